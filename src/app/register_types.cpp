@@ -1,0 +1,26 @@
+#include "app/register_types.h"
+
+#include "core/register_types.h"
+#include "economy/register_types.h"
+#include "examples/register_types.h"
+#include "interaction/register_types.h"
+#include "lattice/register_types.h"
+#include "player/register_types.h"
+#include "world/register_types.h"
+
+namespace cw {
+
+void RegisterAllTypes()
+{
+    // The engine comes first, since classes of the game derive from it.
+
+    RegisterCoreTypes();
+    RegisterPlayerTypes();
+    RegisterInteractionTypes();
+    RegisterWorldTypes();
+    RegisterEconomyTypes();
+    RegisterExamplesTypes();
+    RegisterLatticeTypes();
+}
+
+}  // namespace cw

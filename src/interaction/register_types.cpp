@@ -1,0 +1,12 @@
+#include "interaction/register_types.h"
+
+#include "platform/scene/register_type.h"
+
+namespace cw {
+
+void RegisterInteractionTypes()
+{
+    // Bases come before the classes that derive from them.
+}
+
+}  // namespace cw

@@ -1,0 +1,12 @@
+#include "lattice/register_types.h"
+
+#include "platform/scene/register_type.h"
+
+namespace cw {
+
+void RegisterLatticeTypes()
+{
+    // Bases come before the classes that derive from them.
+}
+
+}  // namespace cw

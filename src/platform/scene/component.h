@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/scene/game_object.h"
+
+namespace cw {
+
+/// A part of a game object. Made by AddComponent, Instantiate or content, never directly.
+class Component : public Object {
+public:
+    const Ref<GameObject> gameObject;
+    const Ref<Transform> transform;
+
+    const std::string& Name() const override { return owner.Name(); }
+    std::string DebugName() const override;
+    bool CompareTag(std::string_view tag) const { return owner.CompareTag(tag); }
+
+    template <class T>
+    Ref<T> GetComponent() const
+    {
+        return owner.GetComponent<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const
+    {
+        return owner.GetComponents<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Include include = Include::Active) const
+    {
+        return owner.GetComponentInChildren<T>(include);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Include include = Include::Active) const
+    {
+        return owner.GetComponentsInChildren<T>(include);
+    }
+    template <class T>
+    Ref<T> GetComponentInParent(Include include = Include::Active) const
+    {
+        return owner.GetComponentInParent<T>(include);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInParent(Include include = Include::Active) const
+    {
+        return owner.GetComponentsInParent<T>(include);
+    }
+
+protected:
+    Component();
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Transform;
+    friend class World;
+
+    /// Hands the owner to the constructor, so that no subclass has to pass it along.
+    static inline GameObject* ownerOfNext = nullptr;
+
+    GameObject& owner;
+    bool beingDestroyed = false;
+};
+
+}  // namespace cw

@@ -1,0 +1,12 @@
+#include "world/register_types.h"
+
+#include "platform/scene/register_type.h"
+
+namespace cw {
+
+void RegisterWorldTypes()
+{
+    // Bases come before the classes that derive from them.
+}
+
+}  // namespace cw
