@@ -71,6 +71,7 @@ private:
     friend class DelayedCalls;
     friend class GameObject;
     friend class MessageList;
+    friend class RoutineScheduler;
     friend class World;
 
     using Method = void (Behaviour::*)();

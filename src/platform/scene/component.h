@@ -57,6 +57,9 @@ private:
     /// Hands the owner to the constructor, so that no subclass has to pass it along.
     static inline GameObject* ownerOfNext = nullptr;
 
+    /// For the transform, which is its own `transform`.
+    Component(GameObject& object, Transform* self);
+
     GameObject& owner;
     bool beingDestroyed = false;
 };

@@ -32,7 +32,8 @@ public:
     void RemoveAllListeners() { listeners.clear(); }
     bool HasListeners() const { return !wired.empty() || !listeners.empty(); }
 
-    void SetWiring(std::vector<WiredCall> calls) { wired = std::move(calls); }
+    void ClearWiring() { wired.clear(); }
+    void Wire(WiredCall call) { wired.push_back(std::move(call)); }
     /// Takes over the wiring of `source` for a copy of its object.
     void CopyWiring(const EventBase& source, const RefRemap& remap);
 

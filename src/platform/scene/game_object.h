@@ -68,6 +68,7 @@ public:
         Wake(component);
         return component;
     }
+    Ref<Component> AddComponent(const TypeInfo& type);
 
     template <class T>
     Ref<T> GetComponent() const
@@ -128,7 +129,6 @@ private:
     Component& Attach(const std::type_info& type);
     Component& Attach(const TypeInfo& type);
     void Wake(Component& component);
-    void RefreshActivity();
     static bool Visit(const GameObject* start, Reach reach, Include include, Visitor visitor, void* result);
 
     template <class T>

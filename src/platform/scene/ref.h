@@ -58,6 +58,10 @@ public:
     bool operator==(std::nullptr_t) const { return !*this; }
 
 private:
+    friend class Component;
+
+    Ref(T* target, ObjectId id) : pointer(target), id(id) {}
+
     template <class U>
     static ObjectId IdOf(U* target)
     {

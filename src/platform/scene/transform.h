@@ -89,6 +89,8 @@ private:
         Quaternion rotation;
     };
 
+    explicit Transform(GameObject& object) : Component(object, this) {}
+
     const Pose& WorldPose() const
     {
         if (worldPoseStale)

@@ -1,0 +1,170 @@
+#include "platform/scene/world.h"
+
+#include "platform/scene/register_type.h"
+#include "platform/scene/scene_manager.h"
+
+namespace cw {
+namespace {
+
+void SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours)
+{
+    std::ranges::stable_sort(behaviours, {}, [](const Ref<Behaviour>& each) { return each->Type().executionOrder; });
+}
+
+}  // namespace
+
+World::World()
+{
+    RegisterType<GameObject>("GameObject");
+    RegisterType<Transform>("Transform");
+    RegisterType<Behaviour>("Behaviour");
+}
+
+std::vector<Ref<GameObject>> World::Adopt(std::vector<std::unique_ptr<GameObject>> objects)
+{
+    std::vector<Ref<GameObject>> adopted;
+    for (auto& object : objects) {
+        MarkInWorld(*object);
+        adopted.emplace_back(*object);
+        roots.push_back(std::move(object));
+    }
+    RefreshActivity(adopted);
+    return adopted;
+}
+
+Ref<GameObject> World::Adopt(std::unique_ptr<GameObject> object, Ref<Transform> parent)
+{
+    const Ref<GameObject> adopted = *object;
+    MarkInWorld(*object);
+    object->transform->parent = parent.Get();
+    object->transform->MarkMoved();
+    (parent ? parent->children : roots).push_back(std::move(object));
+    RefreshActivity({adopted});
+    return adopted;
+}
+
+void World::MarkInWorld(GameObject& object)
+{
+    object.inWorld = true;
+    for (const auto& child : object.transform->children)
+        MarkInWorld(*child);
+}
+
+std::unique_ptr<GameObject> World::Clone(GameObject& original)
+{
+    RefRemap remap;
+    auto copy = CloneStructure(original, remap);
+    CloneFields(original, *copy, remap);
+    return copy;
+}
+
+std::unique_ptr<GameObject> World::CloneStructure(GameObject& original, RefRemap& remap)
+{
+    std::unique_ptr<GameObject> copy(new GameObject(original.name));
+    copy->tag = original.tag;
+    copy->layer = original.layer;
+    copy->activeSelf = original.activeSelf;
+    remap.Add(original, *copy);
+
+    const Transform& from = *original.transform;
+    Transform& to = *copy->transform;
+    to.localPosition = from.localPosition;
+    to.localRotation = from.localRotation;
+    to.localScale = from.localScale;
+    remap.Add(from, to);
+
+    for (std::size_t i = 1; i < original.components.size(); ++i)
+        remap.Add(*original.components[i], copy->Attach(original.components[i]->Type()));
+    for (const auto& child : from.children)
+        to.children.emplace_back(CloneStructure(*child, remap))->transform->parent = &to;
+    return copy;
+}
+
+void World::CloneFields(GameObject& original, GameObject& copy, const RefRemap& remap)
+{
+    for (std::size_t i = 1; i < original.components.size(); ++i) {
+        Object& from = *original.components[i];
+        Object& to = *copy.components[i];
+        from.Type().Copy(&from, &to, remap);
+    }
+    for (std::size_t i = 0; i < original.transform->children.size(); ++i)
+        CloneFields(*original.transform->children[i], *copy.transform->children[i], remap);
+}
+
+void World::KeepAcrossLoads(GameObject& object)
+{
+    object.keptAcrossLoads = true;
+    object.transform->SetParent(nullptr);
+}
+
+void World::RefreshActivity(const std::vector<Ref<GameObject>>& objects)
+{
+    Behaviours affected;
+    for (const Ref<GameObject>& object : objects)
+        UpdateActivity(*object, affected);
+    SortByExecutionOrder(affected);
+    for (const Ref<Behaviour>& behaviour : affected)
+        if (behaviour)
+            behaviour->Reconcile();
+}
+
+void World::UpdateActivity(GameObject& object, Behaviours& affected)
+{
+    const Transform* parent = object.transform->parent;
+    const bool active = object.inWorld && object.activeSelf && (!parent || parent->owner.activeInHierarchy);
+    if (active == object.activeInHierarchy)
+        return;
+    object.activeInHierarchy = active;
+    for (const auto& component : object.components)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            affected.emplace_back(behaviour);
+    for (const auto& child : object.transform->children)
+        UpdateActivity(*child, affected);
+}
+
+void World::Enlist(Behaviour& behaviour)
+{
+    for (MessageList* list : {&start, &fixedUpdate, &update, &lateUpdate})
+        if (list != &start || !behaviour.started)
+            list->Add(behaviour);
+}
+
+void World::Send(MessageList& list)
+{
+    SendPendingStarts();
+    list.Send();
+}
+
+void World::SendPendingStarts()
+{
+    while (start.HasNewcomers())
+        start.Send();
+}
+
+void World::Broadcast(const char* name, const std::function<void(Behaviour&)>& message)
+{
+    Behaviours listeners = FindObjectsOfType<Behaviour>();
+    SortByExecutionOrder(listeners);
+    for (const Ref<Behaviour>& listener : listeners)
+        if (listener)
+            Guarded(listener.Get(), name, [&] { message(*listener); });
+}
+
+void World::LoadScene(int buildIndex)
+{
+    const std::optional<std::string> name = SceneSource::Get().SceneName(buildIndex);
+    if (!name)
+        throw DataError(Format("There is no scene {}", buildIndex));
+    auto objects = SceneSource::Get().BuildScene(buildIndex);
+
+    Broadcast("OnSceneUnloading", &Behaviour::OnSceneUnloading);
+    TearDown(false);
+    sceneIndex = buildIndex;
+    sceneName = *name;
+    clock.sceneLoadedAt = clock.now;
+    Adopt(std::move(objects));
+    sceneLoaded.Invoke(buildIndex);
+    SendPendingStarts();
+}
+
+}  // namespace cw
