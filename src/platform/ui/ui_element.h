@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/math/geometry.h"
+#include "platform/scene/behaviour.h"
+
+#include <span>
+
+namespace cw {
+
+class UiNode;
+
+/// A component that takes part in laying out a canvas. Layout is worked out afresh whenever it is asked for and is
+/// never stored, so the public fields of every element may be changed at any time.
+class UiElement : public Behaviour {
+private:
+    friend class UiNode;
+
+    /// Adjusts its own object's node, which the descendants then inherit from.
+    virtual void Prepare(UiNode& /*node*/) {}
+    /// Gives each child the area that it anchors itself in. `slots` start out as the whole of `rect`; `sizes` are the
+    /// children's authored sizes.
+    virtual void Arrange(Rect /*rect*/, std::span<const Vector2> /*sizes*/, std::span<Rect> /*slots*/) {}
+    /// Moves or clips the children once they are placed.
+    virtual void Contain(const UiNode& /*node*/, std::span<UiNode> /*children*/) {}
+};
+
+}  // namespace cw
