@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cw {
+
+void RegisterAudioTypes();
+
+} // namespace cw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/storage/file_system.h"
+
+#include <functional>
+#include <optional>
+
+namespace cw {
+
+/// A file and a backup of its previous contents. Both are replaced atomically, and only contents known to be good ever
+/// reach the backup. Use it from one thread at a time.
+class BackedUpFile {
+public:
+    /// Returns false if the text is damaged.
+    using Parser = std::function<bool(std::string_view text)>;
+
+    BackedUpFile(FileSystem& files, std::filesystem::path mainPath, std::filesystem::path backupPath);
+
+    const std::filesystem::path& MainPath() const { return mainPath; }
+    const std::filesystem::path& BackupPath() const { return backupPath; }
+
+    /// Whether the main file is there. A backup alone does not count.
+    bool Exists() const;
+
+    /// False if the file is missing, unreadable or refused by `parse`.
+    bool ReadMain(const Parser& parse);
+    bool ReadBackup(const Parser& parse) const;
+
+    /// Moves the last good contents to the backup, then replaces the main file.
+    std::error_code Write(std::string contents);
+
+    /// Tries both files even if the first fails.
+    std::error_code Delete();
+
+private:
+    FileSystem* files;
+    std::filesystem::path mainPath;
+    std::filesystem::path backupPath;
+    /// What the main file held when it last parsed or was written. The disk is not trusted to still hold it.
+    std::optional<std::string> goodContents;
+};
+
+} // namespace cw

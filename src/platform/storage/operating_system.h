@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cw {
+
+/// Whether `url` is an http or https address made only of characters that may appear in one.
+bool IsWebAddress(std::string_view url);
+
+/// Shows a web page in the player's browser, without a shell. Anything but a web address is refused with a warning.
+/// Returns whether the browser was asked.
+bool OpenURL(std::string_view url);
+
+struct StackFrame {
+    std::string typeName;  ///< Empty for a free function.
+    std::string methodName;
+    std::string fileName;  ///< Empty where the build does not say.
+    int line = 0;
+};
+
+/// The calls that led here, innermost first, starting with the caller. Slow: for diagnostics only.
+std::vector<StackFrame> CaptureStack();
+
+/// A frame as one line: "Type::Method", followed by " (file:line)" where known.
+std::string ToString(const StackFrame& frame);
+
+} // namespace cw

@@ -1,0 +1,84 @@
+#include "platform/storage/player_prefs.h"
+
+#include "platform/scene/log.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/storage.h"
+
+#include <cmath>
+
+namespace cw {
+namespace {
+
+PreferenceStore& Store()
+{
+    return Storage::Get().Preferences();
+}
+
+template <class T>
+T GetOr(std::string_view key, T fallback)
+{
+    const T* value = std::get_if<T>(Store().Find(key));
+    return value ? *value : fallback;
+}
+
+} // namespace
+
+bool PlayerPrefs::HasKey(std::string_view key)
+{
+    return Store().Find(key) != nullptr;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int fallback)
+{
+    return GetOr(key, fallback);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float fallback)
+{
+    return GetOr(key, fallback);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback)
+{
+    return GetOr(key, std::string(fallback));
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value)
+{
+    Store().Set(key, value);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    if (std::isfinite(value))
+        Store().Set(key, value);
+    else
+        Log::Warning("The preference '{}' cannot be set to {}.", key, value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value)
+{
+    Store().Set(key, std::string(value));
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key)
+{
+    Store().Erase(key);
+}
+
+void PlayerPrefs::DeleteAll()
+{
+    Store().Clear();
+}
+
+void PlayerPrefs::Save()
+{
+    Store().RequestWrite();
+}
+
+void PlayerPrefs::Seal()
+{
+    Store().Seal();
+}
+
+} // namespace cw

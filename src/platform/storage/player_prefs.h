@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cw {
+
+/// Small values that outlast a run: settings, money, flags. A key holds one value of one type; reading it as another
+/// type gives the fallback.
+class PlayerPrefs {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    /// A value that is not finite is refused with a warning, and the key keeps what it had.
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Has the values written to disk, all together, at the end of this frame. Cheap enough to call after every
+    /// change. Quitting writes them too.
+    static void Save();
+
+    /// Writes the values as they are now and ignores every change for the rest of the run. Follows a wipe, so that the
+    /// objects still alive cannot store their progress again on the way out.
+    static void Seal();
+};
+
+} // namespace cw

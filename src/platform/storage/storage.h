@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/log.h"
+#include "platform/scene/loop_system.h"
+#include "platform/scene/service.h"
+#include "platform/storage/file_system.h"
+
+#include <iosfwd>
+
+namespace cw {
+
+class PreferenceStore;
+
+/// The player's data folder: the way to its files, the preferences and the log.
+class Storage : public Service<Storage> {
+public:
+    /// Creates the folder. Throws, with a message for the player, when it cannot.
+    Storage(std::shared_ptr<FileSystem> files, const std::filesystem::path& folder);
+    ~Storage();
+
+    FileSystem& Files() { return *files; }
+    PreferenceStore& Preferences() { return *preferences; }
+
+private:
+    void WriteToLog(LogLevel level, std::string_view line);
+
+    std::shared_ptr<FileSystem> files;
+    std::unique_ptr<std::ofstream> logFile;
+    LogSink logSink{[this](LogLevel level, std::string_view line) { WriteToLog(level, line); }};
+    std::unique_ptr<PreferenceStore> preferences;
+    LoopSystem preferenceWrites;
+};
+
+/// How a line of that level starts, in the log and on the terminal.
+std::string_view LogPrefix(LogLevel level);
+
+} // namespace cw
