@@ -2,6 +2,9 @@
 
 #include "app/register_types.h"
 #include "platform/assets/asset_library.h"
+#include "platform/audio/audio_system.h"
+#include "platform/input/input_system.h"
+#include "platform/storage/storage.h"
 
 namespace cw {
 
@@ -9,7 +12,11 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
 {
     auto application = std::make_unique<Application>(options.dataFolder, options.seed);
     RegisterAllTypes();
+    application->Install<Storage>(options.files, options.dataFolder);
     application->Install<AssetLibrary>(options.content);
+    application->Install<InputSystem>(options.headless ? std::make_unique<InputDevice>() : MakeWindowInputDevice());
+    application->Install<AudioSystem>(options.headless || options.silent ? std::make_unique<AudioDevice>()
+                                                                         : OpenSpeakers());
 
     if (options.scene)
         SceneManager::LoadSceneNow(*options.scene);

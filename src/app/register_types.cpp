@@ -5,6 +5,7 @@
 #include "examples/register_types.h"
 #include "interaction/register_types.h"
 #include "lattice/register_types.h"
+#include "platform/audio/register_types.h"
 #include "player/register_types.h"
 #include "world/register_types.h"
 
@@ -13,6 +14,7 @@ namespace cw {
 void RegisterAllTypes()
 {
     // The engine comes first, since classes of the game derive from it.
+    RegisterAudioTypes();
 
     RegisterCoreTypes();
     RegisterPlayerTypes();

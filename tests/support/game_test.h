@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/running_game.h"
+#include "support/simulated_player.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@ namespace cw {
 class GameTest : public testing::Test {
 protected:
     RunningGame game;
+    SimulatedPlayer player{game};
 
     std::vector<std::string> TakeErrors() { return std::exchange(game.errors, {}); }
 

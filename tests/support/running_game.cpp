@@ -26,6 +26,7 @@ RunningGame::RunningGame()
     options.dataFolder = std::filesystem::temp_directory_path() / ("critterworks-" + Random::NewGuid());
     options.seed = 1;
     options.headless = true;
+    options.silent = true;
     std::filesystem::create_directories(options.dataFolder);
 }
 

@@ -68,4 +68,4 @@ private:
     Binding* FindBinding(std::string_view action);
 };
 
-} // namespace cw
+}  // namespace cw

@@ -12,4 +12,4 @@ void AudioClip::Describe(Schema<AudioClip>& schema)
     });
 }
 
-} // namespace cw
+}  // namespace cw

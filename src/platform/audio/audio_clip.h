@@ -16,4 +16,4 @@ public:
     float Length() const { return SoundLength(layers); }
 };
 
-} // namespace cw
+}  // namespace cw

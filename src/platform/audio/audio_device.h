@@ -32,4 +32,4 @@ public:
 /// The system's speakers, or the silent device if there are none.
 std::unique_ptr<AudioDevice> OpenSpeakers();
 
-} // namespace cw
+}  // namespace cw

@@ -7,7 +7,7 @@ namespace {
 
 RunStatic<std::vector<Ref<AudioListener>>> enabledListeners;
 
-} // namespace
+}  // namespace
 
 Ref<AudioListener> AudioListener::Current()
 {
@@ -24,4 +24,4 @@ void AudioListener::OnDisable()
     std::erase(*enabledListeners, Ref<AudioListener>(this));
 }
 
-} // namespace cw
+}  // namespace cw

@@ -14,4 +14,4 @@ private:
     void OnDisable() override;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -14,4 +14,4 @@ void AudioMixer::SetMasterVolume(float decibels)
     AudioSystem::Get().SetMasterVolume(decibels);
 }
 
-} // namespace cw
+}  // namespace cw

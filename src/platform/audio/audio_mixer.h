@@ -12,4 +12,4 @@ public:
     void SetMasterVolume(float decibels);
 };
 
-} // namespace cw
+}  // namespace cw

@@ -66,4 +66,4 @@ void AudioSource::OnDisable()
     Stop();
 }
 
-} // namespace cw
+}  // namespace cw

@@ -40,4 +40,4 @@ private:
     void PlayWiredOneShot(Ref<AudioClip> oneShot) { PlayOneShot(oneShot); }
 };
 
-} // namespace cw
+}  // namespace cw

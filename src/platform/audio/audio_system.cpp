@@ -36,9 +36,10 @@ void Place(VoiceMix& mix, Vector3 position, float blend, float minDistance, floa
     mix.direction = listener->transform->InverseTransformDirection(offset.Normalized()) * std::min(blend, 1.0f);
 }
 
-} // namespace
+}  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device(std::move(device)), freeVoices(AudioDevice::VoiceCount)
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
+    : device(std::move(device)), freeVoices(AudioDevice::VoiceCount)
 {
     std::iota(freeVoices.begin(), freeVoices.end(), 0);
 }
@@ -63,7 +64,8 @@ void AudioSystem::StopAll(const AudioSource& source)
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const
 {
-    return std::ranges::any_of(playing, [&](const Playing& entry) { return entry.sound.source.Id() == source.InstanceId(); });
+    return std::ranges::any_of(playing,
+                               [&](const Playing& entry) { return entry.sound.source.Id() == source.InstanceId(); });
 }
 
 void AudioSystem::SetMasterVolume(float decibels)
@@ -135,4 +137,4 @@ void AudioSystem::StopIf(const std::function<bool(const Playing&)>& shouldStop)
     std::erase_if(playing, shouldStop);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -63,4 +63,4 @@ private:
     LoopSystem update{Phase::EndOfFrame, [this] { Update(); }};
 };
 
-} // namespace cw
+}  // namespace cw

@@ -15,4 +15,4 @@ void RegisterAudioTypes()
     RegisterType<AudioSource>("AudioSource");
 }
 
-} // namespace cw
+}  // namespace cw

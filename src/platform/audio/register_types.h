@@ -4,4 +4,4 @@ namespace cw {
 
 void RegisterAudioTypes();
 
-} // namespace cw
+}  // namespace cw

@@ -36,7 +36,8 @@ public:
             // Rounded corners here and few overtones below: the exact shapes sound harsh.
             return 0.7f * std::tanh(3 * std::sin(angle));
         case Waveform::Saw:
-            return 0.6f * (std::sin(angle) + std::sin(2 * angle) / 2 + std::sin(3 * angle) / 3 + std::sin(4 * angle) / 4);
+            return 0.6f *
+                   (std::sin(angle) + std::sin(2 * angle) / 2 + std::sin(3 * angle) / 3 + std::sin(4 * angle) / 4);
         case Waveform::Bell:
             return 0.7f * std::sin(angle) + 0.2f * std::sin(2 * angle) + 0.1f * std::sin(4 * angle);
         case Waveform::Noise:
@@ -99,11 +100,17 @@ float NoteStart(const SoundLayer& layer, size_t note)
     return layer.start + layer.spacing * static_cast<float>(note);
 }
 
-} // namespace
+}  // namespace
 
 EnumDescription DescribeEnum(Waveform)
 {
-    return {"Waveform", {{Waveform::Sine, "Sine"}, {Waveform::Triangle, "Triangle"}, {Waveform::Square, "Square"}, {Waveform::Saw, "Saw"}, {Waveform::Bell, "Bell"}, {Waveform::Noise, "Noise"}}};
+    return {"Waveform",
+            {{Waveform::Sine, "Sine"},
+             {Waveform::Triangle, "Triangle"},
+             {Waveform::Square, "Square"},
+             {Waveform::Saw, "Saw"},
+             {Waveform::Bell, "Bell"},
+             {Waveform::Noise, "Noise"}}};
 }
 
 void SoundLayer::Describe(Schema<SoundLayer>& schema)
@@ -144,4 +151,4 @@ std::vector<std::int16_t> Synthesize(std::span<const SoundLayer> layers)
     return samples;
 }
 
-} // namespace cw
+}  // namespace cw

@@ -83,7 +83,7 @@ private:
     std::map<ObjectId, ALuint> buffers;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<AudioDevice> OpenSpeakers()
 {
@@ -95,4 +95,4 @@ std::unique_ptr<AudioDevice> OpenSpeakers()
     return std::make_unique<AudioDevice>();
 }
 
-} // namespace cw
+}  // namespace cw

@@ -15,7 +15,7 @@ KeyCode MouseKey(int button)
     return button >= 0 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button) : KeyCode::None;
 }
 
-} // namespace
+}  // namespace
 
 bool Input::GetKey(KeyCode key)
 {
@@ -59,9 +59,11 @@ bool Input::AnyKeyDown()
 
 float Input::GetAxis(InputAxis axis)
 {
-    if (axis == InputAxis::Horizontal) return State().smoothedMove.x;
-if (axis == InputAxis::Vertical) return State().smoothedMove.y;
-return GetAxisRaw(axis);
+    if (axis == InputAxis::Horizontal)
+        return State().smoothedMove.x;
+    if (axis == InputAxis::Vertical)
+        return State().smoothedMove.y;
+    return GetAxisRaw(axis);
 }
 
 float Input::GetAxisRaw(InputAxis axis)
@@ -104,4 +106,4 @@ void Cursor::SetVisible(bool visible)
     InputSystem::Get().cursor.visible = visible;
 }
 
-} // namespace cw
+}  // namespace cw

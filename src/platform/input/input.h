@@ -56,4 +56,4 @@ public:
     static void SetVisible(bool visible);
 };
 
-} // namespace cw
+}  // namespace cw

@@ -20,4 +20,4 @@ public:
 /// The keyboard and mouse of the game's window. It must not be polled before the window is open.
 std::unique_ptr<InputDevice> MakeWindowInputDevice();
 
-} // namespace cw
+}  // namespace cw

@@ -36,4 +36,4 @@ struct CloseEvent {};
 /// One thing that the player did, as a device or a test reports it.
 using InputEvent = std::variant<KeyEvent, MouseMoveEvent, ScrollEvent, TextEvent, FocusEvent, CloseEvent>;
 
-} // namespace cw
+}  // namespace cw

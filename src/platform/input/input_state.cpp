@@ -21,7 +21,7 @@ float Swing(float value, float target, float seconds)
     return std::clamp(target, value - step, value + step);
 }
 
-} // namespace
+}  // namespace
 
 bool InputState::KeySet::Contains(KeyCode key) const
 {
@@ -81,4 +81,4 @@ float InputState::RawAxis(InputAxis axis) const
     return 0;
 }
 
-} // namespace cw
+}  // namespace cw

@@ -37,4 +37,4 @@ struct InputState {
     float RawAxis(InputAxis axis) const;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -71,4 +71,4 @@ void InputSystem::UpdateCursor()
         device->SetCursor(cursor.locked, cursor.visible);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -46,4 +46,4 @@ private:
     LoopSystem cursorUpdate{Phase::EndOfFrame, [this] { UpdateCursor(); }};
 };
 
-} // namespace cw
+}  // namespace cw

@@ -49,7 +49,7 @@ constexpr NamedKey NamedKeys[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 std::span<const KeyCode> AllKeyCodes()
 {
@@ -75,4 +75,4 @@ EnumDescription DescribeEnum(KeyCode)
     return description;
 }
 
-} // namespace cw
+}  // namespace cw

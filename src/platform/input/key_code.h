@@ -34,4 +34,4 @@ std::string_view KeyCodeName(KeyCode key);
 
 EnumDescription DescribeEnum(KeyCode);
 
-} // namespace cw
+}  // namespace cw

@@ -11,26 +11,58 @@ KeyCode Offset(KeyCode first, int steps)
 }
 
 constexpr std::pair<SDL_Scancode, KeyCode> SingleKeys[] = {
-    {SDL_SCANCODE_0, KeyCode::Alpha0}, {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace}, {SDL_SCANCODE_TAB, KeyCode::Tab},
-    {SDL_SCANCODE_CLEAR, KeyCode::Clear}, {SDL_SCANCODE_RETURN, KeyCode::Return}, {SDL_SCANCODE_PAUSE, KeyCode::Pause},
-    {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_SPACE, KeyCode::Space}, {SDL_SCANCODE_APOSTROPHE, KeyCode::Quote},
-    {SDL_SCANCODE_COMMA, KeyCode::Comma}, {SDL_SCANCODE_MINUS, KeyCode::Minus}, {SDL_SCANCODE_PERIOD, KeyCode::Period},
-    {SDL_SCANCODE_SLASH, KeyCode::Slash}, {SDL_SCANCODE_SEMICOLON, KeyCode::Semicolon}, {SDL_SCANCODE_EQUALS, KeyCode::Equals},
-    {SDL_SCANCODE_LEFTBRACKET, KeyCode::LeftBracket}, {SDL_SCANCODE_BACKSLASH, KeyCode::Backslash},
-    {SDL_SCANCODE_RIGHTBRACKET, KeyCode::RightBracket}, {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
-    {SDL_SCANCODE_DELETE, KeyCode::Delete}, {SDL_SCANCODE_KP_0, KeyCode::Keypad0}, {SDL_SCANCODE_KP_PERIOD, KeyCode::KeypadPeriod},
-    {SDL_SCANCODE_KP_DIVIDE, KeyCode::KeypadDivide}, {SDL_SCANCODE_KP_MULTIPLY, KeyCode::KeypadMultiply},
-    {SDL_SCANCODE_KP_MINUS, KeyCode::KeypadMinus}, {SDL_SCANCODE_KP_PLUS, KeyCode::KeypadPlus},
-    {SDL_SCANCODE_KP_ENTER, KeyCode::KeypadEnter}, {SDL_SCANCODE_KP_EQUALS, KeyCode::KeypadEquals},
-    {SDL_SCANCODE_UP, KeyCode::UpArrow}, {SDL_SCANCODE_DOWN, KeyCode::DownArrow}, {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
-    {SDL_SCANCODE_LEFT, KeyCode::LeftArrow}, {SDL_SCANCODE_INSERT, KeyCode::Insert}, {SDL_SCANCODE_HOME, KeyCode::Home},
-    {SDL_SCANCODE_END, KeyCode::End}, {SDL_SCANCODE_PAGEUP, KeyCode::PageUp}, {SDL_SCANCODE_PAGEDOWN, KeyCode::PageDown},
-    {SDL_SCANCODE_F13, KeyCode::F13}, {SDL_SCANCODE_F14, KeyCode::F14}, {SDL_SCANCODE_F15, KeyCode::F15},
-    {SDL_SCANCODE_NUMLOCKCLEAR, KeyCode::NumLock}, {SDL_SCANCODE_CAPSLOCK, KeyCode::CapsLock},
-    {SDL_SCANCODE_SCROLLLOCK, KeyCode::ScrollLock}, {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
-    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
-    {SDL_SCANCODE_LCTRL, KeyCode::LeftControl}, {SDL_SCANCODE_RALT, KeyCode::RightAlt}, {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
-    {SDL_SCANCODE_RGUI, KeyCode::RightMeta}, {SDL_SCANCODE_LGUI, KeyCode::LeftMeta}, {SDL_SCANCODE_PRINTSCREEN, KeyCode::Print},
+    {SDL_SCANCODE_0, KeyCode::Alpha0},
+    {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+    {SDL_SCANCODE_TAB, KeyCode::Tab},
+    {SDL_SCANCODE_CLEAR, KeyCode::Clear},
+    {SDL_SCANCODE_RETURN, KeyCode::Return},
+    {SDL_SCANCODE_PAUSE, KeyCode::Pause},
+    {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+    {SDL_SCANCODE_SPACE, KeyCode::Space},
+    {SDL_SCANCODE_APOSTROPHE, KeyCode::Quote},
+    {SDL_SCANCODE_COMMA, KeyCode::Comma},
+    {SDL_SCANCODE_MINUS, KeyCode::Minus},
+    {SDL_SCANCODE_PERIOD, KeyCode::Period},
+    {SDL_SCANCODE_SLASH, KeyCode::Slash},
+    {SDL_SCANCODE_SEMICOLON, KeyCode::Semicolon},
+    {SDL_SCANCODE_EQUALS, KeyCode::Equals},
+    {SDL_SCANCODE_LEFTBRACKET, KeyCode::LeftBracket},
+    {SDL_SCANCODE_BACKSLASH, KeyCode::Backslash},
+    {SDL_SCANCODE_RIGHTBRACKET, KeyCode::RightBracket},
+    {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
+    {SDL_SCANCODE_DELETE, KeyCode::Delete},
+    {SDL_SCANCODE_KP_0, KeyCode::Keypad0},
+    {SDL_SCANCODE_KP_PERIOD, KeyCode::KeypadPeriod},
+    {SDL_SCANCODE_KP_DIVIDE, KeyCode::KeypadDivide},
+    {SDL_SCANCODE_KP_MULTIPLY, KeyCode::KeypadMultiply},
+    {SDL_SCANCODE_KP_MINUS, KeyCode::KeypadMinus},
+    {SDL_SCANCODE_KP_PLUS, KeyCode::KeypadPlus},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::KeypadEnter},
+    {SDL_SCANCODE_KP_EQUALS, KeyCode::KeypadEquals},
+    {SDL_SCANCODE_UP, KeyCode::UpArrow},
+    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
+    {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_INSERT, KeyCode::Insert},
+    {SDL_SCANCODE_HOME, KeyCode::Home},
+    {SDL_SCANCODE_END, KeyCode::End},
+    {SDL_SCANCODE_PAGEUP, KeyCode::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, KeyCode::PageDown},
+    {SDL_SCANCODE_F13, KeyCode::F13},
+    {SDL_SCANCODE_F14, KeyCode::F14},
+    {SDL_SCANCODE_F15, KeyCode::F15},
+    {SDL_SCANCODE_NUMLOCKCLEAR, KeyCode::NumLock},
+    {SDL_SCANCODE_CAPSLOCK, KeyCode::CapsLock},
+    {SDL_SCANCODE_SCROLLLOCK, KeyCode::ScrollLock},
+    {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
+    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+    {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
+    {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
+    {SDL_SCANCODE_RALT, KeyCode::RightAlt},
+    {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
+    {SDL_SCANCODE_RGUI, KeyCode::RightMeta},
+    {SDL_SCANCODE_LGUI, KeyCode::LeftMeta},
+    {SDL_SCANCODE_PRINTSCREEN, KeyCode::Print},
     {SDL_SCANCODE_APPLICATION, KeyCode::Menu},
 };
 
@@ -133,11 +165,11 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<InputDevice> MakeWindowInputDevice()
 {
     return std::make_unique<WindowInputDevice>();
 }
 
-} // namespace cw
+}  // namespace cw

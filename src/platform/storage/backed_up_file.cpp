@@ -47,4 +47,4 @@ std::error_code BackedUpFile::Delete()
     return mainError ? mainError : backupError;
 }
 
-} // namespace cw
+}  // namespace cw

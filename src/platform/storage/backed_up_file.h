@@ -40,4 +40,4 @@ private:
     std::optional<std::string> goodContents;
 };
 
-} // namespace cw
+}  // namespace cw

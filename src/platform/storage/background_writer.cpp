@@ -53,4 +53,4 @@ void BackgroundWriter::Run()
     }
 }
 
-} // namespace cw
+}  // namespace cw

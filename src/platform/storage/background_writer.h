@@ -34,4 +34,4 @@ private:
     void Run();
 };
 
-} // namespace cw
+}  // namespace cw

@@ -100,7 +100,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<FileSystem> MakeDiskFileSystem()
 {
@@ -129,4 +129,4 @@ fs::path ExecutableFolder()
 #endif
 }
 
-} // namespace cw
+}  // namespace cw

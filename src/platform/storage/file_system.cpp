@@ -14,4 +14,4 @@ std::error_code FileSystem::Replace(const Path& path, std::string_view contents)
     return error;
 }
 
-} // namespace cw
+}  // namespace cw

@@ -40,4 +40,4 @@ std::filesystem::path UserDataFolder();
 /// The folder that holds the running program; empty if the system will not say.
 std::filesystem::path ExecutableFolder();
 
-} // namespace cw
+}  // namespace cw

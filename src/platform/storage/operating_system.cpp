@@ -71,7 +71,7 @@ StackFrame DescribeAddress(void* address)
 
 #endif
 
-} // namespace
+}  // namespace
 
 bool IsWebAddress(std::string_view url)
 {
@@ -114,4 +114,4 @@ std::string ToString(const StackFrame& frame)
     return frame.fileName.empty() ? name : fmt::format("{} ({}:{})", name, frame.fileName, frame.line);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -26,4 +26,4 @@ std::vector<StackFrame> CaptureStack();
 /// A frame as one line: "Type::Method", followed by " (file:line)" where known.
 std::string ToString(const StackFrame& frame);
 
-} // namespace cw
+}  // namespace cw

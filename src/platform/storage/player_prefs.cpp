@@ -21,7 +21,7 @@ T GetOr(std::string_view key, T fallback)
     return value ? *value : fallback;
 }
 
-} // namespace
+}  // namespace
 
 bool PlayerPrefs::HasKey(std::string_view key)
 {
@@ -81,4 +81,4 @@ void PlayerPrefs::Seal()
     Store().Seal();
 }
 
-} // namespace cw
+}  // namespace cw

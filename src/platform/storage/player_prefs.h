@@ -31,4 +31,4 @@ public:
     static void Seal();
 };
 
-} // namespace cw
+}  // namespace cw

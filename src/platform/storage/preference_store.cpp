@@ -55,9 +55,10 @@ std::string Serialize(const PreferenceStore::Values& values)
     return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-} // namespace
+}  // namespace
 
-PreferenceStore::PreferenceStore(FileSystem& files, const std::filesystem::path& folder) : writer(Read(files, folder)) {}
+PreferenceStore::PreferenceStore(FileSystem& files, const std::filesystem::path& folder) : writer(Read(files, folder))
+{}
 
 PreferenceStore::~PreferenceStore()
 {
@@ -134,4 +135,4 @@ void PreferenceStore::CheckForFailedWrite()
     }
 }
 
-} // namespace cw
+}  // namespace cw

@@ -42,4 +42,4 @@ private:
     void CheckForFailedWrite();
 };
 
-} // namespace cw
+}  // namespace cw

@@ -18,10 +18,12 @@ std::unique_ptr<std::ofstream> OpenLog(const std::filesystem::path& folder)
     return std::make_unique<std::ofstream>(folder / "log.txt");
 }
 
-} // namespace
+}  // namespace
 
 Storage::Storage(std::shared_ptr<FileSystem> files, const std::filesystem::path& folder)
-    : files(std::move(files)), logFile(OpenLog(folder)), preferences(std::make_unique<PreferenceStore>(Files(), folder)),
+    : files(std::move(files)),
+      logFile(OpenLog(folder)),
+      preferences(std::make_unique<PreferenceStore>(Files(), folder)),
       preferenceWrites(Phase::EndOfFrame, [this] { preferences->WriteIfRequested(); })
 {}
 
@@ -37,4 +39,4 @@ std::string_view LogPrefix(LogLevel level)
     return level == LogLevel::Error ? "Error: " : level == LogLevel::Warning ? "Warning: " : "";
 }
 
-} // namespace cw
+}  // namespace cw

@@ -34,4 +34,4 @@ private:
 /// How a line of that level starts, in the log and on the terminal.
 std::string_view LogPrefix(LogLevel level);
 
-} // namespace cw
+}  // namespace cw

@@ -1,0 +1,9 @@
+#pragma once
+
+/// The rebindable actions that code itself names. Content gives them their keys, and may add others.
+namespace cw::Actions {
+
+inline constexpr char Interact[] = "Interact";  ///< E unless rebound.
+inline constexpr char Collect[] = "Collect";    ///< Q unless rebound: take, drop, demolish.
+
+}  // namespace cw::Actions

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace cw {
+
+/// Finds the entries of a list by a key. It is built on first use; of entries with one key it finds the last.
+/// It holds positions, so it must be rebuilt after the list has been changed other than through it.
+template <class Entry, auto KeyField>
+class ListIndex {
+public:
+    using List = std::vector<Entry>;
+    using Key = std::remove_cvref_t<std::invoke_result_t<decltype(KeyField), Entry>>;
+
+    void Rebuild(const List& list)
+    {
+        positions.emplace().reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            (*positions)[list[i].*KeyField] = i;
+    }
+
+    void Ensure(const List& list)
+    {
+        if (!positions)
+            Rebuild(list);
+    }
+
+    Entry* Find(List& list, const Key& key)
+    {
+        Ensure(list);
+        const auto found = positions->find(key);
+        return found != positions->end() ? &list.at(found->second) : nullptr;
+    }
+
+    Entry& FindOrAppend(List& list, const Key& key)
+    {
+        if (Entry* entry = Find(list, key))
+            return *entry;
+        positions->emplace(key, list.size());
+        Entry& entry = list.emplace_back();
+        entry.*KeyField = key;
+        return entry;
+    }
+
+    /// Asks about each key once, in list order.
+    void RemoveIf(List& list, const std::function<bool(const Key&)>& shouldRemove)
+    {
+        if (std::erase_if(list, [&](const Entry& entry) { return shouldRemove(entry.*KeyField); }) > 0)
+            positions.reset();
+    }
+
+private:
+    std::optional<std::unordered_map<Key, std::size_t>> positions;
+};
+
+}  // namespace cw

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/save/list_index.h"
+#include "core/save/save_records.h"
+
+#include <string_view>
+
+// Lookups answer null when there is no such entry. What they return is valid until its list next changes.
+
+namespace cw {
+
+/// The records that belong to no scene.
+class GlobalSaveSection {
+public:
+    std::vector<ObjectRecord> objects;
+
+    static void Describe(Schema<GlobalSaveSection>& schema);
+
+    void RebuildIndex() { objectIndex.Rebuild(objects); }
+    void EnsureIndex() { objectIndex.Ensure(objects); }
+    ObjectRecord* GetObject(const std::string& id) { return objectIndex.Find(objects, id); }
+    ObjectRecord& GetOrCreateObject(const std::string& id) { return objectIndex.FindOrAppend(objects, id); }
+
+private:
+    ListIndex<ObjectRecord, &ObjectRecord::id> objectIndex;
+};
+
+/// The records of one scene.
+class SceneSaveData {
+public:
+    using IdFilter = std::function<bool(const std::string& id)>;
+
+    int buildIndex = 0;
+    std::vector<ObjectRecord> objects;
+    std::vector<SpawnedObjectRecord> spawned;
+
+    static void Describe(Schema<SceneSaveData>& schema);
+
+    void RebuildIndex();
+    void EnsureIndex();
+
+    ObjectRecord* GetObject(const std::string& id) { return objectIndex.Find(objects, id); }
+    SpawnedObjectRecord* GetSpawned(const std::string& id) { return spawnedIndex.Find(spawned, id); }
+    ObjectRecord& GetOrCreateObject(const std::string& id) { return objectIndex.FindOrAppend(objects, id); }
+    /// An existing record keeps its prefab key.
+    SpawnedObjectRecord& GetOrCreateSpawned(const std::string& id, const std::string& prefabKey);
+
+    /// These remove every record with the id.
+    void RemoveObject(std::string id);
+    void RemoveSpawned(std::string id);
+    void RemoveObjectsIf(const IdFilter& shouldRemove) { objectIndex.RemoveIf(objects, shouldRemove); }
+    void RemoveSpawnedIf(const IdFilter& shouldRemove) { spawnedIndex.RemoveIf(spawned, shouldRemove); }
+
+private:
+    ListIndex<ObjectRecord, &ObjectRecord::id> objectIndex;
+    ListIndex<SpawnedObjectRecord, &SpawnedObjectRecord::id> spawnedIndex;
+};
+
+/// All that the save file holds.
+class SaveData {
+public:
+    static constexpr int CurrentVersion = 2;
+
+    int version = 1;  ///< Raised to the current one when the file is first read back.
+    std::vector<SceneSaveData> scenes;
+    GlobalSaveSection global;
+
+    static void Describe(Schema<SaveData>& schema);
+
+    /// Nothing when the text is no save file. Safe for untrusted text.
+    static std::optional<SaveData> FromText(std::string_view text);
+    std::string ToText();
+
+    void RebuildIndex();
+    void EnsureIndex() { sceneIndex.Ensure(scenes); }
+    SceneSaveData* GetScene(int buildIndex) { return sceneIndex.Find(scenes, buildIndex); }
+    SceneSaveData& GetOrCreateScene(int buildIndex) { return sceneIndex.FindOrAppend(scenes, buildIndex); }
+
+private:
+    ListIndex<SceneSaveData, &SceneSaveData::buildIndex> sceneIndex;
+};
+
+}  // namespace cw

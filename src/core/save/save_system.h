@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/save/member_binding.h"
+#include "core/save/saveable.h"
+
+#include <filesystem>
+#include <optional>
+#include <unordered_set>
+
+namespace cw {
+
+class SceneSaveData;
+class Value;
+struct ValueType;
+
+struct MarkedField {
+    const FieldInfo* field = nullptr;
+    std::string callbackMethod;  ///< Empty when there is none.
+};
+
+/// Which pair of files the save service works on.
+enum class SaveSlot { Own, Guest };
+
+/// The saved world: the data, its file and backup, and the saveables that are alive. Scenes are build indices.
+/// File trouble is logged and never thrown.
+class SaveSystem {
+public:
+    using IdSet = std::unordered_set<std::string>;
+
+    static void Describe(Schema<SaveSystem>& schema);
+
+    // The file: save_system_file.cpp.
+
+    static std::filesystem::path MainPath();
+    static std::filesystem::path BackupPath();
+    /// Whether the main file exists.
+    static bool SaveExists();
+    /// Reads the file if that has not been done. The reference is valid until the next reload.
+    static SaveData& Data();
+    /// Null before the file has been read.
+    static SaveData* CurrentData();
+    static void EnsureLoaded() { Load(); }
+    static void Reload() { Load(true); }
+    /// A damaged main file gives way to the backup, and that to fresh data.
+    static void Load(bool force = false);
+    static void LoadBackup();
+    static void Write();
+    static void DeleteSave();
+    static void ClearScene(int buildIndex);
+    static bool HasScene(int buildIndex);
+
+    /// Turns to the other pair of files and forgets the data in memory. The pair left behind is not touched again.
+    static void SelectSlot(SaveSlot slot);
+    static SaveSlot Slot();
+    /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
+    static void Seal();
+
+    // Saving and restoring the live objects: save_system.cpp.
+
+    /// Also drops the records of spawned objects that are no longer there.
+    static void SaveScene(int buildIndex);
+    static void SaveActiveScene();
+    static void SaveAll();
+    /// Makes the missing spawned objects again, then restores every saveable of the scene and every global one.
+    static void LoadScene(int buildIndex, bool force = false);
+    static void LoadActiveScene();
+    static void LoadAllSaveables();
+    /// While a restore is due or under way, saves are ignored: they would overwrite the records with a blank scene.
+    static void SetRestoreDue(bool due);
+
+    /// A later saveable with the same id takes the place of the earlier one.
+    static void Register(Ref<ISaveable> saveable);
+    /// Its record is dropped by the next save, unless it registers again or is only leaving with its scene.
+    static void Unregister(Ref<ISaveable> saveable);
+    static bool IsRegistered(const std::string& id);
+    /// In order of registration.
+    static std::vector<std::string> GetRegisteredIds();
+    /// From now on unregistering does nothing.
+    static void SetQuitting();
+    static void ResetSessionSets();
+
+    // Fields and their texts: save_system_fields.cpp.
+
+    static std::string ValueToText(const ValueType& type, void* value);
+    /// Nothing for an empty text or the null marker; the type's default for a text that does not parse.
+    static std::optional<Value> TextToValue(const std::string& text, const ValueType& type);
+    static const std::vector<MarkedField>& GetMarkedFields(const TypeInfo& type);
+    /// Does nothing without a live target and an action of that name that takes no argument.
+    static void InvokeCallback(Ref<Object> target, const std::string& methodName);
+    /// The class that a record's `componentType` names, or null.
+    static const TypeInfo* ResolveType(const std::string& name);
+    /// The marked fields of the object and all its descendants.
+    static std::vector<MemberBinding> CollectBindings(const GameObject& root);
+
+private:
+    static void Migrate(SaveData& data);
+    static void Validate(SaveData& data);
+    static void PurgeDestroyed(int buildIndex);
+    static void PurgeAllDestroyed();
+    static void RespawnMissing(int buildIndex, const IdSet& liveIds);
+    static void PruneSpawned(SceneSaveData& section, const IdSet& keptIds);
+};
+
+}  // namespace cw

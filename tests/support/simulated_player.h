@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/input/input_event.h"
+#include "support/running_game.h"
+
+namespace cw {
+
+/// Plays the game through the keyboard and the mouse alone. KeyDown and KeyUp only queue their event; everything else
+/// steps the game until what it did has been seen.
+class SimulatedPlayer {
+public:
+    explicit SimulatedPlayer(RunningGame& game) : game(game) {}
+
+    void KeyDown(KeyCode key) { Send(KeyEvent{key, true}); }
+    void KeyUp(KeyCode key) { Send(KeyEvent{key, false}); }
+    /// One frame down, one frame up. Mouse buttons are keys too.
+    void Press(KeyCode key) { Hold(key, RunningGame::FrameTime); }
+    void Hold(KeyCode key, float seconds);
+    /// Presses the key of each character, which also types it. '\b' is backspace and '\n' return.
+    void Type(std::string_view text);
+
+    /// Pixels from the window's bottom left.
+    void MoveMouseTo(Vector2 position);
+    /// Pixels, y up. With the cursor locked, this is looking around.
+    void MoveMouseBy(Vector2 delta);
+    void ClickAt(Vector2 position);
+    void Drag(Vector2 from, Vector2 to);
+    /// Positive is away from the player.
+    void Scroll(float notches);
+
+    /// Switches to another window, or back.
+    void SetFocus(bool focused);
+    void CloseWindow();
+
+protected:
+    RunningGame& game;
+
+    /// Does nothing once the game has quit.
+    void Send(InputEvent event);
+};
+
+}  // namespace cw
