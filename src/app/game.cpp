@@ -4,6 +4,7 @@
 #include "platform/assets/asset_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
+#include "platform/rendering/graphics.h"
 #include "platform/storage/storage.h"
 
 namespace cw {
@@ -14,6 +15,7 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     RegisterAllTypes();
     application->Install<Storage>(options.files, options.dataFolder);
     application->Install<AssetLibrary>(options.content);
+    application->Install<Graphics>(options.headless ? GraphicsBackEnd::Headless : GraphicsBackEnd::OpenGl);
     application->Install<InputSystem>(options.headless ? std::make_unique<InputDevice>() : MakeWindowInputDevice());
     application->Install<AudioSystem>(options.headless || options.silent ? std::make_unique<AudioDevice>()
                                                                          : OpenSpeakers());

@@ -6,6 +6,7 @@
 #include "interaction/register_types.h"
 #include "lattice/register_types.h"
 #include "platform/audio/register_types.h"
+#include "platform/rendering/register_types.h"
 #include "player/register_types.h"
 #include "world/register_types.h"
 
@@ -15,6 +16,7 @@ void RegisterAllTypes()
 {
     // The engine comes first, since classes of the game derive from it.
     RegisterAudioTypes();
+    RegisterRenderingTypes();
 
     RegisterCoreTypes();
     RegisterPlayerTypes();

@@ -1,0 +1,4 @@
+// The retro monitor look, seen through tinted glass.
+
+#define TINTED
+#include "include/retro_screen"

@@ -1,0 +1,57 @@
+// The surface of nearly everything: a flat colour under the sun, the sky and the lamps.
+//
+// Properties: color, emissionColor (with the keyword EMISSION), gloss.
+// Keywords: VERTEX_COLOR multiplies by the mesh's colours, TEXTURED by mainTexture.
+
+#include "include/view"
+
+VARYING vec3 worldPosition;
+VARYING vec3 worldNormal;
+VARYING vec4 albedo;
+flat VARYING vec4 emission;
+#ifdef TEXTURED
+VARYING vec2 uv;
+#endif
+
+#ifdef VERTEX
+#include "include/instance"
+
+void main()
+{
+    worldPosition = WorldPosition();
+    worldNormal = WorldNormal(normal);
+    albedo = instanceColor;
+#ifdef VERTEX_COLOR
+    albedo *= vertexColor;
+#endif
+#ifdef TEXTURED
+    uv = uv0;
+#endif
+    emission = vec4(ToLinear(instanceEmission.rgb), instanceEmission.w);
+    gl_Position = viewProjection * vec4(worldPosition, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+#include "include/lighting"
+
+uniform sampler2D mainTexture;
+out vec4 pixel;
+
+void main()
+{
+    vec4 surface = albedo;
+#ifdef TEXTURED
+    surface *= texture(mainTexture, uv);
+#endif
+    vec3 toCamera = cameraPosition.xyz - worldPosition;
+    float range = length(toCamera);
+    vec3 n = normalize(worldNormal);
+
+    vec3 sunlight = sunColor.rgb * SunReach(worldPosition, n);
+    vec3 light = Ambient(n) + sunlight + Lamplight(worldPosition, n);
+    vec3 color = ToLinear(surface.rgb) * light + emission.rgb;
+    color += sunlight * emission.w * Highlight(n, toCamera / range);
+    pixel = vec4(ToDisplay(Fogged(color, range)), surface.a);
+}
+#endif

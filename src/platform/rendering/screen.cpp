@@ -1,0 +1,73 @@
+#include "platform/rendering/screen.h"
+
+#include "platform/rendering/graphics.h"
+#include "platform/rendering/graphics_device.h"
+
+namespace cw::Screen {
+namespace {
+
+constexpr int largestSide = 8192;
+
+Display& Current()
+{
+    return Graphics::Device().GetDisplay();
+}
+
+}  // namespace
+
+Vector2Int Size()
+{
+    return Current().Size();
+}
+
+int Width()
+{
+    return Size().x;
+}
+
+int Height()
+{
+    return Size().y;
+}
+
+WindowMode Mode()
+{
+    return Current().Mode();
+}
+
+void SetResolution(int width, int height, WindowMode mode)
+{
+    Current().Resize({std::clamp(width, 1, largestSide), std::clamp(height, 1, largestSide)}, mode);
+}
+
+Resolution CurrentResolution()
+{
+    return Current().Desktop();
+}
+
+int DisplayCount()
+{
+    return Current().DisplayCount();
+}
+
+int VSyncCount()
+{
+    return Current().VSyncCount();
+}
+
+void SetVSyncCount(int count)
+{
+    Current().SetVSyncCount(std::max(count, 0));
+}
+
+int TargetFrameRate()
+{
+    return Current().targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond)
+{
+    Current().targetFrameRate = std::max(framesPerSecond, 0);
+}
+
+}  // namespace cw::Screen
