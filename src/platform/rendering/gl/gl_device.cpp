@@ -30,7 +30,8 @@ struct FrameImages {
     RenderImage scene, current, spare;
 
     FrameImages(Vector2Int size, int samples)
-        : scene(size, RenderImage::Depth::WithStencil, samples), current(size, RenderImage::Depth::No),
+        : scene(size, RenderImage::Depth::WithStencil, samples),
+          current(size, RenderImage::Depth::No),
           spare(size, RenderImage::Depth::No)
     {}
 };
@@ -133,7 +134,8 @@ void GlDevice::Blit(const RenderImage& source, RenderImage& destination, const M
 {
     static const PropertyId sourceImage{"sourceImage"};
     ApplyRenderState({.depthTest = CompareFunction::Always, .depthWrite = false, .cull = CullMode::Off});
-    GlProgram* program = material && material->shader ? &GlProgram::Of(*material->shader, material->VariantKeywords()) : nullptr;
+    GlProgram* program =
+        material && material->shader ? &GlProgram::Of(*material->shader, material->VariantKeywords()) : nullptr;
     if (!program || !*program) {
         destination.CopyFrom(source);
         return;
