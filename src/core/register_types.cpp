@@ -1,5 +1,6 @@
 #include "core/register_types.h"
 
+#include "core/effects/retro_screen_effect.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -7,6 +8,9 @@ namespace cw {
 void RegisterCoreTypes()
 {
     // Bases come before the classes that derive from them.
+    RegisterType<RetroScreenEffectBase>("RetroScreenEffectBase");
+    RegisterType<RetroScreenEffect, RetroScreenEffectBase>("RetroScreenEffect");
+    RegisterType<RetroScreenEffectLite, RetroScreenEffectBase>("RetroScreenEffectLite");
 }
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset_library.h"
 #include "platform/math/random.h"
+#include "platform/rendering/graphics.h"
 
 namespace cw {
 namespace {
@@ -48,6 +49,21 @@ void RunningGame::Start(std::optional<int> scene)
 {
     options.scene = scene;
     application = StartGame(options);
+}
+
+void RunningGame::StartWithGraphics(std::optional<int> scene)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    options.headless = false;
+    Start(scene);
+    unsetenv("SDL_VIDEODRIVER");
+    Graphics::SetDrawsEveryFrame(false);
+}
+
+Bitmap RunningGame::Screenshot()
+{
+    Graphics::DrawFrame();
+    return Graphics::ReadFrame();
 }
 
 void RunningGame::Restart(std::optional<int> scene)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "platform/rendering/bitmap.h"
 #include "platform/scene/behaviour.h"
 
 namespace cw {
@@ -22,6 +23,10 @@ public:
     void AddContent(const std::string& path, std::string text);
     /// Starts in that scene, or with no objects at all.
     void Start(std::optional<int> scene = std::nullopt);
+    /// The same with real OpenGL and no visible window. To save time, only Screenshot draws a frame.
+    void StartWithGraphics(std::optional<int> scene = std::nullopt);
+    /// Draws the game as it is now.
+    Bitmap Screenshot();
     /// Quits as a player would.
     void Quit() { application.reset(); }
     void Restart(std::optional<int> scene = std::nullopt);
