@@ -6,6 +6,7 @@
 #include "platform/input/input_system.h"
 #include "platform/rendering/graphics.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_system.h"
 
 namespace cw {
 
@@ -19,6 +20,7 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     application->Install<InputSystem>(options.headless ? std::make_unique<InputDevice>() : MakeWindowInputDevice());
     application->Install<AudioSystem>(options.headless || options.silent ? std::make_unique<AudioDevice>()
                                                                          : OpenSpeakers());
+    application->Install<UiSystem>();
 
     if (options.scene)
         SceneManager::LoadSceneNow(*options.scene);

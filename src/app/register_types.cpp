@@ -7,6 +7,7 @@
 #include "lattice/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/rendering/register_types.h"
+#include "platform/ui/register_types.h"
 #include "player/register_types.h"
 #include "world/register_types.h"
 
@@ -15,6 +16,7 @@ namespace cw {
 void RegisterAllTypes()
 {
     // The engine comes first, since classes of the game derive from it.
+    RegisterUiTypes();
     RegisterAudioTypes();
     RegisterRenderingTypes();
 

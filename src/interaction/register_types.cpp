@@ -1,5 +1,6 @@
 #include "interaction/register_types.h"
 
+#include "interaction/feedback/hover_feedback_3d.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -7,6 +8,7 @@ namespace cw {
 void RegisterInteractionTypes()
 {
     // Bases come before the classes that derive from them.
+    RegisterType<HoverFeedback3D>("HoverFeedback3D");
 }
 
 }  // namespace cw

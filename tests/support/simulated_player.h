@@ -28,6 +28,21 @@ public:
     /// Positive is away from the player.
     void Scroll(float notches);
 
+    // Widgets go by the name of their object, or the end of its path ("Settings panel/Close"). These throw, which
+    // fails the test, when the widget is hidden, off screen or covered. They scroll to one that is scrolled out of
+    // view.
+    void Hover(std::string_view widget);
+    /// With the cursor locked, the player must already be looking at the widget.
+    void Click(std::string_view widget);
+    /// Presses the middle of a slider, and lets go at that share of its width.
+    void DragSlider(std::string_view widget, float share);
+    /// What a shown label says, or the first one below the named object.
+    std::string Read(std::string_view label) const;
+    /// Whether any shown label, on the screen or in the world, contains these words.
+    bool Sees(std::string_view words) const;
+    /// The middle of a widget on a world canvas, to look at.
+    Vector3 WorldPositionOf(std::string_view widget) const;
+
     /// Switches to another window, or back.
     void SetFocus(bool focused);
     void CloseWindow();

@@ -88,12 +88,12 @@ const std::string& Input::InputString()
 
 CursorLockMode Cursor::LockState()
 {
-    return InputSystem::Get().cursor.locked ? CursorLockMode::Locked : CursorLockMode::None;
+    return InputSystem::Get().cursor.mode;
 }
 
 void Cursor::SetLockState(CursorLockMode mode)
 {
-    InputSystem::Get().cursor.locked = mode == CursorLockMode::Locked;
+    InputSystem::Get().cursor.mode = mode;
 }
 
 bool Cursor::Visible()

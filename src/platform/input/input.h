@@ -45,7 +45,8 @@ public:
     static const std::string& InputString();
 };
 
-enum class CursorLockMode { None, Locked };
+/// A confined cursor moves freely but cannot leave the window.
+enum class CursorLockMode { None, Locked, Confined };
 
 class Cursor {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/input.h"
 #include "platform/input/input_event.h"
 
 #include <deque>
@@ -14,7 +15,7 @@ public:
 
     /// Appends what has happened since the last call.
     virtual void Poll(std::deque<InputEvent>& /*events*/) {}
-    virtual void SetCursor(bool /*locked*/, bool /*visible*/) {}
+    virtual void SetCursor(CursorLockMode /*mode*/, bool /*visible*/) {}
 };
 
 /// The keyboard and mouse of the game's window. It must not be polled before the window is open.

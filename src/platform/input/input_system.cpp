@@ -26,7 +26,7 @@ bool InputSystem::MustWaitForNextFrame(const InputEvent& event) const
 {
     if (const auto* key = std::get_if<KeyEvent>(&event))
         return (key->down ? state.released : state.pressed).Contains(key->key);
-    if (std::holds_alternative<MouseMoveEvent>(event) && !cursor.locked)
+    if (std::holds_alternative<MouseMoveEvent>(event) && cursor.mode != CursorLockMode::Locked)
         return state.pressed.Contains(KeyCode::Mouse0) || state.released.Contains(KeyCode::Mouse0);
     return std::holds_alternative<FocusEvent>(event) && state.pressed.Any();
 }
@@ -39,7 +39,7 @@ void InputSystem::Apply(const KeyEvent& event)
 void InputSystem::Apply(const MouseMoveEvent& event)
 {
     state.mouseDelta += event.delta;
-    if (!cursor.locked)
+    if (cursor.mode != CursorLockMode::Locked)
         state.mousePosition = event.position;
 }
 
@@ -68,7 +68,7 @@ void InputSystem::Apply(const CloseEvent&)
 void InputSystem::UpdateCursor()
 {
     if (std::exchange(appliedCursor, cursor) != cursor)
-        device->SetCursor(cursor.locked, cursor.visible);
+        device->SetCursor(cursor.mode, cursor.visible);
 }
 
 }  // namespace cw

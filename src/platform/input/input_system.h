@@ -11,7 +11,7 @@ namespace cw {
 class InputSystem : public Service<InputSystem> {
 public:
     struct CursorWish {
-        bool locked = false;
+        CursorLockMode mode = CursorLockMode::None;
         bool visible = true;
 
         bool operator==(const CursorWish&) const = default;

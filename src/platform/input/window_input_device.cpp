@@ -158,9 +158,11 @@ public:
             Add(event, events);
     }
 
-    void SetCursor(bool locked, bool visible) override
+    void SetCursor(CursorLockMode mode, bool visible) override
     {
-        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        SDL_SetRelativeMouseMode(mode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+        if (SDL_Window* window = SDL_GL_GetCurrentWindow())
+            SDL_SetWindowMouseGrab(window, mode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     }
 };

@@ -11,11 +11,6 @@ void LayoutGroup::Describe(Schema<LayoutGroup>& schema)
     schema.Field("align", &LayoutGroup::align);
 }
 
-Rect LayoutGroup::Padded(Rect rect) const
-{
-    return {rect.x + padding.x, rect.y + padding.y, rect.width - 2 * padding.x, rect.height - 2 * padding.y};
-}
-
 Vector2 LayoutGroup::BlockCorner(Rect area, Vector2 blockSize) const
 {
     const Vector2 anchor = AnchorPoint(align);
@@ -31,7 +26,7 @@ void ListLayout::Describe(Schema<ListLayout>& schema)
 
 void ListLayout::Arrange(Rect rect, std::span<const Vector2> sizes, std::span<Rect> slots)
 {
-    const Rect area = Padded(rect);
+    const Rect area = Inset(rect, padding);
     const auto along = [this](Vector2 size) { return horizontal ? size.x : size.y; };
 
     float taken = -spacing;
@@ -61,7 +56,7 @@ void GridLayout::Describe(Schema<GridLayout>& schema)
 
 void GridLayout::Arrange(Rect rect, std::span<const Vector2>, std::span<Rect> slots)
 {
-    const Rect area = Padded(rect);
+    const Rect area = Inset(rect, padding);
     const Vector2 gap{spacing, spacing};
     const Vector2 pitch = cellSize + gap;
     const int count = static_cast<int>(slots.size());

@@ -49,9 +49,8 @@ void Slider::SetMaxValue(float bound)
 void Slider::OnDrag(const PointerEvent& event)
 {
     const std::optional<UiNode> node = UiNode::Of(*gameObject);
-    const std::optional<Vector2> point = interactable && node ? node->PointerToLocal(event) : std::nullopt;
-    if (point)
-        SetValue(Mathf::Lerp(minValue, maxValue, Mathf::InverseLerp(node->rect.x, node->rect.Max().x, point->x)));
+    if (const std::optional<float> share = interactable && node ? node->PointerShareOfWidth(event) : std::nullopt)
+        SetValue(Mathf::Lerp(minValue, maxValue, *share));
 }
 
 void Slider::Prepare(UiNode& node)

@@ -14,6 +14,7 @@ void Text::Describe(Schema<Text>& schema)
     schema.Field("bold", &Text::bold);
     schema.Field("align", &Text::align);
     schema.Field("wrap", &Text::wrap);
+    schema.Field("padding", &Text::padding);
     schema.Field("outline", &Text::outline);
     schema.Field("outlineColor", &Text::outlineColor);
     schema.Action("SetText", &Text::SetText);
@@ -23,6 +24,7 @@ void Text::Describe(Schema<Text>& schema)
 
 void Text::Paint(Painter& painter, Rect rect)
 {
+    rect = Inset(rect, padding);
     if (!IsSetFor(rect))
         Typeset(painter, rect);
 

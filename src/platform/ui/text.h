@@ -16,6 +16,7 @@ public:
     bool bold = true;
     Anchor align = Anchor::Center;
     bool wrap = true;
+    Vector2 padding;    ///< Left and right; top and bottom.
     float outline = 0;  ///< Width in canvas units; at most an eighth of the font size is drawn.
     Color outlineColor = Color::Black;
 

@@ -9,6 +9,12 @@ namespace cw {
 
 class UiNode;
 
+/// `rect` less `padding.x` on the left and right, and `padding.y` at the top and bottom.
+constexpr Rect Inset(Rect rect, Vector2 padding)
+{
+    return {rect.x + padding.x, rect.y + padding.y, rect.width - 2 * padding.x, rect.height - 2 * padding.y};
+}
+
 /// A component that takes part in laying out a canvas. Layout is worked out afresh whenever it is asked for and is
 /// never stored, so the public fields of every element may be changed at any time.
 class UiElement : public Behaviour {

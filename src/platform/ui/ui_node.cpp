@@ -123,6 +123,12 @@ std::optional<Vector2> UiNode::PointerToLocal(const PointerEvent& event) const
     return hit ? toSurface.Unmap(hit->point) : std::nullopt;
 }
 
+std::optional<float> UiNode::PointerShareOfWidth(const PointerEvent& event) const
+{
+    const std::optional<Vector2> point = PointerToLocal(event);
+    return point ? std::optional(Mathf::InverseLerp(rect.x, rect.Max().x, point->x)) : std::nullopt;
+}
+
 Ref<Graphic> UiNode::GraphicAt(Vector2 point) const
 {
     if (!takesPointer || (clip && !clip->Contains(point)))

@@ -49,6 +49,8 @@ public:
     const std::vector<Graphic*>& Graphics() const { return graphics; }
 
     std::optional<Vector2> PointerToLocal(const PointerEvent& event) const;
+    /// How far across `rect` the pointer is, clamped to 0..1.
+    std::optional<float> PointerShareOfWidth(const PointerEvent& event) const;
     /// The frontmost graphic of this node or its descendants that takes the pointer at a point of the surface.
     Ref<Graphic> GraphicAt(Vector2 point) const;
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/rendering/overlay.h"
+#include "platform/scene/loop_system.h"
+#include "platform/scene/service.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/text/glyph_atlas.h"
+
+#include <deque>
+
+namespace cw {
+
+class Canvas;
+class Graphic;
+
+/// Draws the enabled canvases and sends them the pointer. Install it after graphics and input.
+///
+/// A free cursor reaches the screen canvases first and then those in the world. A locked one points at the middle of
+/// the screen, and reaches only the world.
+class UiSystem final : public Service<UiSystem>, private OverlaySource {
+public:
+    UiSystem();
+    ~UiSystem();
+
+    /// The graphic that takes the pointer at this pixel, if any.
+    Ref<Graphic> GraphicAt(Vector2 screenPoint) const;
+
+private:
+    friend class Canvas;
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+
+    void RoutePointer();
+    Ref<Graphic> ScreenGraphicAt(Vector2 screenPoint) const;
+    Ref<Graphic> WorldGraphicAt(const PointerEvent& event) const;
+    /// Back to front.
+    std::vector<Canvas*> ScreenCanvases() const;
+    void CollectOverlays(std::vector<const Overlay*>& collected) override;
+    const Overlay& Paint(Canvas& canvas, std::size_t slot);
+
+    std::vector<Canvas*> canvases;  ///< In the order they were made.
+    std::deque<Overlay> overlays;   ///< Kept from frame to frame for their memory.
+    GlyphAtlas atlas;
+    PointerRouter router;
+    LoopSystem pointer;
+};
+
+}  // namespace cw
