@@ -7,7 +7,7 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}
 foreach(source IN LISTS sources)
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include")
     if(source MATCHES "^platform/")
-        list(FILTER includes EXCLUDE REGEX "^#include (<|\"platform/)")
+        list(FILTER includes EXCLUDE REGEX "^#include (<|\"platform/|\"[a-z_]+[.]h\")")
         set(rule "the platform must not include the game")
     else()
         list(FILTER includes EXCLUDE REGEX "^#include (\"[a-z]+/|<[a-z_]+>|<fmt/)")

@@ -10,6 +10,15 @@
 
 namespace cw {
 
+std::filesystem::path FindContentFolder()
+{
+    for (auto folder = ExecutableFolder(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "content" / "layers.yaml"))
+            return folder / "content";
+    }
+    throw std::runtime_error("The game's content folder was not found beside the program or above it.");
+}
+
 std::unique_ptr<Application> StartGame(const GameOptions& options)
 {
     auto application = std::make_unique<Application>(options.dataFolder, options.seed);

@@ -16,6 +16,9 @@ struct GameOptions {
     bool silent = false;    ///< No sound.
 };
 
+/// The shipped content: a folder beside the program or, for one in a build folder, above it. Throws when there is none.
+std::filesystem::path FindContentFolder();
+
 /// Puts the engine together and loads the first scene. Throws, with a message for the player, when it cannot.
 std::unique_ptr<Application> StartGame(const GameOptions& options);
 

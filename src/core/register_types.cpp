@@ -6,6 +6,31 @@
 #include "core/ui/feedback_slider.h"
 #include "core/ui/panel_manager.h"
 #include "core/ui/panel_opener.h"
+#include "core/input/key_bindings.h"
+#include "core/assets/named_asset_registry.h"
+#include "core/assets/prefab_registry.h"
+#include "core/assets/tool_settings_asset.h"
+#include "core/save/save_system.h"
+#include "core/save/saveable_behaviour.h"
+#include "core/save/saveable_component_set.h"
+#include "core/save/saveable_entity.h"
+#include "core/save/auto_save_controller.h"
+#include "core/save/save_spawn_registry.h"
+#include "core/events/game_event_broadcaster.h"
+#include "core/events/game_event_hub.h"
+#include "core/events/game_event_listener.h"
+#include "core/events/multi_game_event_listener.h"
+#include "core/scene_flow/level_progress.h"
+#include "core/scene_flow/persistent_object_registry.h"
+#include "core/scene_flow/scene_controls.h"
+#include "core/flags/all_switches_puzzle.h"
+#include "core/flags/cosmetic_unlock.h"
+#include "core/flags/object_pair_switch.h"
+#include "core/flags/one_shot_prefs_event.h"
+#include "core/flags/persistent_trigger_zone.h"
+#include "core/flags/prefs_flag_panel_toggle.h"
+#include "core/diagnostics/destroy_tracer.h"
+#include "core/diagnostics/lifecycle_logger.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -21,6 +46,35 @@ void RegisterCoreTypes()
     RegisterType<PanelOpener>("PanelOpener");
     RegisterType<CursorLockController>("CursorLockController");
     RegisterType<FeedbackSlider>("FeedbackSlider");
+    RegisterType<KeyBindings>("KeyBindings");
+    RegisterType<NamedAssetRegistry>("NamedAssetRegistry");
+    RegisterType<PrefabRegistry>("PrefabRegistry");
+    RegisterType<ToolSettingsAsset>("ToolSettingsAsset");
+    RegisterType<SaveSystem>("SaveSystem");
+    RegisterType<SaveableBehaviour>("SaveableBehaviour");
+    RegisterType<SaveableComponentSet, SaveableBehaviour>("SaveableComponentSet");
+    RegisterType<SaveableEntity, SaveableBehaviour>("SaveableEntity");
+    RegisterType<AutoSaveController>("AutoSaveController");
+    RegisterType<SaveSpawnRegistry>("SaveSpawnRegistry");
+    RegisterType<GameEventAsset>("GameEventAsset");
+    RegisterType<GameEventBroadcaster>("GameEventBroadcaster");
+    RegisterType<GameEventHub>("GameEventHub");
+    RegisterType<GameEventListener>("GameEventListener");
+    RegisterType<MultiGameEventListener>("MultiGameEventListener");
+    RegisterType<LevelProgress>("LevelProgress");
+    RegisterType<PersistentObjectRegistry>("PersistentObjectRegistry");
+    RegisterType<ContinueButton>("ContinueButton");
+    RegisterType<DevSceneReloadHotkey>("DevSceneReloadHotkey");
+    RegisterType<SceneLoader>("SceneLoader");
+    RegisterType<TimeScaleControl>("TimeScaleControl");
+    RegisterType<AllSwitchesPuzzle>("AllSwitchesPuzzle");
+    RegisterType<CosmeticUnlock>("CosmeticUnlock");
+    RegisterType<ObjectPairSwitch>("ObjectPairSwitch");
+    RegisterType<OneShotPrefsEvent>("OneShotPrefsEvent");
+    RegisterType<PersistentTriggerZone>("PersistentTriggerZone");
+    RegisterType<PrefsFlagPanelToggle>("PrefsFlagPanelToggle");
+    RegisterType<DestroyTracer>("DestroyTracer");
+    RegisterType<LifecycleLogger>("LifecycleLogger");
 }
 
 }  // namespace cw

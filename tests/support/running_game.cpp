@@ -9,9 +9,7 @@ namespace {
 
 std::shared_ptr<ContentIndex> IndexShippedContent()
 {
-    // The executables lie in build/<preset>/.
-    const auto buildFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    return std::make_shared<ContentIndex>(buildFolder.parent_path().parent_path() / "content");
+    return std::make_shared<ContentIndex>(FindContentFolder());
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "core/save/member_binding.h"
+
+#include "core/save/save_records.h"
+#include "core/save/save_system.h"
+#include "platform/scene/log.h"
+#include "platform/scene/type_info.h"
+
+#include <ranges>
+
+namespace cw {
+namespace {
+
+/// The last binding of that class and name; else the first of that name, so that a class can be renamed.
+const MemberBinding* FindBinding(std::span<const MemberBinding> bindings, const MemberState& state)
+{
+    const MemberBinding* byName = nullptr;
+    for (const MemberBinding& binding : bindings | std::views::reverse) {
+        if (!binding.component || binding.field->name != state.memberName)
+            continue;
+        if (binding.component->Type().name == state.componentType)
+            return &binding;
+        byName = &binding;
+    }
+    return byName;
+}
+
+/// A number or a record cannot be nothing, so it keeps its value when nothing was saved.
+bool CanBeEmpty(const ValueType& type)
+{
+    using enum ValueType::Kind;
+    return type.kind == Text || type.kind == List || type.kind == Reference;
+}
+
+void Restore(const MemberBinding& binding, const std::string& text, bool verbose)
+{
+    const ValueType& type = *binding.field->type;
+    std::optional<Value> value = SaveSystem::TextToValue(text, type);
+    if (!value && !CanBeEmpty(type))
+        return;
+    if (!value)
+        value.emplace(type);
+    type.copy(value->Data(), binding.field->In(*binding.component), RefRemap{});
+    if (verbose)
+        Log::Info("Restored {} = {}", binding.field->name, text);
+    SaveSystem::InvokeCallback(binding.component, binding.callbackMethod);
+}
+
+} // namespace
+
+void BindMembers(Component& component, std::vector<MemberBinding>& bindings)
+{
+    const std::vector<MarkedField>& fields = SaveSystem::GetMarkedFields(component.Type());
+    if (fields.empty() || dynamic_cast<ISaveable*>(&component))
+        return;
+    for (const MarkedField& marked : fields)
+        bindings.push_back({marked.field, component, marked.callbackMethod});
+}
+
+void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record, bool verbose)
+{
+    for (const MemberBinding& binding : bindings) {
+        Component* component = binding.component.Get();
+        if (!component)
+            continue;
+        const FieldInfo& field = *binding.field;
+        Guarded(component, field.name, [&] {
+            std::string text = SaveSystem::ValueToText(*field.type, field.In(*component));
+            if (verbose)
+                Log::Info("Saved {} = {}", field.name, text);
+            record.SetMember(component->Type().name, field.name, std::move(text), field.type->name());
+        });
+    }
+}
+
+void RestoreMembers(std::vector<MemberBinding> bindings, ObjectRecord record, bool verbose)
+{
+    for (const MemberState& state : record.members) {
+        if (const MemberBinding* binding = FindBinding(bindings, state))
+            Guarded(binding->component.Get(), state.memberName, [&] { Restore(*binding, state.value, verbose); });
+        else if (verbose)
+            Log::Warning("The saved field {} no longer exists.", state.memberName);
+    }
+}
+
+} // namespace cw

@@ -1,0 +1,271 @@
+#include "core/save/save_system.h"
+
+#include "core/assets/prefab_registry.h"
+#include "core/save/save_data.h"
+#include "core/save/saveable_entity.h"
+#include "platform/assets/resources.h"
+#include "platform/scene/run_static.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/schema.h"
+
+namespace cw {
+namespace {
+
+using IdSet = SaveSystem::IdSet;
+
+struct Registration {
+    Ref<ISaveable> saveable;
+    std::uint64_t serial = 0;  ///< Ids are random, so this is what gives every run the same order.
+};
+
+struct LiveState {
+    std::unordered_map<std::string, Registration> registry;
+    std::uint64_t nextSerial = 0;
+    IdSet destroyedIds;  ///< Unregistered, with records still to be purged.
+    IdSet restoredIds;   ///< Made again by the current scene load.
+    IdSet handledIds;    ///< Tried by the current scene load.
+    bool quitting = false;
+    bool restoreDue = false;
+    bool restoring = false;
+};
+
+RunStatic<LiveState> state;
+
+class RestoringScope {
+public:
+    RestoringScope() = default;
+    RestoringScope(const RestoringScope&) = delete;
+    ~RestoringScope() { state->restoring = wasRestoring; }
+
+private:
+    bool wasRestoring = std::exchange(state->restoring, true);
+};
+
+bool MaySave()
+{
+    return !state->restoreDue && !state->restoring;
+}
+
+/// A snapshot, in order of registration.
+std::vector<Ref<ISaveable>> RegisteredSaveables()
+{
+    std::vector<Registration> entries;
+    entries.reserve(state->registry.size());
+    for (const auto& [id, entry] : state->registry)
+        entries.push_back(entry);
+    std::ranges::sort(entries, {}, &Registration::serial);
+    std::vector<Ref<ISaveable>> saveables(entries.size());
+    std::ranges::transform(entries, saveables.begin(), &Registration::saveable);
+    RemoveDead(saveables);
+    return saveables;
+}
+
+std::vector<Ref<ISaveable>> SaveablesOf(int buildIndex)
+{
+    std::vector<Ref<ISaveable>> saveables = RegisteredSaveables();
+    std::erase_if(saveables, [=](const auto& saveable) { return saveable->SceneIndex() != buildIndex && !saveable->IsGlobal(); });
+    return saveables;
+}
+
+IdSet LiveEntityIds(int buildIndex)
+{
+    IdSet ids(state->registry.size());
+    for (const auto& [id, entry] : state->registry) {
+        if (const auto* entity = dynamic_cast<SaveableEntity*>(entry.saveable.Get()); entity && entity->SceneIndex() == buildIndex)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+void LoadEach(const std::vector<Ref<ISaveable>>& saveables)
+{
+    for (const Ref<ISaveable>& saveable : saveables) {
+        if (saveable)
+            Guarded(dynamic_cast<Object*>(saveable.Get()), "Load", [&] { saveable->Load(SaveSystem::Data()); });
+    }
+}
+
+void Purge(SceneSaveData& section)
+{
+    const auto wasDestroyed = [](const std::string& id) { return state->destroyedIds.contains(id); };
+    section.RemoveObjectsIf(wasDestroyed);
+    section.RemoveSpawnedIf(wasDestroyed);
+}
+
+/// The key comes from a file, so it only ever picks among shipped prefabs.
+Ref<GameObject> FindPrefab(const std::string& key)
+{
+    const Ref<PrefabRegistry> registry = PrefabRegistry::Instance();
+    const Ref<GameObject> prefab = registry ? registry->Get(key) : nullptr;
+    return prefab ? prefab : Resources::LoadPrefab(key);
+}
+
+bool Respawn(const SpawnedObjectRecord& record)
+{
+    const Ref<GameObject> prefab = FindPrefab(record.prefabKey);
+    const Ref<SaveableEntity> original = prefab ? prefab->GetComponent<SaveableEntity>() : nullptr;
+    if (!original || !record.HasSanePose())
+        return false;
+
+    const Ref<GameObject> object =
+        original->saveTransform ? Instantiate(prefab, record.position, record.rotation.Normalized()) : Instantiate(prefab);
+    // Off and on again, so that it registers under its saved id and not the one it woke with.
+    object->SetActive(false);
+    object->GetComponent<SaveableEntity>()->InitFromSpawn(record.id, record);
+    state->restoredIds.insert(record.id);
+    object->SetActive(record.active);
+    return true;
+}
+
+} // namespace
+
+void SaveSystem::Describe(Schema<SaveSystem>& schema)
+{
+    schema.Action("SaveActiveScene", &SaveSystem::SaveActiveScene);
+    schema.Action("SaveAll", &SaveSystem::SaveAll);
+}
+
+void SaveSystem::SaveScene(int buildIndex)
+{
+    if (!MaySave())
+        return;
+    PurgeDestroyed(buildIndex);
+    SaveData& data = Data();
+    data.GetOrCreateScene(buildIndex);
+    for (const Ref<ISaveable>& saveable : SaveablesOf(buildIndex))
+        saveable->Save(data);
+    PruneSpawned(data.GetOrCreateScene(buildIndex), LiveEntityIds(buildIndex));
+    Write();
+}
+
+void SaveSystem::SaveActiveScene()
+{
+    SaveScene(SceneManager::ActiveSceneIndex());
+}
+
+void SaveSystem::SaveAll()
+{
+    if (!MaySave())
+        return;
+    PurgeAllDestroyed();
+    for (const Ref<ISaveable>& saveable : RegisteredSaveables())
+        saveable->Save(Data());
+    Write();
+}
+
+void SaveSystem::LoadScene(int buildIndex, bool force)
+{
+    const RestoringScope restoring;
+    state->restoredIds.clear();
+    state->handledIds.clear();
+    Load(force);
+    if (!HasScene(buildIndex))
+        return;
+    RespawnMissing(buildIndex, LiveEntityIds(buildIndex));
+    LoadEach(SaveablesOf(buildIndex));
+}
+
+void SaveSystem::LoadActiveScene()
+{
+    LoadScene(SceneManager::ActiveSceneIndex());
+}
+
+void SaveSystem::LoadAllSaveables()
+{
+    const RestoringScope restoring;
+    state->handledIds.clear();
+    if (const int active = SceneManager::ActiveSceneIndex(); HasScene(active))
+        RespawnMissing(active, LiveEntityIds(active));
+    LoadEach(RegisteredSaveables());
+}
+
+void SaveSystem::SetRestoreDue(bool due)
+{
+    state->restoreDue = due;
+}
+
+void SaveSystem::RespawnMissing(int buildIndex, const IdSet& liveIds)
+{
+    // A copy, since waking objects may reload the data.
+    const std::vector<SpawnedObjectRecord> records = Data().GetOrCreateScene(buildIndex).spawned;
+    IdSet kept(records.size());
+    for (const SpawnedObjectRecord& record : records) {
+        bool exists = liveIds.contains(record.id) || IsRegistered(record.id) || state->restoredIds.contains(record.id);
+        if (!exists && state->handledIds.insert(record.id).second)
+            Guarded(nullptr, "Respawn", [&] { exists = Respawn(record); });
+        if (exists)
+            kept.insert(record.id);
+    }
+    PruneSpawned(Data().GetOrCreateScene(buildIndex), kept);
+}
+
+void SaveSystem::PruneSpawned(SceneSaveData& section, const IdSet& keptIds)
+{
+    section.RemoveSpawnedIf([&](const std::string& id) { return !keptIds.contains(id); });
+}
+
+void SaveSystem::PurgeDestroyed(int buildIndex)
+{
+    if (SceneSaveData* section = Data().GetScene(buildIndex))
+        Purge(*section);
+}
+
+void SaveSystem::PurgeAllDestroyed()
+{
+    std::ranges::for_each(Data().scenes, Purge);
+    state->destroyedIds.clear();
+}
+
+void SaveSystem::Register(Ref<ISaveable> saveable)
+{
+    const std::string& id = saveable->Id();
+    if (id.empty())
+        return;
+    Registration& entry = state->registry[id];
+    if (entry.saveable == saveable)
+        return;
+    entry = {saveable, state->nextSerial++};
+    state->destroyedIds.erase(id);
+    saveable->OnRegistered();
+}
+
+void SaveSystem::Unregister(Ref<ISaveable> saveable)
+{
+    if (!saveable || state->quitting)
+        return;
+    const auto entry = state->registry.find(saveable->Id());
+    if (entry == state->registry.end() || entry->second.saveable != saveable)
+        return;
+    state->registry.erase(entry);
+    if (!SceneManager::IsUnloading())
+        state->destroyedIds.insert(saveable->Id());
+    saveable->OnUnregistered();
+}
+
+bool SaveSystem::IsRegistered(const std::string& id)
+{
+    const auto entry = state->registry.find(id);
+    return entry != state->registry.end() && entry->second.saveable;
+}
+
+std::vector<std::string> SaveSystem::GetRegisteredIds()
+{
+    std::vector<std::string> ids;
+    for (const Ref<ISaveable>& saveable : RegisteredSaveables())
+        ids.push_back(saveable->Id());
+    return ids;
+}
+
+void SaveSystem::SetQuitting()
+{
+    state->quitting = true;
+}
+
+void SaveSystem::ResetSessionSets()
+{
+    state->restoredIds.clear();
+    state->handledIds.clear();
+    SaveableEntity::ClearClaimedIds();
+}
+
+} // namespace cw

@@ -1,0 +1,154 @@
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "platform/scene/application.h"
+#include "platform/scene/run_static.h"
+#include "platform/storage/backed_up_file.h"
+#include "platform/storage/storage.h"
+
+namespace cw {
+namespace {
+
+struct FileState {
+    SaveSlot slot = SaveSlot::Own;
+    std::optional<BackedUpFile> file;
+    std::optional<SaveData> data;
+    bool sealed = false;
+};
+
+RunStatic<FileState> state;
+
+BackedUpFile& File()
+{
+    if (!state->file) {
+        const std::filesystem::path& folder = Application::PersistentDataPath();
+        const std::string stem = state->slot == SaveSlot::Own ? "save" : "guest_save";
+        state->file.emplace(Storage::Get().Files(), folder / (stem + ".json"), folder / (stem + ".backup.json"));
+    }
+    return *state->file;
+}
+
+bool ParseIntoData(std::string_view text)
+{
+    state->data = SaveData::FromText(text);
+    return state->data.has_value();
+}
+
+SceneSaveData::IdFilter IsRepeat()
+{
+    return [seen = std::make_shared<SaveSystem::IdSet>()](const std::string& id) { return !seen->insert(id).second; };
+}
+
+} // namespace
+
+std::filesystem::path SaveSystem::MainPath()
+{
+    return File().MainPath();
+}
+
+std::filesystem::path SaveSystem::BackupPath()
+{
+    return File().BackupPath();
+}
+
+bool SaveSystem::SaveExists()
+{
+    return File().Exists();
+}
+
+SaveData& SaveSystem::Data()
+{
+    Load();
+    return *state->data;
+}
+
+SaveData* SaveSystem::CurrentData()
+{
+    return state->data ? &*state->data : nullptr;
+}
+
+void SaveSystem::Load(bool force)
+{
+    if (state->data && !force)
+        return;
+    if (File().ReadMain(ParseIntoData)) {
+        if (state->data->version < SaveData::CurrentVersion)
+            Migrate(*state->data);
+        Validate(*state->data);
+    } else if (SaveExists()) {
+        Log::Warning("{} is damaged; trying its backup.", MainPath().string());
+        LoadBackup();
+    } else {
+        state->data.emplace();
+    }
+}
+
+void SaveSystem::LoadBackup()
+{
+    if (File().ReadBackup(ParseIntoData))
+        return;
+    Log::Warning("There is no usable backup at {}; starting with an empty save.", BackupPath().string());
+    state->data.emplace();
+}
+
+void SaveSystem::Migrate(SaveData& data)
+{
+    // Version 1 could list a spawned object more than once.
+    if (data.version == 1) {
+        for (SceneSaveData& section : data.scenes)
+            section.RemoveSpawnedIf(IsRepeat());
+    }
+    data.version = SaveData::CurrentVersion;
+}
+
+void SaveSystem::Validate(SaveData& data)
+{
+    for (SceneSaveData& section : data.scenes) {
+        section.RemoveSpawnedIf(IsRepeat());
+        section.RemoveObjectsIf(IsRepeat());
+    }
+}
+
+void SaveSystem::Write()
+{
+    if (state->sealed)
+        return;
+    if (const std::error_code error = File().Write(Data().ToText()))
+        Log::Error("The game could not be saved to {}: {}.", MainPath().string(), error.message());
+}
+
+void SaveSystem::DeleteSave()
+{
+    state->data.emplace();
+    if (const std::error_code error = File().Delete())
+        Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
+}
+
+void SaveSystem::ClearScene(int buildIndex)
+{
+    std::erase_if(Data().scenes, [=](const SceneSaveData& section) { return section.buildIndex == buildIndex; });
+    Data().RebuildIndex();
+    Write();
+}
+
+bool SaveSystem::HasScene(int buildIndex)
+{
+    return Data().GetScene(buildIndex) != nullptr;
+}
+
+void SaveSystem::SelectSlot(SaveSlot slot)
+{
+    if (slot != state->slot)
+        *state = {.slot = slot, .sealed = state->sealed};
+}
+
+SaveSlot SaveSystem::Slot()
+{
+    return state->slot;
+}
+
+void SaveSystem::Seal()
+{
+    state->sealed = true;
+}
+
+} // namespace cw

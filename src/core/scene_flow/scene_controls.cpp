@@ -1,0 +1,51 @@
+#include "core/scene_flow/scene_controls.h"
+
+#include "core/save/auto_save_controller.h"
+#include "core/scene_flow/level_progress.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/schema.h"
+
+namespace cw {
+
+void ContinueButton::Describe(Schema<ContinueButton>& schema)
+{
+    schema.Action("Continue", &ContinueButton::Continue);
+}
+
+void ContinueButton::Continue()
+{
+    const Ref<LevelProgress> progress = LevelProgress::Instance();
+    if (!progress) {
+        Log::Error("There is no LevelProgress to continue from.");
+        return;
+    }
+    if (Input::GetKey(KeyCode::L))
+        *AutoSaveController::SkipRestoreOnStart = true;
+    progress->Continue();
+}
+
+void SceneLoader::Describe(Schema<SceneLoader>& schema)
+{
+    schema.Action("LoadScene", &SceneLoader::LoadScene);
+    schema.Action("LoadSceneAsync", &SceneLoader::LoadSceneAsync);
+}
+
+void SceneLoader::LoadScene(int buildIndex)
+{
+    SceneManager::LoadScene(buildIndex);
+}
+
+void DevSceneReloadHotkey::Update()
+{
+    if (Input::GetKeyDown(KeyCode::F1))
+        SceneManager::LoadScene(MenuScene);
+}
+
+void TimeScaleControl::Describe(Schema<TimeScaleControl>& schema)
+{
+    schema.Action("Pause", &TimeScaleControl::Pause);
+    schema.Action("Resume", &TimeScaleControl::Resume);
+}
+
+} // namespace cw
