@@ -50,8 +50,8 @@ ExitCode Run(const CommandLine& line)
     return line.frames && errorWasLogged ? ExitCode::Failure : ExitCode::Success;
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw
 
 int main(int argc, char** argv)
 {

@@ -36,7 +36,7 @@ Clock::duration ShortestFrame()
     return cap > 0 ? Clock::duration(std::chrono::seconds(1)) / cap : Clock::duration::zero();
 }
 
-} // namespace
+}  // namespace
 
 void RunInRealTime(Application& application)
 {
@@ -65,4 +65,4 @@ void QuitOnSignals()
     std::signal(SIGTERM, NoteSignal);
 }
 
-} // namespace cw
+}  // namespace cw

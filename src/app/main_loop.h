@@ -13,4 +13,4 @@ void RunFrames(Application& application, int frames);
 /// Makes an interrupt or a termination request end these loops, so that the game saves on its way out.
 void QuitOnSignals();
 
-} // namespace cw
+}  // namespace cw

@@ -35,4 +35,4 @@ std::vector<Ref<ItemDefinition>> NamedAssetRegistry::GetAllAssets() const
     return assets;
 }
 
-} // namespace cw
+}  // namespace cw

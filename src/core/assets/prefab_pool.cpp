@@ -12,7 +12,7 @@ RunStatic<std::unordered_map<ObjectId, std::deque<Ref<GameObject>>>> freeLists;
 /// From each copy to its prefab.
 RunStatic<std::unordered_map<ObjectId, ObjectId>> instanceOwners;
 
-} // namespace
+}  // namespace
 
 Ref<GameObject> PrefabPool::Get(Ref<GameObject> prefab)
 {
@@ -41,4 +41,4 @@ void PrefabPool::Release(Ref<GameObject> instance)
     parked.push_back(instance);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -35,4 +35,4 @@ Ref<GameObject> PrefabRegistry::Get(std::string_view key) const
     return prefab;
 }
 
-} // namespace cw
+}  // namespace cw

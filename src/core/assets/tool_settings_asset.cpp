@@ -72,4 +72,4 @@ std::vector<ToolSettingsAsset::Entry*> ToolSettingsAsset::GetEnabledEntries()
     return enabled;
 }
 
-} // namespace cw
+}  // namespace cw

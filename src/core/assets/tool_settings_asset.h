@@ -68,4 +68,4 @@ public:
     std::vector<Entry*> GetEnabledEntries();
 };
 
-} // namespace cw
+}  // namespace cw

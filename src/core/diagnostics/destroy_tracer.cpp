@@ -9,7 +9,7 @@ namespace {
 constexpr size_t OwnFrames = 2;
 constexpr size_t MaxDepth = 10;
 
-} // namespace
+}  // namespace
 
 void DestroyTracer::Describe(Schema<DestroyTracer>& schema)
 {
@@ -56,4 +56,4 @@ void DestroyTracer::LogFrames(std::span<const StackFrame> frames) const
         Log::Info("  {}", ToString(frames[depth]));
 }
 
-} // namespace cw
+}  // namespace cw

@@ -28,4 +28,4 @@ private:
     void Update() override;
 };
 
-} // namespace cw
+}  // namespace cw

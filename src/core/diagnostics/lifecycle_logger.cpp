@@ -36,4 +36,4 @@ void LifecycleLogger::ReportWithStack(std::string_view message) const
     Log::Info("Called from:{}", stack);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -21,4 +21,4 @@ private:
     void ReportWithStack(std::string_view message) const;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -14,7 +14,7 @@ bool IsRegistered(const Ref<MultiGameEventListener>& listener)
     return std::ranges::find(*listeners, listener) != listeners->end();
 }
 
-} // namespace
+}  // namespace
 
 void GameEventAsset::Describe(Schema<GameEventAsset>& schema)
 {
@@ -51,4 +51,4 @@ void GameEventBroadcaster::Broadcast(Ref<GameEventAsset> asset)
     }
 }
 
-} // namespace cw
+}  // namespace cw

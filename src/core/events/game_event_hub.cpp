@@ -9,7 +9,7 @@ namespace {
 
 RunStatic<Event<Ref<ItemDefinition>>> eventRaised;
 
-} // namespace
+}  // namespace
 
 void GameEventHub::Describe(Schema<GameEventHub>& schema)
 {
@@ -40,4 +40,4 @@ void GameEventHub::RaiseEvent(Ref<ItemDefinition> item)
     eventRaised->Invoke(item);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -36,4 +36,4 @@ void GameEventListener::Log(const std::string& message) const
     cw::Log::Info("Item listener: {}", message);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -38,4 +38,4 @@ void MultiGameEventListener::OnEventRaised(Ref<GameEventAsset> asset)
     }
 }
 
-} // namespace cw
+}  // namespace cw

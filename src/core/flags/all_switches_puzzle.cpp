@@ -47,4 +47,4 @@ void AllSwitchesPuzzle::ResetPuzzle()
     solvedStored = false;
 }
 
-} // namespace cw
+}  // namespace cw

@@ -29,4 +29,4 @@ private:
     void Update() override;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view UnlockedKey = "flags.cosmetic";
 constexpr float ReminderSeconds = 60;
 
-} // namespace
+}  // namespace
 
 void CosmeticUnlock::Describe(Schema<CosmeticUnlock>& schema)
 {
@@ -56,4 +56,4 @@ void CosmeticUnlock::ShowOffer(bool shown)
         offerObject->SetActive(shown);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -25,4 +25,4 @@ private:
     void ShowOffer(bool shown);
 };
 
-} // namespace cw
+}  // namespace cw

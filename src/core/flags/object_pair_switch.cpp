@@ -26,4 +26,4 @@ void ObjectPairSwitch::Apply()
         switchBehaviour->SetEnabled(!isOn);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -20,4 +20,4 @@ private:
     void Apply();
 };
 
-} // namespace cw
+}  // namespace cw

@@ -24,4 +24,4 @@ void OneShotPrefsEvent::Trigger()
     PlayerPrefs::Save();
 }
 
-} // namespace cw
+}  // namespace cw

@@ -15,4 +15,4 @@ public:
     void Trigger();
 };
 
-} // namespace cw
+}  // namespace cw

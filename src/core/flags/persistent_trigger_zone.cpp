@@ -31,4 +31,4 @@ void PersistentTriggerZone::OnTriggerEnter(Collider& other)
     PlayerPrefs::Save();
 }
 
-} // namespace cw
+}  // namespace cw

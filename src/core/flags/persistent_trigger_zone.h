@@ -21,4 +21,4 @@ private:
     void Start() override;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -30,4 +30,4 @@ void PrefsFlagPanelToggle::MarkSeen()
     PlayerPrefs::Save();
 }
 
-} // namespace cw
+}  // namespace cw

@@ -23,4 +23,4 @@ private:
     void Start() override;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -9,12 +9,15 @@ namespace cw {
 namespace {
 
 constexpr std::pair<KeyCode, std::string_view> DisplayNames[] = {
-    {KeyCode::Backspace, "Backspace"}, {KeyCode::Tab, "Tab"}, {KeyCode::Return, "Enter"}, {KeyCode::Escape, "Esc"},
-    {KeyCode::Space, "Space"}, {KeyCode::UpArrow, "Up"}, {KeyCode::DownArrow, "Down"}, {KeyCode::RightArrow, "Right"},
-    {KeyCode::LeftArrow, "Left"}, {KeyCode::RightShift, "Right Shift"}, {KeyCode::LeftShift, "Left Shift"},
-    {KeyCode::RightControl, "Right Ctrl"}, {KeyCode::LeftControl, "Left Ctrl"}, {KeyCode::RightAlt, "Right Alt"},
-    {KeyCode::LeftAlt, "Left Alt"}, {KeyCode::Mouse0, "Left Click"}, {KeyCode::Mouse1, "Right Click"},
-    {KeyCode::Mouse2, "Middle Click"},
+    {KeyCode::Backspace, "Backspace"},   {KeyCode::Tab, "Tab"},
+    {KeyCode::Return, "Enter"},          {KeyCode::Escape, "Esc"},
+    {KeyCode::Space, "Space"},           {KeyCode::UpArrow, "Up"},
+    {KeyCode::DownArrow, "Down"},        {KeyCode::RightArrow, "Right"},
+    {KeyCode::LeftArrow, "Left"},        {KeyCode::RightShift, "Right Shift"},
+    {KeyCode::LeftShift, "Left Shift"},  {KeyCode::RightControl, "Right Ctrl"},
+    {KeyCode::LeftControl, "Left Ctrl"}, {KeyCode::RightAlt, "Right Alt"},
+    {KeyCode::LeftAlt, "Left Alt"},      {KeyCode::Mouse0, "Left Click"},
+    {KeyCode::Mouse1, "Right Click"},    {KeyCode::Mouse2, "Middle Click"},
 };
 
 std::string PreferenceKey(const std::string& action)
@@ -22,7 +25,7 @@ std::string PreferenceKey(const std::string& action)
     return "binding." + action;
 }
 
-} // namespace
+}  // namespace
 
 void KeyBindings::Binding::Describe(Schema<Binding>& schema)
 {
@@ -145,7 +148,8 @@ void KeyBindings::LoadOverrides()
 {
     for (Binding& binding : bindings) {
         if (!binding.action.empty())
-            binding.key = static_cast<KeyCode>(PlayerPrefs::GetInt(PreferenceKey(binding.action), static_cast<int>(binding.key)));
+            binding.key =
+                static_cast<KeyCode>(PlayerPrefs::GetInt(PreferenceKey(binding.action), static_cast<int>(binding.key)));
     }
 }
 
@@ -185,4 +189,4 @@ std::string KeyBindings::GetKeyDisplayName(KeyCode key)
     return std::string(name.empty() ? KeyCodeName(KeyCode::None) : name);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -99,4 +99,4 @@ void AutoSaveController::SaveBecauseOf(std::string_view occasion) const
     SaveNow();
 }
 
-} // namespace cw
+}  // namespace cw

@@ -45,7 +45,7 @@ void Restore(const MemberBinding& binding, const std::string& text, bool verbose
     SaveSystem::InvokeCallback(binding.component, binding.callbackMethod);
 }
 
-} // namespace
+}  // namespace
 
 void BindMembers(Component& component, std::vector<MemberBinding>& bindings)
 {
@@ -82,4 +82,4 @@ void RestoreMembers(std::vector<MemberBinding> bindings, ObjectRecord record, bo
     }
 }
 
-} // namespace cw
+}  // namespace cw

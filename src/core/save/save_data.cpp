@@ -82,4 +82,4 @@ void SaveData::RebuildIndex()
         scene.RebuildIndex();
 }
 
-} // namespace cw
+}  // namespace cw

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float LargestSaneValue = 1e6f;
 
-} // namespace
+}  // namespace
 
 void MemberState::Describe(Schema<MemberState>& schema)
 {
@@ -23,7 +23,8 @@ void ObjectRecord::Describe(Schema<ObjectRecord>& schema)
     schema.Field("members", &ObjectRecord::members);
 }
 
-void ObjectRecord::SetMember(const std::string& componentType, const std::string& memberName, std::string value, std::string valueType)
+void ObjectRecord::SetMember(const std::string& componentType, const std::string& memberName, std::string value,
+                             std::string valueType)
 {
     auto member = std::ranges::find_if(members, [&](const MemberState& state) {
         return state.memberName == memberName && state.componentType == componentType;
@@ -47,8 +48,9 @@ void SpawnedObjectRecord::Describe(Schema<SpawnedObjectRecord>& schema)
 
 bool SpawnedObjectRecord::HasSanePose() const
 {
-    const std::array values{position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y, scale.z};
+    const std::array values{position.x, position.y, position.z, rotation.x, rotation.y,
+                            rotation.z, rotation.w, scale.x,    scale.y,    scale.z};
     return std::ranges::all_of(values, [](float value) { return std::abs(value) <= LargestSaneValue; });
 }
 
-} // namespace cw
+}  // namespace cw

@@ -54,4 +54,4 @@ void SaveSpawnRegistry::Update()
     }
 }
 
-} // namespace cw
+}  // namespace cw

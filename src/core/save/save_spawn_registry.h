@@ -34,4 +34,4 @@ private:
     void Update() override;
 };
 
-} // namespace cw
+}  // namespace cw

@@ -63,7 +63,8 @@ std::vector<Ref<ISaveable>> RegisteredSaveables()
 std::vector<Ref<ISaveable>> SaveablesOf(int buildIndex)
 {
     std::vector<Ref<ISaveable>> saveables = RegisteredSaveables();
-    std::erase_if(saveables, [=](const auto& saveable) { return saveable->SceneIndex() != buildIndex && !saveable->IsGlobal(); });
+    std::erase_if(saveables,
+                  [=](const auto& saveable) { return saveable->SceneIndex() != buildIndex && !saveable->IsGlobal(); });
     return saveables;
 }
 
@@ -71,7 +72,8 @@ IdSet LiveEntityIds(int buildIndex)
 {
     IdSet ids(state->registry.size());
     for (const auto& [id, entry] : state->registry) {
-        if (const auto* entity = dynamic_cast<SaveableEntity*>(entry.saveable.Get()); entity && entity->SceneIndex() == buildIndex)
+        if (const auto* entity = dynamic_cast<SaveableEntity*>(entry.saveable.Get());
+            entity && entity->SceneIndex() == buildIndex)
             ids.insert(id);
     }
     return ids;
@@ -107,8 +109,9 @@ bool Respawn(const SpawnedObjectRecord& record)
     if (!original || !record.HasSanePose())
         return false;
 
-    const Ref<GameObject> object =
-        original->saveTransform ? Instantiate(prefab, record.position, record.rotation.Normalized()) : Instantiate(prefab);
+    const Ref<GameObject> object = original->saveTransform
+                                       ? Instantiate(prefab, record.position, record.rotation.Normalized())
+                                       : Instantiate(prefab);
     // Off and on again, so that it registers under its saved id and not the one it woke with.
     object->SetActive(false);
     object->GetComponent<SaveableEntity>()->InitFromSpawn(record.id, record);
@@ -117,7 +120,7 @@ bool Respawn(const SpawnedObjectRecord& record)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void SaveSystem::Describe(Schema<SaveSystem>& schema)
 {
@@ -268,4 +271,4 @@ void SaveSystem::ResetSessionSets()
     SaveableEntity::ClearClaimedIds();
 }
 
-} // namespace cw
+}  // namespace cw

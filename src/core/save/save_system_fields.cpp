@@ -40,7 +40,7 @@ Node TextToNode(const std::string& text, ValueType::Kind kind)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string SaveSystem::ValueToText(const ValueType& type, void* value)
 {
@@ -100,4 +100,4 @@ std::vector<MemberBinding> SaveSystem::CollectBindings(const GameObject& root)
     return bindings;
 }
 
-} // namespace cw
+}  // namespace cw

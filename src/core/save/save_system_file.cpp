@@ -38,7 +38,7 @@ SceneSaveData::IdFilter IsRepeat()
     return [seen = std::make_shared<SaveSystem::IdSet>()](const std::string& id) { return !seen->insert(id).second; };
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path SaveSystem::MainPath()
 {
@@ -151,4 +151,4 @@ void SaveSystem::Seal()
     state->sealed = true;
 }
 
-} // namespace cw
+}  // namespace cw

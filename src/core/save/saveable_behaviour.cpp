@@ -54,4 +54,4 @@ void SaveableBehaviour::OnDestroy()
     SaveSystem::Unregister(this);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -10,7 +10,7 @@ namespace {
 /// Seconds. Lets every Start run first, so that none overwrites what is restored.
 constexpr float AutoLoadDelay = 0.01f;
 
-} // namespace
+}  // namespace
 
 void SaveableComponentSet::Describe(Schema<SaveableComponentSet>& schema)
 {
@@ -71,7 +71,8 @@ ObjectRecord& SaveableComponentSet::GetOrCreateGlobalRecord(SaveData& data) cons
 
 void SaveableComponentSet::Save(SaveData& data)
 {
-    ObjectRecord& record = isGlobal ? GetOrCreateGlobalRecord(data) : data.GetOrCreateScene(SceneIndex()).GetOrCreateObject(id);
+    ObjectRecord& record =
+        isGlobal ? GetOrCreateGlobalRecord(data) : data.GetOrCreateScene(SceneIndex()).GetOrCreateObject(id);
     StoreMembers(Members(), record, logEnabled);
 }
 
@@ -97,4 +98,4 @@ void SaveableComponentSet::Trace(std::string_view what) const
         Log::Info("Saveable {} {}.", id, what);
 }
 
-} // namespace cw
+}  // namespace cw

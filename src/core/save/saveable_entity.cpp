@@ -21,7 +21,7 @@ std::int64_t UtcTicks()
     return (time_point_cast<Ticks>(system_clock::now()) - sys_days(year(1) / January / 1)).count();
 }
 
-} // namespace
+}  // namespace
 
 void SaveableEntity::Describe(Schema<SaveableEntity>& schema)
 {
@@ -171,4 +171,4 @@ void SaveableEntity::ApplyMembers(ObjectRecord record)
     RestoreMembers(Members(), std::move(record));
 }
 
-} // namespace cw
+}  // namespace cw

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view LevelKey = "progress.level";
 
-} // namespace
+}  // namespace
 
 void LevelProgress::Describe(Schema<LevelProgress>& schema)
 {
@@ -130,4 +130,4 @@ void LevelProgress::Trace(std::string_view what) const
         Log::Info("Level progress {}: level {}.", what, level);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -65,4 +65,4 @@ void PersistentObjectRegistry::Clear()
     Log::Info("The list of persistent objects was cleared.");
 }
 
-} // namespace cw
+}  // namespace cw

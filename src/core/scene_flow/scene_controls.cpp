@@ -48,4 +48,4 @@ void TimeScaleControl::Describe(Schema<TimeScaleControl>& schema)
     schema.Action("Resume", &TimeScaleControl::Resume);
 }
 
-} // namespace cw
+}  // namespace cw

@@ -80,4 +80,4 @@ void ItemDefinition::RaiseEvent()
     GameEventHub::Raise(this);
 }
 
-} // namespace cw
+}  // namespace cw

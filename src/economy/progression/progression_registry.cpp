@@ -21,7 +21,7 @@ void DeleteStored(int buildIndex)
     PlayerPrefs::Save();
 }
 
-} // namespace
+}  // namespace
 
 void ProgressionRegistry::Step::Describe(Schema<Step>& schema)
 {
@@ -223,4 +223,4 @@ void ProgressionRegistry::Trace(std::string_view what) const
         Log::Info("Hints of scene {} {} (step {}, {} unlocked).", buildIndex, what, currentIndex, unlockedIds.size());
 }
 
-} // namespace cw
+}  // namespace cw

@@ -17,7 +17,7 @@ constexpr float CheatBonus = 500;
 constexpr int SavingUpStep = 6;
 constexpr float SavingUpGoal = 30;
 
-} // namespace
+}  // namespace
 
 void MoneyWallet::Describe(Schema<MoneyWallet>& schema)
 {
@@ -156,4 +156,4 @@ void MoneyWallet::TakeTypedCharacter(unsigned char character)
         typedBuffer.clear();
 }
 
-} // namespace cw
+}  // namespace cw
