@@ -4,6 +4,8 @@
 #include "platform/assets/asset_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
+#include "platform/navigation/install_navigation.h"
+#include "platform/physics/install_physics.h"
 #include "platform/rendering/graphics.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/ui_system.h"
@@ -30,6 +32,8 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     application->Install<AudioSystem>(options.headless || options.silent ? std::make_unique<AudioDevice>()
                                                                          : OpenSpeakers());
     application->Install<UiSystem>();
+    InstallPhysics(*application);
+    InstallNavigation(*application);
 
     if (options.scene)
         SceneManager::LoadSceneNow(*options.scene);

@@ -6,6 +6,8 @@
 #include "interaction/register_types.h"
 #include "lattice/register_types.h"
 #include "platform/audio/register_types.h"
+#include "platform/navigation/install_navigation.h"
+#include "platform/physics/install_physics.h"
 #include "platform/rendering/register_types.h"
 #include "platform/ui/register_types.h"
 #include "player/register_types.h"
@@ -19,6 +21,8 @@ void RegisterAllTypes()
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterRenderingTypes();
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
 
     RegisterCoreTypes();
     RegisterPlayerTypes();

@@ -6,6 +6,7 @@
 
 namespace cw {
 
+class Collider;
 class DynamicBody;
 struct EnumDescription;
 
@@ -87,6 +88,7 @@ private:
     friend class BodySimulation;
     friend class ColliderProxy;
     friend class DynamicBody;
+    friend class PhysicsWorld;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -100,6 +102,7 @@ private:
     Vector3 angularVelocity;
     std::optional<Vector3> goalPosition;
     std::optional<Quaternion> goalRotation;
+    std::vector<Ref<Collider>> colliders;  ///< Those attached to it, enabled or not; some may be dead.
     std::unique_ptr<DynamicBody> dynamic;  ///< Exists while the body is enabled and not kinematic.
 };
 

@@ -79,4 +79,9 @@ Aabb BoundsOf(const Shape& shape)
     return std::visit([](const auto& held) { return held.Bounds(); }, shape);
 }
 
+Shape Transformed(const Shape& shape, const btTransform& by)
+{
+    return std::visit([&](const auto& held) { return Shape(held.Transformed(by)); }, shape);
+}
+
 }  // namespace cw::geometry

@@ -82,11 +82,13 @@ struct Surface {
     btTransform pose;
     const TriangleTree* triangles = nullptr;
 
+    Surface Transformed(const btTransform& by) const { return {by * pose, triangles}; }
     Aabb Bounds() const;
 };
 
 using Shape = std::variant<Capsule, Box, Hull, Surface>;
 
 Aabb BoundsOf(const Shape& shape);
+Shape Transformed(const Shape& shape, const btTransform& by);
 
 }  // namespace cw::geometry

@@ -14,7 +14,7 @@ TriangleTree::TriangleTree(std::vector<btVector3> points, std::vector<int> trian
       shape(&view, true)
 {}
 
-btCollisionShape& TriangleTree::ShapeForBodies()
+btCollisionShape& TriangleTree::ShapeForBodies() const
 {
     if (!shape.getTriangleInfoMap())
         btGenerateInternalEdgeInfo(&shape, &seams);

@@ -18,10 +18,11 @@ public:
     TriangleTree(const TriangleTree&) = delete;
     TriangleTree& operator=(const TriangleTree&) = delete;
 
+    const std::vector<btVector3>& Vertices() const { return vertices; }
     Aabb Bounds() const { return {shape.getLocalAabbMin(), shape.getLocalAabbMax()}; }
 
     /// The same triangles for rigid bodies to collide with, prepared so that they slide over the seams.
-    btCollisionShape& ShapeForBodies();
+    btCollisionShape& ShapeForBodies() const;
 
     /// Calls `visit(triangle)` for at least every triangle that touches `region`.
     template <class Visit>
@@ -55,7 +56,7 @@ private:
     std::vector<btVector3> vertices;
     std::vector<int> indices;
     btTriangleIndexVertexArray view;
-    btTriangleInfoMap seams;
+    mutable btTriangleInfoMap seams;       ///< Worked out when a body first comes near.
     mutable btBvhTriangleMeshShape shape;  ///< Its casts change nothing, but are not declared const.
 };
 

@@ -1,0 +1,103 @@
+#include "platform/navigation/route.h"
+
+#include <array>
+#include <new>
+
+namespace cw {
+namespace {
+
+constexpr int maxPolygons = 256;
+constexpr int maxLegsPerAdvance = 4;
+// Metres.
+constexpr float goalSearchRadius = 30;
+constexpr float shortcutRange = 30;
+constexpr float closeEnough = 0.01f;
+
+float GroundDistance(Vector3 a, Vector3 b)
+{
+    return (a - b).WithY(0).Magnitude();
+}
+
+}  // namespace
+
+Route::Route(const WalkableMesh& walkable, WalkableMesh::Spot start) : mesh(walkable), goal(start.point)
+{
+    if (!corridor.init(maxPolygons))
+        throw std::bad_alloc();
+    corridor.reset(start.polygon, &start.point.x);
+}
+
+void Route::PlanTo(Vector3 newGoal)
+{
+    goal = newGoal;
+    const Vector3 start = Position();
+    corridor.reset(corridor.getFirstPoly(), &start.x);
+    onLastLeg = finished = true;
+    cutShort = false;
+    const auto target = mesh.Nearest(goal, goalSearchRadius);
+    if (!target)
+        return;
+
+    std::array<dtPolyRef, maxPolygons - 1> path;
+    int count = 0;
+    const dtStatus status = mesh.query.findPath(corridor.getFirstPoly(), target->polygon, &start.x, &target->point.x,
+                                                &mesh.everywhere, path.data(), &count, static_cast<int>(path.size()));
+    if (dtStatusFailed(status) || count == 0)
+        return;
+    Vector3 end = target->point;
+    if (path[count - 1] != target->polygon)
+        mesh.query.closestPointOnPoly(path[count - 1], &target->point.x, &end.x, nullptr);
+    corridor.setCorridor(&end.x, path.data(), count);
+    cutShort = dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
+    onLastLeg = finished = false;
+    CutCorners();
+}
+
+void Route::CutCorners()
+{
+    // The search measures between the middles of edges, which on open ground gives needless bends.
+    const Vector3 end = End();
+    corridor.optimizePathVisibility(&end.x, std::min(GroundDistance(Position(), end), shortcutRange), &mesh.query,
+                                    &mesh.everywhere);
+}
+
+float Route::DistanceLeft(float stoppingDistance) const
+{
+    return onLastLeg ? GroundDistance(Position(), goal) - stoppingDistance : Mathf::Infinity;
+}
+
+bool Route::Advance(float distance, float stoppingDistance)
+{
+    if (finished || DistanceLeft(stoppingDistance) <= 0)
+        return false;
+    for (int leg = 0; leg < maxLegsPerAdvance && distance > 0; ++leg)
+        distance = WalkLeg(distance, stoppingDistance);
+    return true;
+}
+
+float Route::WalkLeg(float distance, float stoppingDistance)
+{
+    // The search starts with the walker's own position, and may repeat a corner that it is standing on.
+    constexpr int lookAhead = 3;
+    float corners[3 * lookAhead];
+    unsigned char flags[lookAhead];
+    dtPolyRef polygons[lookAhead];
+    finished = corridor.findCorners(corners, flags, polygons, lookAhead, &mesh.query, &mesh.everywhere) == 0;
+    if (finished)
+        return 0;
+    onLastLeg = flags[0] & DT_STRAIGHTPATH_END;
+
+    const Vector3 corner{corners[0], corners[1], corners[2]};
+    const float toCorner = Vector3::Distance(Position(), corner);
+    const float allowed = std::min(distance, DistanceLeft(stoppingDistance) + closeEnough);
+    if (allowed <= 0)
+        return 0;
+    const Vector3 next = Vector3::MoveTowards(Position(), corner, allowed);
+    corridor.movePosition(&next.x, &mesh.query, &mesh.everywhere);
+    if (onLastLeg || allowed < toCorner)
+        return 0;
+    CutCorners();
+    return distance - toCorner;
+}
+
+}  // namespace cw
