@@ -31,6 +31,7 @@ void KeyBindings::Binding::Describe(Schema<Binding>& schema)
 {
     schema.Field("action", &Binding::action);
     schema.Field("key", &Binding::key);
+    schema.Field("label", &Binding::label);
 }
 
 void KeyBindings::Describe(Schema<KeyBindings>& schema)

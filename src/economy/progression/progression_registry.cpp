@@ -32,6 +32,7 @@ void ProgressionRegistry::Step::Describe(Schema<Step>& schema)
 void ProgressionRegistry::Describe(Schema<ProgressionRegistry>& schema)
 {
     schema.Field("steps", &ProgressionRegistry::steps);
+    schema.Field("hintText", &ProgressionRegistry::hintText);
     schema.Field("hideDelay", &ProgressionRegistry::hideDelay);
     schema.Field("hintPanel", &ProgressionRegistry::hintPanel);
     schema.Field("debugLog", &ProgressionRegistry::debugLog);

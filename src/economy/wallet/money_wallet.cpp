@@ -22,6 +22,7 @@ constexpr float SavingUpGoal = 30;
 void MoneyWallet::Describe(Schema<MoneyWallet>& schema)
 {
     schema.ExecutionOrder(-100);
+    schema.Field("moneyText", &MoneyWallet::moneyText);
     schema.Field("typedCode", &MoneyWallet::typedCode);
     schema.Field("typedTimeout", &MoneyWallet::typedTimeout);
     schema.Action("SetMoney", &MoneyWallet::SetMoney);
