@@ -1,12 +1,5 @@
 #include "core/register_types.h"
 
-#include "core/effects/retro_screen_effect.h"
-#include "core/events/lifecycle_events.h"
-#include "core/ui/cursor_lock_controller.h"
-#include "core/ui/feedback_slider.h"
-#include "core/ui/panel_manager.h"
-#include "core/ui/panel_opener.h"
-#include "core/input/key_bindings.h"
 #include "core/assets/named_asset_registry.h"
 #include "core/assets/prefab_registry.h"
 #include "core/assets/tool_settings_asset.h"
@@ -16,6 +9,7 @@
 #include "core/events/game_event_broadcaster.h"
 #include "core/events/game_event_hub.h"
 #include "core/events/game_event_listener.h"
+#include "core/events/lifecycle_events.h"
 #include "core/events/multi_game_event_listener.h"
 #include "core/flags/all_switches_puzzle.h"
 #include "core/flags/cosmetic_unlock.h"
@@ -24,6 +18,8 @@
 #include "core/flags/persistent_trigger_zone.h"
 #include "core/flags/prefs_flag_panel_toggle.h"
 #include "core/input/key_bindings.h"
+#include "core/input/key_rebind_button.h"
+#include "core/input/key_rebind_listener.h"
 #include "core/save/auto_save_controller.h"
 #include "core/save/save_spawn_registry.h"
 #include "core/save/save_system.h"
@@ -33,6 +29,12 @@
 #include "core/scene_flow/level_progress.h"
 #include "core/scene_flow/persistent_object_registry.h"
 #include "core/scene_flow/scene_controls.h"
+#include "core/ui/cursor_lock_controller.h"
+#include "core/ui/feedback_slider.h"
+#include "core/ui/panel_manager.h"
+#include "core/ui/panel_opener.h"
+#include "core/ui/save_version_notice.h"
+#include "core/ui/settings_menu.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -77,6 +79,10 @@ void RegisterCoreTypes()
     RegisterType<PrefsFlagPanelToggle>("PrefsFlagPanelToggle");
     RegisterType<DestroyTracer>("DestroyTracer");
     RegisterType<LifecycleLogger>("LifecycleLogger");
+    RegisterType<KeyRebindListener>("KeyRebindListener");
+    RegisterType<KeyRebindButton>("KeyRebindButton");
+    RegisterType<SettingsMenu>("SettingsMenu");
+    RegisterType<SaveVersionNotice>("SaveVersionNotice");
 }
 
 }  // namespace cw

@@ -24,6 +24,7 @@ void Environment::Describe(Schema<Environment>& schema)
     schema.Field("fogEnd", &Environment::fogEnd);
     schema.Field("fogDensity", &Environment::fogDensity);
     schema.Field("shadowDistance", &Environment::shadowDistance);
+    schema.Action("SetDaylight", &Environment::SetDaylight);
 }
 
 Atmosphere& Environment::Current()

@@ -35,6 +35,9 @@ public:
     /// That of the enabled Environment. A scene without one has a default atmosphere, which can be changed too.
     static Atmosphere& Current();
 
+    /// Sets all three ambient colours: 0 is night and 1 full day.
+    void SetDaylight(float level) { ambientSky = ambientEquator = ambientGround = {level, level, level}; }
+
 private:
     void OnEnable() override { Join(); }
     void OnDisable() override { Leave(); }

@@ -16,6 +16,7 @@ void Light::Describe(Schema<Light>& schema)
     schema.Field("intensity", &Light::intensity);
     schema.Field("range", &Light::range);
     schema.Field("shadowStrength", &Light::shadowStrength);
+    schema.Action("SetIntensity", &Light::SetIntensity);
 }
 
 }  // namespace cw

@@ -24,6 +24,8 @@ public:
 
     static void Describe(Schema<Light>& schema);
 
+    void SetIntensity(float value) { intensity = value; }
+
 private:
     void OnEnable() override { Join(); }
     void OnDisable() override { Leave(); }

@@ -112,11 +112,12 @@ void GlPainter::DrawOverlayBatch(const OverlayBatch& batch, const Matrix4x4& toC
     program.Use();
     program.Set(canvasToClip, toClip);
     program.Set(image, batch.texture);
-    if (const std::optional<Rect>& clip = batch.clip) {
-        program.Set(clipRect, Color{clip->x, clip->y, clip->Max().x, clip->Max().y});
-        for (int edge = 0; edge < clipEdges; ++edge)
-            glEnable(GL_CLIP_DISTANCE0 + edge);
-    }
+    // Some drivers clip by the shader's distances even while they are disabled, so there is always a rectangle.
+    constexpr Rect everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+    const Rect clip = batch.clip.value_or(everywhere);
+    program.Set(clipRect, Color{clip.x, clip.y, clip.Max().x, clip.Max().y});
+    for (int edge = 0; edge < clipEdges; ++edge)
+        glEnable(GL_CLIP_DISTANCE0 + edge);
 
     const auto* firstIndex = reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t));
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, firstIndex);
