@@ -1,5 +1,6 @@
 #include "platform/navigation/walkable_mesh.h"
 
+#include <span>
 #include <stdexcept>
 
 namespace cw {
@@ -10,6 +11,34 @@ constexpr int maxSearchNodes = 4096;
 constexpr float firstReach = 0.5f;
 constexpr float widestReach = 10000;
 constexpr float sameLevel = 0.4f;
+
+/// Detour's own search takes its box only as a hint, and rounds it outwards by up to half a metre.
+class NearestSpot final : public dtPolyQuery {
+public:
+    std::optional<WalkableMesh::Spot> result;
+
+    NearestSpot(const dtNavMeshQuery& meshQuery, Vector3 from, float maxDistance, float riseLimit)
+        : query(meshQuery), origin(from), distance(maxDistance), maxRise(riseLimit)
+    {}
+
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* polygons, int count) override
+    {
+        for (const dtPolyRef polygon : std::span(polygons, count)) {
+            Vector3 point;
+            query.closestPointOnPoly(polygon, &origin.x, &point.x, nullptr);
+            if (Vector3::Distance(point, origin) <= distance && std::abs(point.y - origin.y) <= maxRise) {
+                distance = Vector3::Distance(point, origin);
+                result = {polygon, point};
+            }
+        }
+    }
+
+private:
+    const dtNavMeshQuery& query;
+    Vector3 origin;
+    float distance;
+    float maxRise;
+};
 
 }  // namespace
 
@@ -41,12 +70,10 @@ std::optional<WalkableMesh::Spot> WalkableMesh::Search(Vector3 point, float maxD
     const float limit = std::min(maxDistance, widestReach);
     for (float reach = std::min(firstReach, limit);; reach = std::min(reach * 3, limit)) {
         const Vector3 extents{reach, std::min(reach, maxRise), reach};
-        Spot spot;
-        query.findNearestPoly(&point.x, &extents.x, &everywhere, &spot.polygon, &spot.point.x);
-        if (spot.polygon && Vector3::Distance(spot.point, point) <= reach)
-            return spot;
-        if (reach == limit)
-            return {};
+        NearestSpot nearest(query, point, reach, maxRise);
+        query.queryPolygons(&point.x, &extents.x, &everywhere, &nearest);
+        if (nearest.result || reach == limit)
+            return nearest.result;
     }
 }
 
