@@ -35,6 +35,7 @@
 #include "core/ui/panel_opener.h"
 #include "core/ui/save_version_notice.h"
 #include "core/ui/settings_menu.h"
+#include "core/diagnostics/save_record_inspector.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -83,6 +84,7 @@ void RegisterCoreTypes()
     RegisterType<KeyRebindButton>("KeyRebindButton");
     RegisterType<SettingsMenu>("SettingsMenu");
     RegisterType<SaveVersionNotice>("SaveVersionNotice");
+    RegisterType<SaveRecordInspector>("SaveRecordInspector");
 }
 
 }  // namespace cw

@@ -1,0 +1,113 @@
+#include "support/faulty_file_system.h"
+#include "support/game_test.h"
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace cw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the real program, installed in a folder of its own beside a copy of the content.
+class Executable : public GameTest {
+protected:
+    fs::path folder = game.options.dataFolder;
+    std::string output;
+
+    void SetUp() override
+    {
+        fs::copy(ExecutableFolder() / "critterworks", folder);
+        fs::copy(FindContentFolder(), folder / "content", fs::copy_options::recursive);
+        fs::create_directories(folder / "content/scenes");
+        WriteScene(R"(
+- {name: Camera, components: {Camera: {}}}
+- {name: Saving, components: {AutoSaveController: {}}}
+)");
+    }
+
+    void WriteScene(const std::string& yaml) { WriteFile(folder / "content/scenes/20_probe.yaml", yaml); }
+
+    /// Returns the exit code. `prefix` may set variables or name a program to run it through.
+    int Run(const std::string& arguments, const std::string& prefix = "")
+    {
+        const int status = std::system(Format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY {1} '{0}/critterworks' --data-dir '{0}/data' {2} >'{0}/output' 2>&1", folder.string(), prefix, arguments).c_str());
+        output = ReadFile(folder / "output");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(Executable, RunsItsFramesSilentlyAndSavesOnTheWayOut)
+{
+    EXPECT_EQ(Run("--headless --scene 20 --seed 7 --frames 30"), 0);
+    EXPECT_EQ(output, "");
+    EXPECT_THAT(ReadFile(folder / "data/save.json"), HasSubstr("\"buildIndex\": 20"));
+}
+
+TEST_F(Executable, AnswersBadInputWithAClearMessage)
+{
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* message;
+    };
+    for (const Case& each : {Case{"--help", 0, "--screenshot"}, {"--sene 1", 2, "--sene"}, {"--frames lots", 2, "--frames"},
+                             {"--frames -1", 2, "--frames"}, {"--headless --screenshot a.png", 2, "excludes"},
+                             {"--headless --scene 99", 1, "99"}}) {
+        EXPECT_EQ(Run(each.arguments), each.exitCode) << each.arguments;
+        EXPECT_THAT(output, HasSubstr(each.message));
+    }
+
+    fs::remove_all(folder / "data");
+    WriteFile(folder / "data", "a file, not a folder");
+    EXPECT_EQ(Run("--headless --frames 1"), 1);
+    EXPECT_THAT(output, HasSubstr("data folder"));
+}
+
+TEST_F(Executable, NamesTheFileLineAndFieldOfFaultyContent)
+{
+    WriteScene("- name: Saving\n  components:\n    AutoSaveController: {interval: soon}\n");
+    EXPECT_EQ(Run("--headless --scene 20 --frames 1"), 1);
+    EXPECT_THAT(output, testing::ContainsRegex("20_probe.yaml:3.*interval"));
+}
+
+TEST_F(Executable, FailsWhenAnErrorIsLogged)
+{
+    WriteScene("- {name: Lost, components: {LifecycleEvents: {onStart: [{call: SceneLoader.LoadScene, with: 99}]}}}");
+    EXPECT_EQ(Run("--headless --scene 20 --frames 2"), 1);
+    EXPECT_THAT(output, HasSubstr("Error: "));
+}
+
+TEST_F(Executable, SaysInOneSentenceThatThereIsNoDisplay)
+{
+    EXPECT_EQ(Run("--scene 20 --frames 1", "SDL_VIDEODRIVER=x11"), 1);
+    EXPECT_THAT(output, testing::MatchesRegex("[^\n]*display[^\n]*\n"));
+}
+
+TEST_F(Executable, TakesAScreenshotWithOrWithoutASoundDevice)
+{
+    for (const std::string driver : {"null", "nonexistent"}) {
+        const fs::path picture = folder / (driver + ".png");
+        WriteScene(R"(- {name: Camera, components: {Camera: {}, AudioSource: {clip: coin, playOnAwake: true}}})");
+        EXPECT_EQ(Run(Format("--scene 20 --frames 2 --screenshot '{}'", picture.string()), "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=" + driver), 0) << output;
+        EXPECT_EQ(output.find("silent") != std::string::npos, driver != "null");
+        EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
+    }
+}
+
+TEST_F(Executable, SavesWhenInterruptedInRealTime)
+{
+    // The log appears only after the signal handlers are in place.
+    WriteFile(folder / "interrupt", R"(
+"$@" &
+until [ -e "$3/log.txt" ] || ! kill -0 $!; do sleep 0.05; done
+kill -TERM $!
+wait $!
+)");
+    EXPECT_EQ(Run("--headless --scene 20", Format("sh '{}/interrupt'", folder.string())), 0) << output;
+    EXPECT_TRUE(fs::exists(folder / "data/save.json"));
+}
+
+} // namespace
+} // namespace cw

@@ -1,0 +1,163 @@
+#include "core/save/save_test.h"
+#include "platform/storage/player_prefs.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace cw {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Outage = FaultyFileSystem::Outage;
+
+class SaveDurability : public SaveTest {
+protected:
+    static void SaveEverythingAs(int count)
+    {
+        for (const Ref<SaveProbe>& probe : FindObjectsOfType<SaveProbe>())
+            probe->count = count;
+        SaveSystem::SaveActiveScene();
+    }
+
+    /// Ends the run as a crash would, without a last save.
+    void Abandon()
+    {
+        SaveSystem::Seal();
+        game.Quit();
+    }
+
+    /// For a child process. Writes a byte to `report` once its first save is on the disk.
+    [[noreturn]] void SaveForEver(int report)
+    {
+        constexpr int SecondsAnOrphanLives = 60;
+        alarm(SecondsAnOrphanLives);
+        Enter(Farm);
+        for (bool first = true;; first = false) {
+            const int next = Probe("Gate")->count + 1;
+            SaveEverythingAs(next);
+            PlayerPrefs::SetInt("left", next);
+            PlayerPrefs::SetInt("right", next);
+            PlayerPrefs::Save();
+            game.Step();
+            if (first && write(report, "!", 1) != 1)
+                _exit(1);
+        }
+    }
+};
+
+TEST_F(SaveDurability, ADamagedFileGivesWayToTheBackupAndNeverReplacesIt)
+{
+    Enter(Farm);
+    SpawnCrate(0);
+    SaveEverythingAs(1);
+    SaveEverythingAs(2);
+    for (const char* damage : {"", "null", "[]", "{\"version\": 2, \"scenes\": [", "{\"scenes\": 3}"}) {
+        Abandon();
+        WriteFile(mainFile, damage);
+        Enter(Farm);
+        EXPECT_THAT(CrateCounts(), ElementsAre(1)) << damage;
+        EXPECT_TRUE(WasWarnedOfDamage());
+        SaveEverythingAs(3);
+    }
+
+    Abandon();
+    WriteFile(mainFile, "?");
+    WriteFile(backupFile, "?");
+    Enter(Farm);
+    EXPECT_THAT(CrateCounts(), IsEmpty());
+}
+
+TEST_F(SaveDurability, TheFailureOfEachFileOperationIsLoggedAndLeavesAWholeSave)
+{
+    Enter(Farm);
+    SpawnCrate(0);
+    for (const Outage outage : {Outage::Once, Outage::ForGood}) {
+        for (int operation = 0;; ++operation) {
+            SaveEverythingAs(1);
+            files->FailAfter(operation, outage);
+            SaveEverythingAs(2);
+            EXPECT_THAT(TakeErrors(), SizeIs(files->HasFailed() ? 1 : 0));
+            Abandon();
+            files->Repair();
+            Enter(Farm);
+            EXPECT_FALSE(WasWarnedOfDamage());
+            EXPECT_TRUE(SaveData::FromText(ReadFile(backupFile)) || operation < 2);
+            EXPECT_THAT(CrateCounts(), ElementsAre(files->HasFailed() ? 1 : 2)) << operation;
+            if (!files->HasFailed())
+                break;
+        }
+    }
+
+    files->FailAfter(0, Outage::Once);
+    SaveSystem::DeleteSave();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(SaveDurability, AProcessKilledWhileSavingAlwaysLeavesACompleteState)
+{
+    constexpr int Crates = 20;
+    Enter(Farm);
+    for (int i = 0; i < Crates; ++i)
+        SpawnCrate(0);
+    game.Quit();
+
+    std::mt19937 random(1);
+    for (int round = 0, previous = 0; round < 200; ++round) {
+        std::array<int, 2> channel{};
+        ASSERT_EQ(pipe(channel.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SaveForEver(channel[1]);
+        close(channel[1]);
+        char signal = 0;
+        EXPECT_EQ(read(channel[0], &signal, 1), 1);
+        close(channel[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Enter(Farm);
+        const int saved = Probe("Gate")->count;
+        ASSERT_GT(saved, std::exchange(previous, saved));
+        ASSERT_THAT(CrateCounts(), testing::AllOf(SizeIs(Crates), Each(saved)));
+        ASSERT_EQ(PlayerPrefs::GetInt("left"), PlayerPrefs::GetInt("right"));
+        ASSERT_FALSE(WasWarnedOfDamage());
+        Abandon();
+    }
+}
+
+TEST_F(SaveDurability, ThousandsOfDamagedFilesLoadOrFallBack)
+{
+    Enter(Farm);
+    SpawnCrate(0);
+    SpawnCrate(0);
+    SaveEverythingAs(1);
+    SaveEverythingAs(2);
+    SaveSystem::Seal();
+
+    const std::string sound = ReadFile(mainFile);
+    std::mt19937 random(1);
+    int fallbacks = 0;
+    for (int round = 0; round < 3000; ++round) {
+        WriteFile(mainFile, Damage(sound, random));
+        for (const Ref<SaveableEntity>& entity : FindObjectsOfType<SaveableEntity>(Include::Inactive))
+            DestroyImmediate(entity->gameObject);
+        SaveSystem::LoadScene(Farm, true);
+        game.Step();
+        if (WasWarnedOfDamage()) {
+            ++fallbacks;
+            ASSERT_THAT(CrateCounts(), ElementsAre(1, 1));
+        }
+        ASSERT_TRUE(SaveData::FromText(SaveSystem::Data().ToText()));
+    }
+    EXPECT_THAT(fallbacks, testing::AllOf(testing::Gt(500), testing::Lt(2800))) << "both paths must be taken";
+}
+
+} // namespace
+} // namespace cw

@@ -1,0 +1,74 @@
+#include "core/save/save_test.h"
+#include "platform/assets/json.h"
+#include "platform/input/key_code.h"
+
+namespace cw {
+namespace {
+
+template <class T>
+std::string TextOf(T value)
+{
+    return SaveSystem::ValueToText(ValueTypeOf<T>(), &value);
+}
+
+template <class T>
+std::optional<T> ValueOf(const std::string& text)
+{
+    const std::optional<Value> value = SaveSystem::TextToValue(text, ValueTypeOf<T>());
+    return value ? std::optional(*static_cast<T*>(value->Data())) : std::nullopt;
+}
+
+template <class... T>
+void ExpectRoundTrip(T... values)
+{
+    ([](auto value) { EXPECT_EQ(ValueOf<decltype(value)>(TextOf(value)), value) << TextOf(value); }(values), ...);
+}
+
+TEST(SaveFormat, EveryKindOfValueReadsBackAsWritten)
+{
+    ExpectRoundTrip(true, 'x', std::int8_t{-128}, std::uint8_t{255}, std::int16_t{-300}, UINT32_MAX, INT64_MIN, UINT64_MAX);
+    ExpectRoundTrip(0.1f, 16777216.0f, 1.0f / 3, 1e-38f, INFINITY, 1.0 / 3);
+    ExpectRoundTrip(KeyCode::Mouse1, std::string("a \"b\", c"), std::vector<int>{1, 2}, Vector2{1, 2}, Color{0.1f, 0.2f, 0.3f, 0.4f});
+}
+
+TEST(SaveFormat, OddTextsReadAsNothingOrTheDefault)
+{
+    EXPECT_EQ(ValueOf<int>(""), std::nullopt);
+    EXPECT_EQ(ValueOf<int>(TextOf(std::optional<int>())), std::nullopt);
+    EXPECT_EQ(ValueOf<int>("99999999999"), 0);
+    EXPECT_EQ(ValueOf<float>("1,5"), 0);
+    EXPECT_EQ(ValueOf<bool>("True"), true);
+    EXPECT_EQ(ValueOf<std::string>("\"\"a\"b\""), "a\"b");
+    EXPECT_EQ(ValueOf<Vector3>(R"({"x": 1, "y": []})"), Vector3{});
+}
+
+TEST(SaveFormat, TheFileHasItsFieldsInAFixedOrder)
+{
+    SaveData data;
+    data.global.GetOrCreateObject("g");
+    SpawnedObjectRecord& record = data.GetOrCreateScene(2).GetOrCreateSpawned("s", "crate");
+    record.SetMember("Lamp", "at", "stale", "int");
+    record.SetMember("Lamp", "at", TextOf(Vector2{1, 2.5f}), "Vector2");
+    EXPECT_EQ(data.GetScene(2)->GetOrCreateSpawned("s", "other").prefabKey, "crate");
+
+    EXPECT_EQ(Json::Print(Json::Parse(data.ToText())),
+              R"({"version":1,"scenes":[{"buildIndex":2,"objects":[],"spawned":[{"prefabKey":"crate","id":"s",)"
+              R"("position":{"x":0,"y":0,"z":0},"rotation":{"x":0,"y":0,"z":0,"w":0},"scale":{"x":0,"y":0,"z":0},)"
+              R"("members":[{"componentType":"Lamp","memberName":"at","value":"{\"x\":1,\"y\":2.5}",)"
+              R"("valueType":"Vector2"}],"active":true}]}],"global":{"objects":[{"id":"g","members":[]}]}})");
+}
+
+TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
+{
+    SaveData data = SaveData::FromText(R"({"scenes": [{"buildIndex": 1},
+        {"buildIndex": 1, "objects": [{"id": "a"}, {"id": "b"}, {"id": "a"}]}]})").value();
+    SceneSaveData& section = data.GetOrCreateScene(1);
+    EXPECT_EQ(&section, &data.scenes.at(1));
+    EXPECT_EQ(section.GetObject("a"), &section.objects.at(2));
+    section.RemoveObject("a");
+    EXPECT_EQ(section.GetObject("a"), nullptr);
+    EXPECT_EQ(section.GetObject("b"), &section.objects.at(0));
+}
+
+} // namespace
+} // namespace cw

@@ -1,0 +1,125 @@
+#include "platform/storage/player_prefs.h"
+
+#include "platform/storage/preference_store.h"
+#include "platform/storage/storage.h"
+#include "support/faulty_file_system.h"
+#include "support/game_test.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Outage = FaultyFileSystem::Outage;
+
+class Preferences : public GameTest {
+protected:
+    std::shared_ptr<FaultyFileSystem> files = std::make_shared<FaultyFileSystem>();
+    std::filesystem::path mainFile = game.options.dataFolder / "preferences.json";
+
+    void SetUp() override
+    {
+        game.options.files = files;
+        game.Start();
+    }
+
+    static void StoreCoins(int coins)
+    {
+        PlayerPrefs::SetInt("coins", coins);
+        Storage::Get().Preferences().WriteAndWait();
+    }
+};
+
+TEST_F(Preferences, KeepTheirValuesAndTypesOverARestart)
+{
+    PlayerPrefs::SetInt("int", INT32_MIN);
+    PlayerPrefs::SetFloat("whole", 3);
+    PlayerPrefs::SetFloat("third", 1.0f / 3);
+    PlayerPrefs::SetFloat("third", NAN);
+    PlayerPrefs::SetString("text", "\"é\"\n");
+    PlayerPrefs::SetString("not UTF-8", "\xff");
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::DeleteKey("gone");
+    game.Restart();
+
+    EXPECT_EQ(PlayerPrefs::GetInt("int"), INT32_MIN);
+    EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("third"), 1.0f / 3);
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "\"é\"\n");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+}
+
+TEST_F(Preferences, AThousandFlushesInAFrameReachTheDiskAsOneWrite)
+{
+    for (int coin = 1; coin <= 1000; ++coin) {
+        PlayerPrefs::SetInt("coins", coin);
+        PlayerPrefs::Save();
+    }
+    game.Step();
+    for (int waits = 0; !files->Exists(mainFile) && waits < 10000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_THAT(ReadFile(mainFile), HasSubstr("1000"));
+    game.Quit();
+    EXPECT_EQ(files->WriteCount(), 1);
+}
+
+TEST_F(Preferences, ADamagedFileGivesWayToThePreviousOneAndNeverReplacesIt)
+{
+    StoreCoins(1);
+    StoreCoins(2);
+    for (const char* damage : {"", "{\"coins\": 2", "[]", "{\"coins\": {}}", "{\"coins\": 99999999999}"}) {
+        game.Quit();
+        WriteFile(mainFile, damage);
+        game.Start();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1) << damage;
+        EXPECT_THAT(std::exchange(game.warnings, {}), SizeIs(1));
+        StoreCoins(3);
+    }
+    EXPECT_THAT(ReadFile(game.options.dataFolder / "log.txt"), HasSubstr("Warning: "));
+}
+
+TEST_F(Preferences, SurviveTheFailureOfEachFileOperation)
+{
+    for (const Outage outage : {Outage::Once, Outage::ForGood}) {
+        for (int operation = 0;; ++operation) {
+            StoreCoins(1);
+            files->FailAfter(operation, outage);
+            StoreCoins(2);
+            game.Quit();
+            files->Repair();
+            game.Start();
+            if (!files->HasFailed()) {
+                EXPECT_EQ(operation, 4);
+                break;
+            }
+            // Quitting tries once more.
+            EXPECT_EQ(PlayerPrefs::GetInt("coins"), outage == Outage::Once ? 2 : 1) << operation;
+            EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
+        }
+    }
+    EXPECT_THAT(game.warnings, IsEmpty());
+}
+
+TEST_F(Preferences, ThousandsOfDamagedFilesLoadOrFallBack)
+{
+    PlayerPrefs::SetFloat("volume", 0.75f);
+    PlayerPrefs::SetString("items", "wheel,plot");
+    StoreCoins(1);
+    StoreCoins(2);
+    game.Quit();
+
+    const std::string sound = ReadFile(mainFile);
+    std::mt19937 random(1);
+    for (int round = 0; round < 3000; ++round) {
+        WriteFile(mainFile, Damage(sound, random));
+        const PreferenceStore store(*files, game.options.dataFolder);
+        if (!std::exchange(game.warnings, {}).empty()) {
+            ASSERT_EQ(*store.Find("coins"), PreferenceStore::Value(1));
+        }
+    }
+}
+
+} // namespace
+} // namespace cw
