@@ -12,12 +12,14 @@ namespace {
 void Populate(RunningGame& game, std::int64_t crates)
 {
     SaveProbe::AddContent(game);
-    game.AddContent("data/prefab_registry.yaml", "PrefabRegistry: {prefabs: {entries: [{key: crate, prefab: prefabs/crate}]}}");
+    game.AddContent("data/prefab_registry.yaml",
+                    "PrefabRegistry: {prefabs: {entries: [{key: crate, prefab: prefabs/crate}]}}");
     game.Start(SaveProbe::Farm);
     game.Step();
     for (int i = 0; i < crates; ++i) {
         const Vector3 place{0.37f * static_cast<float>(i), 0, -1.3f};
-        const auto probe = Instantiate(Resources::LoadPrefab("crate"), place, Quaternion::Euler({0, 30, 0}))->GetComponent<SaveProbe>();
+        const auto probe = Instantiate(Resources::LoadPrefab("crate"), place, Quaternion::Euler({0, 30, 0}))
+                               ->GetComponent<SaveProbe>();
         probe->count = i;
         probe->note = "a crate";
         probe->target = -place;
@@ -51,5 +53,5 @@ void LoadScene(benchmark::State& state)
 }
 BENCHMARK(LoadScene)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

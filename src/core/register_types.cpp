@@ -5,6 +5,7 @@
 #include "core/assets/tool_settings_asset.h"
 #include "core/diagnostics/destroy_tracer.h"
 #include "core/diagnostics/lifecycle_logger.h"
+#include "core/diagnostics/save_record_inspector.h"
 #include "core/effects/retro_screen_effect.h"
 #include "core/events/game_event_broadcaster.h"
 #include "core/events/game_event_hub.h"
@@ -35,7 +36,6 @@
 #include "core/ui/panel_opener.h"
 #include "core/ui/save_version_notice.h"
 #include "core/ui/settings_menu.h"
-#include "core/diagnostics/save_record_inspector.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {

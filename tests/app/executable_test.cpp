@@ -32,7 +32,10 @@ protected:
     /// Returns the exit code. `prefix` may set variables or name a program to run it through.
     int Run(const std::string& arguments, const std::string& prefix = "")
     {
-        const int status = std::system(Format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY {1} '{0}/critterworks' --data-dir '{0}/data' {2} >'{0}/output' 2>&1", folder.string(), prefix, arguments).c_str());
+        const int status = std::system(Format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY {1} '{0}/critterworks' "
+                                              "--data-dir '{0}/data' {2} >'{0}/output' 2>&1",
+                                              folder.string(), prefix, arguments)
+                                           .c_str());
         output = ReadFile(folder / "output");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -52,8 +55,11 @@ TEST_F(Executable, AnswersBadInputWithAClearMessage)
         int exitCode;
         const char* message;
     };
-    for (const Case& each : {Case{"--help", 0, "--screenshot"}, {"--sene 1", 2, "--sene"}, {"--frames lots", 2, "--frames"},
-                             {"--frames -1", 2, "--frames"}, {"--headless --screenshot a.png", 2, "excludes"},
+    for (const Case& each : {Case{"--help", 0, "--screenshot"},
+                             {"--sene 1", 2, "--sene"},
+                             {"--frames lots", 2, "--frames"},
+                             {"--frames -1", 2, "--frames"},
+                             {"--headless --screenshot a.png", 2, "excludes"},
                              {"--headless --scene 99", 1, "99"}}) {
         EXPECT_EQ(Run(each.arguments), each.exitCode) << each.arguments;
         EXPECT_THAT(output, HasSubstr(each.message));
@@ -90,7 +96,10 @@ TEST_F(Executable, TakesAScreenshotWithOrWithoutASoundDevice)
     for (const std::string driver : {"null", "nonexistent"}) {
         const fs::path picture = folder / (driver + ".png");
         WriteScene(R"(- {name: Camera, components: {Camera: {}, AudioSource: {clip: coin, playOnAwake: true}}})");
-        EXPECT_EQ(Run(Format("--scene 20 --frames 2 --screenshot '{}'", picture.string()), "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=" + driver), 0) << output;
+        EXPECT_EQ(Run(Format("--scene 20 --frames 2 --screenshot '{}'", picture.string()),
+                      "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=" + driver),
+                  0)
+            << output;
         EXPECT_EQ(output.find("silent") != std::string::npos, driver != "null");
         EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
     }
@@ -109,5 +118,5 @@ wait $!
     EXPECT_TRUE(fs::exists(folder / "data/save.json"));
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -78,9 +78,20 @@ void WriteFile(const std::filesystem::path& path, std::string_view contents)
 
 std::string Damage(std::string json, std::mt19937& random)
 {
-    static const std::vector<std::string> hostileValues{
-        "null", "[]", "{}", "true", "-1", "0", "1e38", "1e999", "99999999999999999999", R"("")", R"("nan")",
-        R"("../../save")", R"("{\"x\":[]}")", std::string(5000, '[') + std::string(5000, ']')};
+    static const std::vector<std::string> hostileValues{"null",
+                                                        "[]",
+                                                        "{}",
+                                                        "true",
+                                                        "-1",
+                                                        "0",
+                                                        "1e38",
+                                                        "1e999",
+                                                        "99999999999999999999",
+                                                        R"("")",
+                                                        R"("nan")",
+                                                        R"("../../save")",
+                                                        R"("{\"x\":[]}")",
+                                                        std::string(5000, '[') + std::string(5000, ']')};
 
     if (random() % 4 == 0)
         return json.substr(0, random() % json.size());
@@ -92,10 +103,11 @@ std::string Damage(std::string json, std::mt19937& random)
         } else {
             // Keeping the syntax whole lets the damage get past the parser.
             const size_t value = colon + 3;
-            json.replace(value, json.find_first_of(",\n", value) - value, hostileValues[random() % hostileValues.size()]);
+            json.replace(value, json.find_first_of(",\n", value) - value,
+                         hostileValues[random() % hostileValues.size()]);
         }
     }
     return json;
 }
 
-} // namespace cw
+}  // namespace cw

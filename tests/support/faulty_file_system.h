@@ -43,4 +43,4 @@ void WriteFile(const std::filesystem::path& path, std::string_view contents);
 /// The JSON text cut short, or with a few bytes or values spoiled.
 std::string Damage(std::string json, std::mt19937& random);
 
-} // namespace cw
+}  // namespace cw

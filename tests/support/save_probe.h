@@ -50,8 +50,10 @@ components: {SaveProbe: {}, SaveableEntity: {prefabKey: crate, autoLoad: false}}
 - {name: Bank, components: {SaveProbe: {}, SaveableComponentSet: {id: bank, isGlobal: true, autoLoad: false}}}
 )";
         game.AddContent("scenes/21_barn.yaml", shared);
-        game.AddContent("scenes/20_farm.yaml", shared + "- {name: Gate, components: {SaveProbe: {}, SaveableComponentSet: {id: gate, autoLoad: false}}}");
+        game.AddContent(
+            "scenes/20_farm.yaml",
+            shared + "- {name: Gate, components: {SaveProbe: {}, SaveableComponentSet: {id: gate, autoLoad: false}}}");
     }
 };
 
-} // namespace cw
+}  // namespace cw

@@ -16,7 +16,7 @@ bool IsWheel(const SpawnedObjectRecord& record)
     return record.prefabKey.find("wheel") != std::string::npos || record.prefabKey.find("slot") != std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 void SaveRecordInspector::Describe(Schema<SaveRecordInspector>& schema)
 {
@@ -70,4 +70,4 @@ void SaveRecordInspector::LogRecords(const std::string& id) const
     }
 }
 
-} // namespace cw
+}  // namespace cw

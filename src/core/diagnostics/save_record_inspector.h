@@ -26,4 +26,4 @@ private:
     void Start() override;
 };
 
-} // namespace cw
+}  // namespace cw

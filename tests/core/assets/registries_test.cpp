@@ -75,5 +75,5 @@ TEST_F(Registries, ToolSettingsMigrateTheirLegacyListOnce)
     EXPECT_THAT(settings.GetEnabledEntries(), ElementsAre(&settings.entries.at(1), &settings.entries.at(2)));
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

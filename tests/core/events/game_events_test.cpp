@@ -43,7 +43,8 @@ TEST_F(GameEvents, ABroadcastCallsEachListenerOnceEvenWhenAResponseRemovesOthers
     std::string heard;
     std::vector<Ref<MultiGameEventListener>> listeners;
     for (const char name : std::string("abcd")) {
-        const auto listener = listeners.emplace_back(GameObject::Create("Listener")->AddComponent<MultiGameEventListener>());
+        const auto listener =
+            listeners.emplace_back(GameObject::Create("Listener")->AddComponent<MultiGameEventListener>());
         listener->responses = {{dusk}, {dawn}, {dusk}};
         for (GameEventResponse& entry : listener->responses)
             entry.response.AddListener(nullptr, [&heard, name] { heard += name; });
@@ -58,5 +59,5 @@ TEST_F(GameEvents, ABroadcastCallsEachListenerOnceEvenWhenAResponseRemovesOthers
     EXPECT_EQ(heard, "ddbb");
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -121,5 +121,5 @@ TEST_F(Flags, ACosmeticIsOfferedAgainUntilItIsTakenAndThenStays)
     EXPECT_EQ(cosmetic->rendererObject->GetComponent<Renderer>()->SharedMaterial(), cosmetic->cosmeticMaterial);
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -89,5 +89,5 @@ TEST_F(KeyBindingsTest, AnInstanceMadeOnDemandStaysAndALaterOneRemovesItself)
     EXPECT_EQ(KeyBindings::Instance(), onDemand);
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

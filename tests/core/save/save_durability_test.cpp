@@ -159,5 +159,5 @@ TEST_F(SaveDurability, ThousandsOfDamagedFilesLoadOrFallBack)
     EXPECT_THAT(fallbacks, testing::AllOf(testing::Gt(500), testing::Lt(2800))) << "both paths must be taken";
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

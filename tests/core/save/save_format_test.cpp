@@ -26,9 +26,11 @@ void ExpectRoundTrip(T... values)
 
 TEST(SaveFormat, EveryKindOfValueReadsBackAsWritten)
 {
-    ExpectRoundTrip(true, 'x', std::int8_t{-128}, std::uint8_t{255}, std::int16_t{-300}, UINT32_MAX, INT64_MIN, UINT64_MAX);
+    ExpectRoundTrip(true, 'x', std::int8_t{-128}, std::uint8_t{255}, std::int16_t{-300}, UINT32_MAX, INT64_MIN,
+                    UINT64_MAX);
     ExpectRoundTrip(0.1f, 16777216.0f, 1.0f / 3, 1e-38f, INFINITY, 1.0 / 3);
-    ExpectRoundTrip(KeyCode::Mouse1, std::string("a \"b\", c"), std::vector<int>{1, 2}, Vector2{1, 2}, Color{0.1f, 0.2f, 0.3f, 0.4f});
+    ExpectRoundTrip(KeyCode::Mouse1, std::string("a \"b\", c"), std::vector<int>{1, 2}, Vector2{1, 2},
+                    Color{0.1f, 0.2f, 0.3f, 0.4f});
 }
 
 TEST(SaveFormat, OddTextsReadAsNothingOrTheDefault)
@@ -61,7 +63,8 @@ TEST(SaveFormat, TheFileHasItsFieldsInAFixedOrder)
 TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
 {
     SaveData data = SaveData::FromText(R"({"scenes": [{"buildIndex": 1},
-        {"buildIndex": 1, "objects": [{"id": "a"}, {"id": "b"}, {"id": "a"}]}]})").value();
+        {"buildIndex": 1, "objects": [{"id": "a"}, {"id": "b"}, {"id": "a"}]}]})")
+                        .value();
     SceneSaveData& section = data.GetOrCreateScene(1);
     EXPECT_EQ(&section, &data.scenes.at(1));
     EXPECT_EQ(section.GetObject("a"), &section.objects.at(2));
@@ -70,5 +73,5 @@ TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
     EXPECT_EQ(section.GetObject("b"), &section.objects.at(0));
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

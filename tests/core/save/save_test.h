@@ -61,8 +61,9 @@ protected:
 
     bool WasWarnedOfDamage()
     {
-        return std::ranges::any_of(std::exchange(game.warnings, {}), [](const std::string& line) { return line.find("damaged") != std::string::npos; });
+        return std::ranges::any_of(std::exchange(game.warnings, {}),
+                                   [](const std::string& line) { return line.find("damaged") != std::string::npos; });
     }
 };
 
-} // namespace cw
+}  // namespace cw

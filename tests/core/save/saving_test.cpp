@@ -148,7 +148,8 @@ components: {SaveableEntity: {prefabKey: fixed, saveTransform: false}}
     Enter(Farm);
     Instantiate(Resources::LoadPrefab("fixed"), {9, 9, 9}, Quaternion::Euler({0, 45, 0}));
     Restart();
-    EXPECT_THAT(FindObjectOfType<SaveableEntity>()->transform->TransformPoint({0, 0, 1}), IsNear(Vector3{0, 5, 2}, 1e-5f));
+    EXPECT_THAT(FindObjectOfType<SaveableEntity>()->transform->TransformPoint({0, 0, 1}),
+                IsNear(Vector3{0, 5, 2}, 1e-5f));
 }
 
 TEST_F(Saving, ASetTakesInDescendantsAndAncestorsWithoutASaveableAndLoadsItself)
@@ -177,14 +178,18 @@ TEST_F(Saving, ASetTakesInDescendantsAndAncestorsWithoutASaveableAndLoadsItself)
 
 TEST_F(Saving, EditedRecordsAreTakenAsFarAsTheyMakeSense)
 {
-    const auto spawned = [](std::string_view id, std::string_view key, std::string_view count, std::string_view x = "0") {
-        return Format(R"({{"id": "{}", "prefabKey": "{}", "position": {{"x": {}}}, "members": [{{"componentType": "Renamed", "memberName": "count", "value": "{}"}}, {{"memberName": "gone", "value": "1"}}]}})", id, key, x, count);
+    const auto spawned = [](std::string_view id, std::string_view key, std::string_view count,
+                            std::string_view x = "0") {
+        return Format(
+            R"({{"id": "{}", "prefabKey": "{}", "position": {{"x": {}}}, "members": [{{"componentType": "Renamed", "memberName": "count", "value": "{}"}}, {{"memberName": "gone", "value": "1"}}]}})",
+            id, key, x, count);
     };
     game.AddContent("prefabs/plain.yaml", "name: Plain");
-    WriteFile(mainFile, Format(R"({{"version": 1, "scenes": [{{"buildIndex": 20, "spawned": [{}, {}, {}, {}, {}, {}, {}]}}]}})",
-                               spawned("a", "crate", "1"), spawned("a", "crate", "2"), spawned("b", "../prefabs/crate", "3"),
-                               spawned("c", "plain", "4"), spawned("d", "crate", "5", "1e30"), spawned("e", "crate", "many"),
-                               spawned("f", "/etc/passwd", "6")));
+    WriteFile(mainFile,
+              Format(R"({{"version": 1, "scenes": [{{"buildIndex": 20, "spawned": [{}, {}, {}, {}, {}, {}, {}]}}]}})",
+                     spawned("a", "crate", "1"), spawned("a", "crate", "2"), spawned("b", "../prefabs/crate", "3"),
+                     spawned("c", "plain", "4"), spawned("d", "crate", "5", "1e30"), spawned("e", "crate", "many"),
+                     spawned("f", "/etc/passwd", "6")));
     Enter(Farm);
     EXPECT_THAT(CrateCounts(), ElementsAre(1, 0));
     EXPECT_FALSE(GameObject::Find("Plain"));
@@ -245,7 +250,8 @@ TEST_F(Saving, AGuestNeverTouchesThePlayersOwnFiles)
 TEST_F(Saving, TheSpawnRegistrySpawnsByIndexAndSavesEveryFiveSeconds)
 {
     Enter(Farm);
-    const auto registry = game.Add<SaveSpawnRegistry>("- {name: Spawns, components: {SaveSpawnRegistry: {prefabs: [null, prefabs/crate]}}}");
+    const auto registry = game.Add<SaveSpawnRegistry>(
+        "- {name: Spawns, components: {SaveSpawnRegistry: {prefabs: [null, prefabs/crate]}}}");
     for (const int index : {-1, 0, 2})
         EXPECT_FALSE(registry->Spawn(index, {}, {}));
     EXPECT_FALSE(registry->SpawnA({}, {}));
@@ -258,5 +264,5 @@ TEST_F(Saving, TheSpawnRegistrySpawnsByIndexAndSavesEveryFiveSeconds)
     EXPECT_THAT(ReadFile(mainFile), testing::HasSubstr("\"crate\""));
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -50,7 +50,8 @@ TEST_F(SceneFlow, ContinuingReturnsToTheLastLevelPlayedNotTheHighest)
 
 TEST_F(SceneFlow, AStoredLevelThatIsNoLevelContinuesIntoTheFirst)
 {
-    const auto progress = game.Add<LevelProgress>("- {name: Progress, components: {LevelProgress: {minBuildIndex: -9}}}");
+    const auto progress =
+        game.Add<LevelProgress>("- {name: Progress, components: {LevelProgress: {minBuildIndex: -9}}}");
     for (const auto& [stored, target] : {std::pair{21, 21}, {0, 1}, {-4, 1}, {99, 1}}) {
         progress->SetLevel(stored);
         EXPECT_EQ(progress->GetContinueLevel(), target);
@@ -75,9 +76,10 @@ TEST_F(SceneFlow, AKeptObjectTakesItsWholeHierarchyAlongEvenWhenUnregistered)
     registry->Unregister(GameObject::Find("Late"));
 
     Enter(20);
-    EXPECT_TRUE(registry && GameObject::Find("/Band/Drums") && GameObject::Find("/Band/Bass") && GameObject::Find("Late"));
+    EXPECT_TRUE(registry && GameObject::Find("/Band/Drums") && GameObject::Find("/Band/Bass") &&
+                GameObject::Find("Late"));
     EXPECT_FALSE(GameObject::Find("Stray"));
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -35,5 +35,5 @@ TEST_F(ItemDefinitionTest, IsAffordableOnlyWhenUnlockedAndWithinTheBalance)
     EXPECT_EQ(item.GetStatusText(), "Unlocked");
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -109,5 +109,5 @@ TEST_F(Hints, ThePanelHidesFiveSecondsAfterTheLastStep)
     EXPECT_FALSE(hints->hintPanel->ActiveSelf());
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

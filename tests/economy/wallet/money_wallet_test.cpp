@@ -17,7 +17,8 @@ protected:
     void Restart()
     {
         game.Restart();
-        wallet = game.Add<MoneyWallet>("- {name: Wallet, components: {Text: {}, MoneyWallet: {moneyText: ., typedCode: coin5}}}");
+        wallet = game.Add<MoneyWallet>(
+            "- {name: Wallet, components: {Text: {}, MoneyWallet: {moneyText: ., typedCode: coin5}}}");
         game.Step();
     }
 };
@@ -68,7 +69,8 @@ TEST_F(Wallet, OnlyTheWordTypedCleanlyAndInTimePays)
 TEST_F(Wallet, ReachingThirtyCompletesTheSavingUpHintOncePerSceneLoad)
 {
     DestroyImmediate(wallet->gameObject);
-    game.Add("- {name: Guide, components: {MoneyWallet: {}, ProgressionRegistry: {steps: [{}, {}, {}, {}, {}, {}, {}, {}]}}}");
+    game.Add("- {name: Guide, components: {MoneyWallet: {}, ProgressionRegistry: {steps: [{}, {}, {}, {}, {}, {}, {}, "
+             "{}]}}}");
     const auto hints = ProgressionRegistry::Instance();
     hints->JumpTo(6);
     for (const auto& [balance, step] : {std::pair{29.9f, 6}, {30, 7}}) {
@@ -81,5 +83,5 @@ TEST_F(Wallet, ReachingThirtyCompletesTheSavingUpHintOncePerSceneLoad)
     EXPECT_EQ(hints->CurrentIndex(), 6);
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

@@ -18,7 +18,10 @@ class RecordingDevice final : public AudioDevice {
 public:
     explicit RecordingDevice(Voices& voices) : voices(voices) {}
 
-    void Start(int voice, const AudioClip&, bool, const VoiceMix& mix) override { EXPECT_TRUE(voices.emplace(voice, mix).second); }
+    void Start(int voice, const AudioClip&, bool, const VoiceMix& mix) override
+    {
+        EXPECT_TRUE(voices.emplace(voice, mix).second);
+    }
     void Adjust(int voice, const VoiceMix& mix) override { voices.at(voice) = mix; }
     void Stop(int voice) override { voices.erase(voice); }
 
@@ -114,7 +117,8 @@ TEST_F(Audio, TheLoudestSoundsGetTheVoicesAndALoopReturnsAfterwards)
 
 TEST(Synthesis, NotesSoundAtTheirPitchOneAfterAnother)
 {
-    const std::vector<SoundLayer> layers{{.frequency = 200, .duration = 0.5f, .decay = 0, .notes = {0, 12}, .spacing = 0.5f}};
+    const std::vector<SoundLayer> layers{
+        {.frequency = 200, .duration = 0.5f, .decay = 0, .notes = {0, 12}, .spacing = 0.5f}};
     const std::vector<std::int16_t> samples = Synthesize(layers);
     ASSERT_THAT(samples, SizeIs(SampleRate));
     std::array<int, 2> cycles{};
@@ -137,5 +141,5 @@ TEST_F(ShippedSounds, AreAudibleUndistortedAndEndWithoutAClick)
     }
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

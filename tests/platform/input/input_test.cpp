@@ -13,7 +13,8 @@ class InputTest : public GameTest {
 
 std::string StateOf(KeyCode key)
 {
-    return Format("{}{}{}", Input::GetKeyDown(key) ? "down " : "", Input::GetKey(key) ? "held" : "", Input::GetKeyUp(key) ? "up" : "");
+    return Format("{}{}{}", Input::GetKeyDown(key) ? "down " : "", Input::GetKey(key) ? "held" : "",
+                  Input::GetKeyUp(key) ? "up" : "");
 }
 
 TEST_F(InputTest, TapsShorterThanAFrameAreAllSeenInOrder)
@@ -98,5 +99,5 @@ TEST_F(InputTest, LosingFocusReleasesEveryKeyAndPauses)
     EXPECT_FALSE(game.IsRunning());
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw

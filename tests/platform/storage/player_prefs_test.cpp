@@ -121,5 +121,5 @@ TEST_F(Preferences, ThousandsOfDamagedFilesLoadOrFallBack)
     }
 }
 
-} // namespace
-} // namespace cw
+}  // namespace
+}  // namespace cw
