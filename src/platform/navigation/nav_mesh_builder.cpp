@@ -18,6 +18,7 @@ namespace {
 constexpr float cellHeight = 0.05f;
 /// Surfaces are rounded up to the next cell boundary. With boundaries just above round heights, floors stay put.
 constexpr float cellBoundaryLift = 0.001f;
+constexpr float maxDepthBelowVolume = 200;  ///< Metres.
 constexpr float maxCells = 16e6f;
 constexpr float maxEdgeLength = 12;      ///< Metres.
 constexpr float maxOutlineError = 1.1f;  ///< Cells.
@@ -141,34 +142,47 @@ private:
         Grid patch;
         patch.Clear();
         patch.Include(outline);
-        patch.ClipTo(solid.bmin, solid.bmax);
+        // A shape keeps its full height, or its columns would end wherever the volume cuts off its top or bottom.
+        const float low[] = {solid.bmin[0], solid.bmin[1] - maxDepthBelowVolume, solid.bmin[2]};
+        const float high[] = {solid.bmax[0], patch.max[1], solid.bmax[2]};
+        patch.ClipTo(low, high);
         if (patch.IsEmpty())
             return;
-        const int firstX = static_cast<int>((patch.min[0] - solid.bmin[0]) / solid.cs);
-        const int firstZ = static_cast<int>((patch.min[2] - solid.bmin[2]) / solid.cs);
-        patch.min[0] = solid.bmin[0] + static_cast<float>(firstX) * solid.cs;
-        patch.min[2] = solid.bmin[2] + static_cast<float>(firstZ) * solid.cs;
-        // Faces beyond the volume's floor or ceiling would be dropped, and the columns between them with it.
-        patch.min[1] = solid.bmin[1];
-        patch.max[1] = solid.bmax[1];
+        int firstCell[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float cell = axis == 1 ? solid.ch : solid.cs;
+            const float cells = std::floor((patch.min[axis] - solid.bmin[axis]) / cell);
+            firstCell[axis] = static_cast<int>(cells);
+            patch.min[axis] = solid.bmin[axis] + cells * cell;
+        }
+        patch.max[1] += cellHeight;
 
         rcHeightfield skin;
         CreateField(skin, patch);
         Rasterize(outline, skin);
-        for (int z = 0; z < std::min(skin.height, solid.height - firstZ); ++z) {
-            for (int x = 0; x < std::min(skin.width, solid.width - firstX); ++x) {
+        for (int z = 0; z < std::min(skin.height, solid.height - firstCell[2]); ++z) {
+            for (int x = 0; x < std::min(skin.width, solid.width - firstCell[0]); ++x) {
                 if (const rcSpan* bottom = skin.spans[x + z * skin.width])
-                    AddColumn(firstX + x, firstZ + z, *bottom);
+                    AddColumn(firstCell[0] + x, firstCell[1], firstCell[2] + z, *bottom);
             }
         }
     }
 
-    void AddColumn(int x, int z, const rcSpan& bottom)
+    /// Fills from the lowest of a column's spans to its highest; they count their heights from cell `y`.
+    void AddColumn(int x, int y, int z, const rcSpan& bottom)
     {
         const rcSpan* top = &bottom;
         while (top->next)
             top = top->next;
-        Require(rcAddSpan(&context, solid, x, z, bottom.smin, top->smax, top->area, 1), "filling");
+        const int ceiling =
+            std::min(static_cast<int>((solid.bmax[1] - solid.bmin[1]) / solid.ch) + 1, RC_SPAN_MAX_HEIGHT);
+        const int from = std::max(y + static_cast<int>(bottom.smin), 0);
+        const int to = y + static_cast<int>(top->smax);
+        if (from < std::min(to, ceiling)) {
+            Require(rcAddSpan(&context, solid, x, z, from, std::min(to, ceiling),
+                              to <= ceiling ? top->area : RC_NULL_AREA, 1),
+                    "filling");
+        }
     }
 
     void FindFloors()

@@ -38,9 +38,9 @@ protected:
 
 TEST_F(Navigation, SamplesOpenGroundAndNotInsidesOrSmallRoofs)
 {
-    AddBlock(0, 0, {8, 9, 8});
     AddBlock(10, 10, {2, 1, 2});
     game.Add(R"(
+- {name: Tower that reaches out of the volume both ways, scale: [8, 90, 8], boxCollider: {}}
 - {name: Zone, position: [-10, 0, 0], scale: 3, boxCollider: {isTrigger: true}}
 - {name: Crate, position: [-10, 0, 5], scale: 3, boxCollider: {}, rigidbody: {}}
 - {name: Pond, position: [-10, 0, 10], scale: 3, boxCollider: {}, layer: Water}
