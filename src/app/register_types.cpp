@@ -5,6 +5,7 @@
 #include "examples/register_types.h"
 #include "interaction/register_types.h"
 #include "lattice/register_types.h"
+#include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/navigation/install_navigation.h"
 #include "platform/physics/install_physics.h"
@@ -19,6 +20,7 @@ void RegisterAllTypes()
 {
     // The engine comes first, since classes of the game derive from it.
     RegisterUiTypes();
+    RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterRenderingTypes();
     RegisterPhysicsTypes();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cw {
+
+void RegisterAnimationTypes();
+
+}  // namespace cw

@@ -1,0 +1,135 @@
+#include "player/controller/stuck_recovery.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/schema.h"
+#include "player/controller/player_character_controller.h"
+#include "player/motor/capsule_character_motor.h"
+
+namespace cw {
+namespace {
+
+constexpr int RingProbes = 8;
+/// A spot is free when a sphere of this radius fits there.
+constexpr float SpotRadius = 0.5f;
+/// Keeps that sphere from touching the very surface it rests on.
+constexpr float SpotClearance = 0.01f;
+constexpr std::array MoveKeys{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow};
+
+}  // namespace
+
+void StuckRecovery::Describe(Schema<StuckRecovery>& schema)
+{
+    schema.Field("Target", &StuckRecovery::Target);
+    schema.Field("Prompt", &StuckRecovery::Prompt);
+    schema.Field("MoveTolerance", &StuckRecovery::MoveTolerance);
+    schema.Field("SampleWindow", &StuckRecovery::SampleWindow);
+    schema.Field("StuckDelay", &StuckRecovery::StuckDelay);
+    schema.Field("PromptHoldTime", &StuckRecovery::PromptHoldTime);
+    schema.Field("TeleportCooldown", &StuckRecovery::TeleportCooldown);
+    schema.Field("UnstuckKey", &StuckRecovery::UnstuckKey);
+    schema.Field("ProbeHeight", &StuckRecovery::ProbeHeight);
+    schema.Field("RingSearch", &StuckRecovery::RingSearch);
+    schema.Field("RingRadius", &StuckRecovery::RingRadius);
+    schema.Action("RequestUnstuck", &StuckRecovery::RequestUnstuck);
+}
+
+bool StuckRecovery::IsMoveKeyHeld()
+{
+    return std::ranges::any_of(MoveKeys, Input::GetKey);
+}
+
+void StuckRecovery::Start()
+{
+    if (!Target)
+        Target = transform;
+    if (Prompt)
+        Prompt->SetActive(false);
+    history.push_back({Target->Position(), Time::Now()});
+}
+
+void StuckRecovery::Update()
+{
+    const float now = Time::Now();
+    if (now - lastTeleportTime < TeleportCooldown)
+        return ResetStuck();
+    RecordSample();
+
+    const bool tryingToMove = IsMoveKeyHeld();
+    const bool offerStands = !tryingToMove && promptShown && now - lastStuckTime < PromptHoldTime;
+    if (tryingToMove && !HasMoved()) {
+        stuck = true;
+        stuckTime += Time::DeltaTime();
+        lastStuckTime = now;
+        if (stuckTime >= StuckDelay)
+            ShowPrompt();
+    } else if (!offerStands) {
+        ResetStuck();
+    }
+
+    if (stuck && Input::GetKeyDown(UnstuckKey))
+        TeleportToSafeSpot();
+}
+
+void StuckRecovery::RecordSample()
+{
+    const PositionSample sample{Target->Position(), Time::Now()};
+    history.push_back(sample);
+    while (!history.empty() && sample.time - history.front().time > SampleWindow)
+        history.pop_front();
+    if (history.size() < 2)
+        history.push_back(sample);
+}
+
+bool StuckRecovery::HasMoved() const
+{
+    if (history.size() < 2)
+        return true;
+    const Vector3 change = Vector3::Abs(Target->Position() - history.front().position);
+    return std::max({change.x, change.y, change.z}) > MoveTolerance;
+}
+
+void StuckRecovery::SetPromptShown(bool shown)
+{
+    if (std::exchange(promptShown, shown) != shown && Prompt)
+        Prompt->SetActive(shown);
+}
+
+void StuckRecovery::ResetStuck()
+{
+    stuck = false;
+    stuckTime = 0;
+    HidePrompt();
+}
+
+Vector3 StuckRecovery::FindSafeSpot() const
+{
+    const QueryFilter solid{.triggers = QueryTriggerInteraction::Ignore};
+    for (int i = 0; i < RingProbes; ++i) {
+        const float angle = 2 * Mathf::Pi * static_cast<float>(i) / RingProbes;
+        const Vector3 start = SpotOverhead() + Vector3{std::cos(angle), 0, std::sin(angle)} * RingRadius;
+        const std::optional<RaycastHit> hit = Physics::Raycast(start, Vector3::Down, 2 * ProbeHeight, solid);
+        if (hit && !Physics::CheckSphere(hit->point + hit->normal * (SpotRadius + SpotClearance), SpotRadius, solid))
+            return hit->point + Vector3::Up * SpotRadius;
+    }
+    return SpotOverhead();
+}
+
+void StuckRecovery::TeleportToSafeSpot()
+{
+    if (!Target)
+        return;
+    const Ref<PlayerCharacterController> player = PlayerCharacterController::Instance();
+    if (!player)
+        return Log::Error("There is no player to free");
+
+    const Vector3 from = Target->Position();
+    const Vector3 to = RingSearch ? FindSafeSpot() : SpotOverhead();
+    player->CapsuleMotor->Teleport(to, Target->Rotation());
+    Log::Info("Freed the player from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f})", from.x, from.y, from.z, to.x, to.y, to.z);
+
+    lastTeleportTime = Time::Now();
+    ResetStuck();
+    history.assign(1, {Target->Position(), Time::Now()});
+}
+
+}  // namespace cw
