@@ -43,6 +43,15 @@ public:
     /// The middle of a widget on a world canvas, to look at.
     Vector3 WorldPositionOf(std::string_view widget) const;
 
+    /// Turns the view with the mouse until the point is under the crosshair. The cursor must be locked.
+    void LookAt(Vector3 point);
+    /// Faces the point and holds W until the character that the camera follows stands within `reach` of it, whatever
+    /// their difference in height. It goes straight, so walk round obstacles by waypoints. False when `seconds` ran out
+    /// first or the character was destroyed, as by a change of scene.
+    bool WalkTo(Vector3 point, float reach = 0.3f, float seconds = 20);
+    /// Where that character's feet are.
+    static Vector3 Position();
+
     /// Switches to another window, or back.
     void SetFocus(bool focused);
     void CloseWindow();
