@@ -64,4 +64,19 @@ private:
     bool beingDestroyed = false;
 };
 
+/// GameObject::SetActive for an optional reference: null is passed over.
+inline void SetActive(const Ref<GameObject>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+/// The same for the object of a component.
+template <std::derived_from<Component> T>
+void SetActive(const Ref<T>& component, bool active)
+{
+    if (component)
+        component->gameObject->SetActive(active);
+}
+
 }  // namespace cw
