@@ -6,6 +6,7 @@
 #include "platform/input/input_system.h"
 #include "platform/navigation/install_navigation.h"
 #include "platform/physics/install_physics.h"
+#include "platform/online/achievement_service.h"
 #include "platform/rendering/graphics.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/ui_system.h"
@@ -34,6 +35,7 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     application->Install<UiSystem>();
     InstallPhysics(*application);
     InstallNavigation(*application);
+    application->Install<AchievementService>();
 
     if (options.scene)
         SceneManager::LoadSceneNow(*options.scene);

@@ -36,6 +36,18 @@
 #include "core/ui/panel_opener.h"
 #include "core/ui/save_version_notice.h"
 #include "core/ui/settings_menu.h"
+#include "core/effects/camera_zoom.h"
+#include "core/events/key_triggers.h"
+#include "core/events/relays.h"
+#include "core/props/blinkers.h"
+#include "core/props/decorations.h"
+#include "core/props/leash.h"
+#include "core/props/rotators.h"
+#include "core/spawning/clear_zone.h"
+#include "core/spawning/spawners.h"
+#include "core/ui/link_buttons.h"
+#include "core/ui/random_text_picker.h"
+#include "core/ui/ui_sound_player.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -85,6 +97,37 @@ void RegisterCoreTypes()
     RegisterType<SettingsMenu>("SettingsMenu");
     RegisterType<SaveVersionNotice>("SaveVersionNotice");
     RegisterType<SaveRecordInspector>("SaveRecordInspector");
+    RegisterType<CameraZoom>("CameraZoom");
+    RegisterType<KeyEventTrigger>("KeyEventTrigger");
+    RegisterType<TwoStageKeyTrigger>("TwoStageKeyTrigger");
+    RegisterType<EventRelay>("EventRelay");
+    RegisterType<EventRelayA, EventRelay>("EventRelayA");
+    RegisterType<EventRelayB, EventRelay>("EventRelayB");
+    RegisterType<EventRelayC, EventRelay>("EventRelayC");
+    RegisterType<UnityEventRelay>("UnityEventRelay");
+    RegisterType<CounterButtonRelay>("CounterButtonRelay");
+    RegisterType<ActiveToggleButton>("ActiveToggleButton");
+    RegisterType<ObjectShowHide>("ObjectShowHide");
+    RegisterType<KeywordBlinker>("KeywordBlinker");
+    RegisterType<AlternatingBlinker>("AlternatingBlinker");
+    RegisterType<BriefFlash>("BriefFlash");
+    RegisterType<AnimationClipPlayer>("AnimationClipPlayer");
+    RegisterType<LightIntensityRamp>("LightIntensityRamp");
+    RegisterType<ProximityMarker>("ProximityMarker");
+    RegisterType<NavAgentFollower>("NavAgentFollower");
+    RegisterType<LineEndFollower>("LineEndFollower");
+    RegisterType<Rotator>("Rotator");
+    RegisterType<StateRotator>("StateRotator");
+    RegisterType<ZoneClearFlag>("ZoneClearFlag");
+    RegisterType<StaticInstanceMarker>("StaticInstanceMarker");
+    RegisterType<ClearZoneIndicator>("ClearZoneIndicator");
+    RegisterType<PrefabSpawner>("PrefabSpawner");
+    RegisterType<DelayedRandomSpawner>("DelayedRandomSpawner");
+    RegisterType<PlayerSpawnPoint>("PlayerSpawnPoint");
+    RegisterType<UrlOpener>("UrlOpener");
+    RegisterType<ExternalLinkButton>("ExternalLinkButton");
+    RegisterType<RandomTextPicker>("RandomTextPicker");
+    RegisterType<UiSoundPlayer>("UiSoundPlayer");
 }
 
 }  // namespace cw

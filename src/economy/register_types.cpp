@@ -3,6 +3,24 @@
 #include "economy/items/item_definition.h"
 #include "economy/progression/progression_registry.h"
 #include "economy/wallet/money_wallet.h"
+#include "economy/achievements/achievement_notice.h"
+#include "economy/achievements/achievement_triggers.h"
+#include "economy/achievements/activity_counter.h"
+#include "economy/achievements/counter_label.h"
+#include "economy/collection/category_container_map.h"
+#include "economy/collection/collection_display.h"
+#include "economy/collection/item_slot_view.h"
+#include "economy/income/payout_console.h"
+#include "economy/income/slot_generator_interactable.h"
+#include "economy/income/slot_income_generator.h"
+#include "economy/shop/item_pedestal.h"
+#include "economy/shop/item_pedestal_interactable.h"
+#include "economy/shop/item_store.h"
+#include "economy/shop/shop_item_row.h"
+#include "economy/shop/shop_list_view.h"
+#include "economy/upgrades/player_level.h"
+#include "economy/upgrades/upgrade_manager.h"
+#include "economy/upgrades/upgrade_scaled_timer.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -13,6 +31,30 @@ void RegisterEconomyTypes()
     RegisterType<ItemDefinition>("ItemDefinition");
     RegisterType<ProgressionRegistry>("ProgressionRegistry");
     RegisterType<MoneyWallet>("MoneyWallet");
+    RegisterType<AchievementNotice>("AchievementNotice");
+    RegisterType<AchievementTrigger>("AchievementTrigger");
+    RegisterType<OneTimeAchievementTrigger>("OneTimeAchievementTrigger");
+    RegisterType<AchievementUnlocker>("AchievementUnlocker");
+    RegisterType<SteamAchievementUnlocker>("SteamAchievementUnlocker");
+    RegisterType<ActivityCounter>("ActivityCounter");
+    RegisterType<CounterAsset>("CounterAsset");
+    RegisterType<CounterLabel>("CounterLabel");
+    RegisterType<CategoryContainerMap>("CategoryContainerMap");
+    RegisterType<CollectionDisplay>("CollectionDisplay");
+    RegisterType<ItemSlotView>("ItemSlotView");
+    RegisterType<PayoutConsole, Interactable>("PayoutConsole");
+    RegisterType<SlotGeneratorInteractable, CarryInteractable>("SlotGeneratorInteractable");
+    RegisterType<SlotRunner, AlternatingBlinker>("SlotRunner");
+    RegisterType<SlotIncomeGenerator>("SlotIncomeGenerator");
+    RegisterType<ItemPedestal>("ItemPedestal");
+    RegisterType<ItemPedestalInteractable, Interactable>("ItemPedestalInteractable");
+    RegisterType<ItemStore>("ItemStore");
+    RegisterType<ShopItemRow>("ShopItemRow");
+    RegisterType<ShopListView>("ShopListView");
+    RegisterType<PlayerLevel>("PlayerLevel");
+    RegisterType<UpgradeDefinition>("UpgradeDefinition");
+    RegisterType<UpgradeManager>("UpgradeManager");
+    RegisterType<UpgradeScaledTimer>("UpgradeScaledTimer");
 }
 
 }  // namespace cw

@@ -1,6 +1,21 @@
 #include "interaction/register_types.h"
 
 #include "interaction/feedback/hover_feedback_3d.h"
+#include "interaction/controller/player_interaction_controller.h"
+#include "interaction/controller/tagged_object_interactor.h"
+#include "interaction/interactables/interactable.h"
+#include "interaction/interactables/station_interactable.h"
+#include "interaction/interactables/achievement_machine_interactable.h"
+#include "interaction/interactables/simple_interactables.h"
+#include "interaction/interactables/task_item_interactable.h"
+#include "interaction/interactables/carry/carry_interactable.h"
+#include "interaction/interactables/carry/limited_use_carry_interactable.h"
+#include "interaction/interactables/carry/switchable_carry_interactable.h"
+#include "interaction/interactables/carry/two_stage_carry_interactable.h"
+#include "interaction/tools/click_hit_tool.h"
+#include "interaction/tools/held_object_dropper.h"
+#include "interaction/tools/movement_lock_relay.h"
+#include "interaction/feedback/xp_reward_popup.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -9,6 +24,27 @@ void RegisterInteractionTypes()
 {
     // Bases come before the classes that derive from them.
     RegisterType<HoverFeedback3D>("HoverFeedback3D");
+    RegisterType<PlayerViews>("PlayerViews");
+    RegisterType<PlayerInteractionController, PlayerViews>("PlayerInteractionController");
+    RegisterType<TaggedObjectInteractor>("TaggedObjectInteractor");
+    RegisterType<Usable>("Usable");
+    RegisterType<Interactable, Usable>("Interactable");
+    RegisterType<StationInteractable, Usable>("StationInteractable");
+    RegisterType<AchievementMachineInteractable, Interactable>("AchievementMachineInteractable");
+    RegisterType<MultiStateInteractable, Interactable>("MultiStateInteractable");
+    RegisterType<OnOffInteractable, Interactable>("OnOffInteractable");
+    RegisterType<ConditionalPromptInteractable, Interactable>("ConditionalPromptInteractable");
+    RegisterType<OneShotInteractable, Interactable>("OneShotInteractable");
+    RegisterType<EventInteractable, Interactable>("EventInteractable");
+    RegisterType<TaskItemInteractable, Interactable>("TaskItemInteractable");
+    RegisterType<CarryInteractable, Interactable>("CarryInteractable");
+    RegisterType<LimitedUseCarryInteractable, CarryInteractable>("LimitedUseCarryInteractable");
+    RegisterType<SwitchableCarryInteractable, CarryInteractable>("SwitchableCarryInteractable");
+    RegisterType<TwoStageCarryInteractable, CarryInteractable>("TwoStageCarryInteractable");
+    RegisterType<ClickHitTool>("ClickHitTool");
+    RegisterType<HeldObjectDropper>("HeldObjectDropper");
+    RegisterType<MovementLockRelay>("MovementLockRelay");
+    RegisterType<XpRewardPopup>("XpRewardPopup");
 }
 
 }  // namespace cw

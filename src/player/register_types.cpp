@@ -1,5 +1,6 @@
 #include "player/register_types.h"
 
+#include "player/camera/view_model_sway.h"
 #include "platform/scene/register_type.h"
 #include "player/camera/orbit_follow_camera.h"
 #include "player/controller/footstep_audio.h"
@@ -29,6 +30,7 @@ void RegisterPlayerTypes()
     RegisterType<FootstepAudio>("FootstepAudio");
     RegisterType<RandomOneShot>("RandomOneShot");
     RegisterType<StuckRecovery>("StuckRecovery");
+    RegisterType<ViewModelSway>("ViewModelSway");
 }
 
 }  // namespace cw

@@ -5,5 +5,6 @@ namespace cw::Actions {
 
 inline constexpr char Interact[] = "Interact";  ///< E unless rebound.
 inline constexpr char Collect[] = "Collect";    ///< Q unless rebound: take, drop, demolish.
+inline constexpr char Withdraw[] = "Withdraw";  ///< R unless rebound: take a critter back out of a machine.
 
 }  // namespace cw::Actions

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/physics/trigger_handler.h"
+#include "platform/scene/singleton.h"
+
+namespace cw {
+
+class ItemStore;
+class Material;
+
+/// Whether the scene's clear zone is free.
+class ZoneClearFlag : public Behaviour, public Singleton<ZoneClearFlag> {
+public:
+    bool clear = false;
+
+    static void Describe(Schema<ZoneClearFlag>& schema);
+
+private:
+    void Awake() override { TakeInstance(); }
+};
+
+/// Marks one object of the scene, for code to find as Instance().
+class StaticInstanceMarker : public Behaviour, public Singleton<StaticInstanceMarker> {
+    void Awake() override { TakeInstance(); }
+};
+
+/// A trigger that turns red, and forbids placing, while something other than the ground is in it. It keeps no count:
+/// the first thing to leave clears it.
+class ClearZoneIndicator : public Behaviour, public ITriggerHandler {
+public:
+    Ref<Material> indicatorMaterial;
+    bool useZoneFlag = false;  ///< Reports to the ZoneClearFlag in place of the store.
+
+    static void Describe(Schema<ClearZoneIndicator>& schema);
+
+private:
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Report(bool clear);
+    void AllowPlacing(bool allowed);
+    void Paint(Color color) const;
+
+    Ref<ItemStore> itemStore;
+};
+
+}  // namespace cw

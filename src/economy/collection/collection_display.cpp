@@ -1,0 +1,244 @@
+#include "economy/collection/collection_display.h"
+
+#include "economy/collection/category_container_map.h"
+#include "economy/collection/item_slot_view.h"
+#include "economy/items/item_definition.h"
+#include "economy/shop/item_store.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace cw {
+namespace {
+
+constexpr float FirstRefreshDelay = 0.2f;
+
+bool CanChange(const Ref<ItemDefinition>& item)
+{
+    if (!item || !ItemStore::Instance())
+        Log::Error("Changing the collection needs an item and a store");
+    return item && ItemStore::Instance();
+}
+
+void DestroyChildren(const Transform& parent)
+{
+    for (const Ref<Transform>& child : parent.Children())
+        DestroyImmediate(child->gameObject);
+}
+
+}  // namespace
+
+void CollectionDisplay::Describe(Schema<CollectionDisplay>& schema)
+{
+    schema.Field("slotPrefab", &CollectionDisplay::slotPrefab);
+    schema.Field("defaultParent", &CollectionDisplay::defaultParent);
+    schema.Field("iconTag", &CollectionDisplay::iconTag);
+    schema.Field("countTag", &CollectionDisplay::countTag);
+    schema.Field("maxPerVisual", &CollectionDisplay::maxPerVisual);
+    schema.Field("hideSingleCount", &CollectionDisplay::hideSingleCount);
+    schema.Field("containerMap", &CollectionDisplay::containerMap);
+    schema.Field("alwaysRebuild", &CollectionDisplay::alwaysRebuild);
+    schema.Action("Add", &CollectionDisplay::Add);
+    schema.Action("Remove", &CollectionDisplay::Remove);
+    schema.Action("ClearAll", &CollectionDisplay::ClearAll);
+    schema.Action("RefreshInstance", &CollectionDisplay::RefreshInstance);
+    schema.Action("Refresh", &CollectionDisplay::Refresh);
+    schema.Check([](const CollectionDisplay& display) { return std::string(display.maxPerVisual < 1 ? "maxPerVisual must be 1 or more" : ""); });
+}
+
+void CollectionDisplay::Add(Ref<ItemDefinition> item)
+{
+    if (!CanChange(item))
+        return;
+    ItemStore::Instance()->AddOwned(item);
+    RefreshInstance();
+}
+
+void CollectionDisplay::RemoveCount(Ref<ItemDefinition> item, int count)
+{
+    if (!CanChange(item))
+        return;
+    if (const int removed = ItemStore::Instance()->RemoveOwnedUnits(item, count); removed < count)
+        Log::Warning("Only {} of {} could be removed", removed, item->id);
+    RefreshInstance();
+}
+
+void CollectionDisplay::ClearAll()
+{
+    if (!ItemStore::Instance()) {
+        Log::Error("There is no store whose items could be cleared");
+        return;
+    }
+    ItemStore::Instance()->ClearOwned();
+    RefreshInstance();
+}
+
+int CollectionDisplay::CountOf(Ref<ItemDefinition> item) { return ItemStore::Instance() ? ItemStore::Instance()->CountOwned(item) : 0; }
+
+void CollectionDisplay::RefreshInstance()
+{
+    if (Instance())
+        Instance()->Refresh();
+    else
+        Log::Error("There is no collection to refresh");
+}
+
+void CollectionDisplay::Refresh()
+{
+    if (!ItemStore::Instance()) {
+        Log::Error("{} has no store to show", DebugName());
+        return;
+    }
+    const Counts counts = CountUnits(ItemStore::Instance()->GetOwnedCopy());
+    const bool sameItems = counts.size() == visuals.size() && std::ranges::all_of(counts, [this](const ItemCount& each) { return visuals.contains(each.item.Id()); });
+    if (alwaysRebuild || counts.empty() || !sameItems)
+        Rebuild(counts);
+    else
+        UpdateCounts(counts);
+}
+
+int CollectionDisplay::DisplayedCount(Ref<ItemDefinition> item) const
+{
+    int total = 0;
+    if (const auto stacks = visuals.find(item.Id()); stacks != visuals.end())
+        for (const VisualEntry& stack : stacks->second)
+            total += stack.count;
+    return total;
+}
+
+void CollectionDisplay::Awake()
+{
+    if (!ClaimInstanceOrDestroy())
+        Log::Warning("{} is a second collection, and is removed", DebugName());
+}
+
+void CollectionDisplay::Start() { Invoke(&CollectionDisplay::Refresh, FirstRefreshDelay); }
+
+CollectionDisplay::Counts CollectionDisplay::CountUnits(const std::vector<Ref<ItemDefinition>>& units)
+{
+    Counts counts;
+    for (const Ref<ItemDefinition>& unit : units) {
+        const auto known = std::ranges::find(counts, unit, &ItemCount::item);
+        if (known != counts.end())
+            ++known->count;
+        else if (unit)
+            counts.push_back({unit, 1});
+    }
+    return counts;
+}
+
+Ref<Transform> CollectionDisplay::FindChildWithTag(const Transform& parent, const std::string& tag)
+{
+    for (const Ref<Transform>& each : parent.GetComponentsInChildren<Transform>(Include::Inactive))
+        if (each != &parent && each->CompareTag(tag))
+            return each;
+    Log::Warning("{} has nothing tagged {}", parent.gameObject->Path(), tag);
+    return nullptr;
+}
+
+void CollectionDisplay::Rebuild(const Counts& counts)
+{
+    ClearVisuals();
+    for (const auto& [item, count] : counts)
+        RebuildItem(item, count);
+    Log::Info("The collection shows {} kinds of item", counts.size());
+}
+
+void CollectionDisplay::UpdateCounts(const Counts& counts)
+{
+    for (const auto& [item, count] : counts) {
+        std::vector<VisualEntry>& stacks = visuals[item.Id()];
+        if (std::ssize(stacks) * maxPerVisual < count) {
+            RebuildItem(item, count);
+            continue;
+        }
+        int remaining = count;
+        for (VisualEntry& stack : stacks) {
+            const int units = std::min(remaining, maxPerVisual);
+            remaining -= units;
+            if (std::exchange(stack.count, units) != units)
+                SetCountLabel(stack.countLabel, units);
+        }
+        for (; !stacks.empty() && stacks.back().count == 0; stacks.pop_back())
+            DestroyImmediate(stacks.back().visualObject);
+    }
+}
+
+void CollectionDisplay::RebuildItem(Ref<ItemDefinition> item, int count)
+{
+    for (const VisualEntry& stack : std::exchange(visuals[item.Id()], {}))
+        DestroyImmediate(stack.visualObject);
+    for (; count > 0; count -= maxPerVisual)
+        CreateVisual(item, std::min(count, maxPerVisual));
+}
+
+void CollectionDisplay::CreateVisual(Ref<ItemDefinition> item, int count)
+{
+    if (!slotPrefab || !slotPrefab->GetComponent<ItemSlotView>()) {
+        Log::Error("{} needs a prefab with an ItemSlotView", DebugName());
+        return;
+    }
+    const auto visual = Instantiate(slotPrefab, ParentFor(item->categoryMask));
+    const auto slot = visual->GetComponent<ItemSlotView>();
+    slot->SetItem(item);
+    slot->emptySprite = item->icon;
+    SetIcon(*visual->transform, *item);
+    const auto label = FindCountLabel(*visual->transform);
+    SetCountLabel(label, count);
+    visuals[item.Id()].push_back({visual, slot, label, count});
+}
+
+Ref<Transform> CollectionDisplay::ParentFor(int category) const
+{
+    if (containerMap)
+        for (const CategoryEntry& entry : containerMap->entries)
+            if (entry.Takes(category) && entry.container)
+                return entry.container->transform;
+    Log::Warning("{} has no container for category {}", DebugName(), category);
+    return defaultParent;
+}
+
+void CollectionDisplay::SetIcon(const Transform& visual, const ItemDefinition& item) const
+{
+    if (!item.icon) {
+        Log::Warning("{} has no icon", item.id);
+        return;
+    }
+    const auto holder = FindChildWithTag(visual, iconTag);
+    if (!holder)
+        return;
+    if (const auto image = holder->GetComponent<Image>())
+        image->sprite = item.icon;
+    else
+        Log::Error("{} has no image", holder->gameObject->Path());
+}
+
+Ref<Text> CollectionDisplay::FindCountLabel(const Transform& visual) const
+{
+    const auto holder = FindChildWithTag(visual, countTag);
+    const auto label = holder ? holder->GetComponent<Text>() : nullptr;
+    if (holder && !label)
+        Log::Warning("{} has no text", holder->gameObject->Path());
+    return label;
+}
+
+void CollectionDisplay::SetCountLabel(Ref<Text> label, int count) const
+{
+    const bool shown = !hideSingleCount || count > 1;
+    SetActive(label, shown);
+    if (label && shown)
+        label->text = std::to_string(count);
+}
+
+void CollectionDisplay::ClearVisuals()
+{
+    visuals.clear();
+    if (defaultParent)
+        DestroyChildren(*defaultParent);
+    if (containerMap)
+        for (const CategoryEntry& entry : containerMap->entries)
+            if (entry.container)
+                DestroyChildren(*entry.container->transform);
+}
+
+}  // namespace cw

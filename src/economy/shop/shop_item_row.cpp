@@ -1,0 +1,68 @@
+#include "economy/shop/shop_item_row.h"
+
+#include "economy/items/item_definition.h"
+#include "economy/shop/item_store.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace cw {
+
+void ShopItemRow::Describe(Schema<ShopItemRow>& schema)
+{
+    schema.Field("iconImage", &ShopItemRow::iconImage);
+    schema.Field("nameText", &ShopItemRow::nameText);
+    schema.Field("priceText", &ShopItemRow::priceText);
+    schema.Field("buyButton", &ShopItemRow::buyButton);
+    schema.Field("lockedOverlay", &ShopItemRow::lockedOverlay);
+    schema.Field("descriptionText", &ShopItemRow::descriptionText);
+    schema.Action("RefreshLock", &ShopItemRow::RefreshLock);
+    schema.Action("OnBuyClicked", &ShopItemRow::OnBuyClicked);
+}
+
+void ShopItemRow::Setup(Ref<ItemDefinition> shownItem, Ref<ShopListView> owningList)
+{
+    item = shownItem;
+    list = owningList;
+    if (!item) {
+        Log::Error("{} was given no item", DebugName());
+        return;
+    }
+    gameObject->SetName(item->id);
+    if (iconImage)
+        iconImage->sprite = item->icon;
+    if (nameText)
+        nameText->text = item->id;
+    if (priceText)
+        priceText->text = Format("{}", item->price);
+    if (descriptionText)
+        descriptionText->text = item->description;
+    if (buyButton) {
+        buyButton->onClick.RemoveAllListeners();
+        buyButton->onClick.AddListener(this, &ShopItemRow::OnBuyClicked);
+    }
+    RefreshLock();
+}
+
+void ShopItemRow::RefreshLock()
+{
+    if (!item)
+        return;
+    const bool unlocked = item->IsUnlocked();
+    SetActive(lockedOverlay, !unlocked);
+    if (buyButton)
+        buyButton->interactable = unlocked;
+}
+
+void ShopItemRow::OnBuyClicked()
+{
+    if (item && !item->IsUnlocked())
+        Log::Warning("{} is locked", item->id);
+    else if (item && ItemStore::Instance())
+        ItemStore::Instance()->Buy(item);
+    else
+        Log::Error("{} has no item, or no store to buy it from", DebugName());
+}
+
+}  // namespace cw

@@ -1,0 +1,30 @@
+#include "interaction/controller/hands.h"
+
+#include "interaction/controller/player_interaction_controller.h"
+
+namespace cw {
+namespace {
+
+Ref<PlayerViews> Views() { return PlayerInteractionController::Instance(); }
+
+}  // namespace
+
+bool Hands::AreFull() { return Views() && Views()->IsCarrying(); }
+
+bool Hands::CanTake() { return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !AreFull(); }
+
+bool Hands::ChangedThisFrame() { return Views() && Views()->CarryChangedThisFrame(); }
+
+void Hands::Fill()
+{
+    if (Views())
+        Views()->StartCarrying();
+}
+
+void Hands::Empty()
+{
+    if (Views())
+        Views()->StopCarrying();
+}
+
+}  // namespace cw

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace cw {
+
+/// The player's hands, as machines and tools see them. All of these are safe without a player.
+namespace Hands {
+
+bool AreFull();
+/// Whether Fill would really put something into them: not when they are full, nor at night, nor before the views are
+/// unlocked. Ask before giving up a critter, or it is lost.
+bool CanTake();
+/// Taking and dropping share a key. Whatever acts on a key press asks this first, so that one press does only one.
+bool ChangedThisFrame();
+void Fill();
+void Empty();
+
+}  // namespace Hands
+
+}  // namespace cw

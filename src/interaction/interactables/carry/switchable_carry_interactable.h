@@ -1,0 +1,28 @@
+#pragma once
+
+#include "interaction/interactables/carry/carry_interactable.h"
+
+namespace cw {
+
+/// A source that something else arms, and that gives one item before it must be armed again.
+class SwitchableCarryInteractable : public CarryInteractable {
+public:
+    bool isEnabled = false;
+    Ref<GameObject> indicator;  ///< Shown while armed.
+    std::string enabledFreePrompt = DefaultTakePrompt;
+    std::string disabledPrompt = DefaultNothingLeftPrompt;
+    std::string enabledCarryingPrompt = DefaultHandsFullPrompt;
+
+    static void Describe(Schema<SwitchableCarryInteractable>& schema);
+
+    std::string GetCustomPrompt() override;
+    bool Interact() override;
+    void Enable();
+    bool IsEnabled() const { return isEnabled; }
+    void RefreshIndicator();
+
+private:
+    void Awake() override;
+};
+
+}  // namespace cw

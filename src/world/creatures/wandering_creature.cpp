@@ -1,0 +1,258 @@
+#include "world/creatures/wandering_creature.h"
+
+#include "core/props/blinkers.h"
+#include "platform/audio/audio_source.h"
+#include "platform/math/random.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/rendering/material.h"
+#include "platform/scene/schema.h"
+#include "world/creatures/world_registry.h"
+#include "world/daynight/day_night_cycle.h"
+
+namespace cw {
+namespace {
+
+/// As acceleration and turning speed: critters start and turn on the spot.
+constexpr float instantly = 99999;
+constexpr float registrationDelay = 0.1f;
+constexpr float multiplierRefreshInterval = 1;
+constexpr float nightBonusPerFood = 0.01f;
+
+constexpr float shortestWander = 2;
+constexpr float longestWander = 20;
+constexpr float wanderIntervalAfterRun = 10;
+constexpr float wanderIntervalWhenStartled = 0.4f;
+constexpr float wanderIntervalWhileRunning = 0.5f;
+constexpr float runSpeedFactor = 3;
+constexpr float runStepFactor = 6;
+
+void Show(const Ref<GameObject>& pose, bool shown)
+{
+    if (pose)
+        pose->SetActive(shown);
+}
+
+}  // namespace
+
+void WanderingCreature::Describe(Schema<WanderingCreature>& schema)
+{
+    schema.Field("agent", &WanderingCreature::agent);
+    schema.Field("spawnerMarker", &WanderingCreature::spawnerMarker);
+    schema.Field("minSpeed", &WanderingCreature::minSpeed);
+    schema.Field("maxSpeed", &WanderingCreature::maxSpeed);
+    schema.Field("walkFrameA", &WanderingCreature::walkFrameA);
+    schema.Field("walkFrameB", &WanderingCreature::walkFrameB);
+    schema.Field("deadVisual", &WanderingCreature::deadVisual);
+    schema.Field("wanderInterval", &WanderingCreature::wanderInterval);
+    schema.Field("frameTime", &WanderingCreature::frameTime);
+    schema.Field("runDuration", &WanderingCreature::runDuration);
+    schema.Field("eatRange", &WanderingCreature::eatRange);
+    schema.Field("idleDistance", &WanderingCreature::idleDistance);
+    schema.Field("isProtected", &WanderingCreature::isProtected);
+    schema.Field("home", &WanderingCreature::home);
+    schema.Field("Health", &WanderingCreature::Health);
+    schema.Field("goHome", &WanderingCreature::goHome);
+    schema.Field("emissionMaterial", &WanderingCreature::emissionMaterial);
+    schema.Field("flashObject", &WanderingCreature::flashObject);
+    schema.Field("deathPrefab", &WanderingCreature::deathPrefab);
+    schema.Field("playerDeathPrefab", &WanderingCreature::playerDeathPrefab);
+    schema.Field("audioSource", &WanderingCreature::audioSource);
+    schema.Field("deathClip", &WanderingCreature::deathClip);
+    schema.Field("searchRadius", &WanderingCreature::searchRadius);
+    schema.Field("foodLayers", &WanderingCreature::foodLayers);
+    schema.Action("TakeDamage", &WanderingCreature::TakeDamage);
+    schema.Action("Die", &WanderingCreature::Die);
+    schema.Action("StopFeedingAndRun", &WanderingCreature::StopFeedingAndRun);
+}
+
+void WanderingCreature::Start()
+{
+    if (agent) {
+        agent->angularSpeed = agent->acceleration = instantly;
+        baseSpeed = agent->speed = Random::Range(minSpeed, maxSpeed);
+    }
+    StopEating();
+    baseFrameTime = frameTime;
+
+    if (!DayNightCycle::Instance())
+        Log::Warning("{} will stand still: the scene has no day and night cycle", gameObject->Path());
+    lastIsNight = DayNightCycle::IsNightNow();
+    // Those spawned together should not all set off together.
+    if (!lastIsNight)
+        wanderTimer = Random::Range(0.0f, wanderInterval);
+    RefreshMultipliers();
+    initialised = true;
+    StartRoutine(CreatureRegisterRoutine());
+}
+
+Routine WanderingCreature::CreatureRegisterRoutine()
+{
+    co_await WaitForSeconds{registrationDelay};
+    if (isProtected || gone)
+        co_return;
+    if (const auto registry = WorldRegistry::Instance())
+        registry->Creatures.emplace_back(this);
+}
+
+void WanderingCreature::OnDisable()
+{
+    StopAllRoutines();
+    LeaveRegistry();
+}
+
+void WanderingCreature::LeaveRegistry() const
+{
+    if (const auto registry = WorldRegistry::Instance())
+        std::erase(registry->Creatures, this);
+}
+
+void WanderingCreature::Update()
+{
+    if (!initialised || gone)
+        return;
+    if (Health <= 0)
+        return Die();
+
+    const bool isNight = DayNightCycle::IsNightNow();
+    FollowPhase(isNight);
+    if (Health >= 1)
+        AnimateWalk();
+    multiplierTimer += Time::DeltaTime();
+    if (multiplierTimer >= multiplierRefreshInterval) {
+        RefreshMultipliers();
+        multiplierTimer = 0;
+    }
+    if (isNight)
+        Feed();
+    UpdateSpeed();
+
+    if (isNight || eating || !DayNightCycle::Instance())
+        return;
+    wanderTimer += Time::DeltaTime();
+    if (wanderTimer >= wanderInterval) {
+        Wander();
+        wanderTimer = 0;
+    }
+}
+
+void WanderingCreature::FollowPhase(bool isNight)
+{
+    if (std::exchange(lastIsNight, isNight) != isNight) {
+        if (eating)
+            StopEating();
+        if (!isNight)
+            foodTarget = nullptr;
+    }
+    if (emissionMaterial && std::exchange(emissionOn, isNight) != isNight)
+        emissionMaterial->SetKeyword(Material::EmissionKeyword, isNight);
+}
+
+void WanderingCreature::AnimateWalk()
+{
+    frameTimer += Time::DeltaTime();
+    if (agent && Vector3::Distance(transform->Position(), agent->Destination()) <= idleDistance) {
+        Show(walkFrameA, true);
+        Show(walkFrameB, false);
+    } else if (frameTimer >= frameTime) {
+        frameTimer = 0;
+        if (walkFrameA && walkFrameB) {
+            const bool showA = !walkFrameA->ActiveInHierarchy();
+            Show(walkFrameA, showA);
+            Show(walkFrameB, !showA);
+        }
+    }
+}
+
+void WanderingCreature::RefreshMultipliers()
+{
+    const auto registry = WorldRegistry::Instance();
+    foodCount = registry ? static_cast<int>(std::ranges::count_if(registry->Damageables, IsEdible)) : 0;
+    speedMultiplier = biteMultiplier =
+        DayNightCycle::IsNightNow() ? 1 + nightBonusPerFood * static_cast<float>(foodCount) : 1;
+}
+
+void WanderingCreature::UpdateSpeed()
+{
+    if (running) {
+        runTimer += Time::DeltaTime();
+        running = runTimer < runDuration;
+        wanderInterval = running ? wanderIntervalWhileRunning : wanderIntervalAfterRun;
+        frameTime = running ? baseFrameTime / runStepFactor : baseFrameTime;
+        if (!running)
+            runTimer = 0;
+    }
+    if (agent)
+        agent->speed = baseSpeed * (running ? runSpeedFactor : 1) * speedMultiplier;
+}
+
+void WanderingCreature::Wander()
+{
+    if (!agent)
+        return;
+    if (goHome) {
+        if (home)
+            agent->SetDestination(home->Position());
+        return;
+    }
+    const Vector3 here = transform->Position();
+    const float range = Random::Range(shortestWander, longestWander);
+    agent->SetDestination(NavMesh::SamplePosition(here + Random::InsideUnitSphere() * range, longestWander).value_or(here));
+}
+
+void WanderingCreature::StopFeedingAndRun()
+{
+    StopEating();
+    wanderInterval = wanderIntervalWhenStartled;
+    running = true;
+}
+
+void WanderingCreature::TakeDamage(float amount)
+{
+    if (!isProtected)
+        Health -= amount;
+}
+
+bool WanderingCreature::Take()
+{
+    if (std::exchange(gone, true))
+        return false;
+    LeaveRegistry();
+    eating = false;
+    StopAllRoutines();
+    Destroy(gameObject);
+    return true;
+}
+
+void WanderingCreature::Die()
+{
+    if (!Take())
+        return;
+    LeaveRemains();
+    if (audioSource && deathClip)
+        audioSource->PlayOneShot(deathClip);
+}
+
+void WanderingCreature::LeaveRemains()
+{
+    if (killedByPlayer || deathPrefab) {
+        if (const Ref<GameObject> remains = killedByPlayer ? playerDeathPrefab : deathPrefab)
+            Instantiate(remains, transform->Position(), transform->Rotation());
+        return;
+    }
+    // Looked up only now, since the search walks the whole scene and most critters never need it.
+    if (!flashObject)
+        flashObject = GameObject::FindWithTag(FlashTag);
+    if (const auto flash = flashObject ? flashObject->GetComponent<BriefFlash>() : nullptr)
+        flash->StartFlash();
+    if (agent) {
+        agent->isStopped = true;
+        agent->speed = 0;
+    }
+    Show(deadVisual, true);
+    Show(walkFrameA, false);
+    Show(walkFrameB, false);
+    gameObject->SetTag(std::string(DeadTag));
+}
+
+}  // namespace cw

@@ -1,0 +1,118 @@
+#include "economy/collection/collection_display.h"
+#include "economy/items/item_definition.h"
+#include "economy/shop/item_pedestal.h"
+#include "economy/shop/item_store.h"
+#include "economy/wallet/money_wallet.h"
+#include "interaction/hands_test.h"
+#include "platform/assets/resources.h"
+#include "platform/storage/player_prefs.h"
+
+namespace cw {
+namespace {
+
+class Shop : public HandsTest {
+protected:
+    Ref<ItemStore> store;
+    Ref<ItemDefinition> lamp;
+
+    Shop()
+    {
+        game.AddContent("data/test.yaml", "ItemDefinition: {test_lamp: {id: Lamp, price: 30, prefab: prefabs/test/lamp, previewPrefab: prefabs/test/ghost}}");
+        game.AddContent("prefabs/test/lamp.yaml", "name: Placed lamp");
+        game.AddContent("prefabs/test/ghost.yaml", "name: Ghost");
+        game.AddContent("prefabs/test/pedestal.yaml", "components: {ItemPedestal: {}}");
+        game.AddContent("prefabs/test/slot.yaml", "components: {ItemSlotView: {}}");
+        Open();
+    }
+
+    void Open()
+    {
+        AddPlayerAnd(R"(
+- {name: Wall, tag: PlacementSurface, position: [0, 0, 5], boxCollider: {}}
+- name: Shop
+  children: [{name: Slots}]
+  components:
+    MoneyWallet: {}
+    CollectionDisplay: {slotPrefab: prefabs/test/slot, defaultParent: Slots}
+    ItemStore: {catalogue: [test_lamp], pedestalPrefab: prefabs/test/pedestal, deliveryPoint: ., placementCamera: /Eye,
+                placementMask: Everything, placementAllowed: true})");
+        store = ItemStore::Instance();
+        lamp = Resources::Load<ItemDefinition>("test_lamp");
+    }
+
+    void Reopen()
+    {
+        game.Quit();
+        Open();
+    }
+};
+
+TEST_F(Shop, ChargesOnlyWhenItCanDeliver)
+{
+    const auto wallet = MoneyWallet::Instance();
+    wallet->SetMoney(29.5f);
+    store->Buy(lamp);
+    EXPECT_FALSE(FindObjectOfType<ItemPedestal>());
+
+    wallet->SetMoney(30);
+    const auto deliveryPoint = std::exchange(store->deliveryPoint, nullptr);
+    store->Buy(lamp);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(wallet->Money(), 30);
+
+    store->deliveryPoint = deliveryPoint;
+    store->Buy(lamp);
+    EXPECT_EQ(wallet->Money(), 0);
+    FindObjectOfType<ItemPedestal>()->Use();
+    EXPECT_EQ(CollectionDisplay::CountOf(lamp), 1);
+}
+
+TEST_F(Shop, AGateIsPaidForOnce)
+{
+    MoneyWallet::Instance()->SetMoney(450);
+    store->BuyUnlock200();
+    store->BuyUnlock300();
+    Reopen();
+    store->BuyUnlock200();
+    EXPECT_EQ(MoneyWallet::Instance()->Money(), 250);
+}
+
+TEST_F(Shop, PlacingSpendsOneOwnedUnitAndBringsTheViewBack)
+{
+    store->StartPlacement(lamp, nullptr);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(store->IsPlacing());
+
+    CollectionDisplay::Add(lamp);
+    eye->StartCarrying();
+    store->StartPlacement(lamp, nullptr);
+    store->StartPlacement(lamp, nullptr);
+    player.Hold(KeyCode::E, 1);
+    player.Press(KeyCode::Mouse0);
+    const auto placed = GameObject::Find("Placed lamp")->transform;
+    EXPECT_THAT(placed->Position(), IsNear(Vector3{0, 0, 4.5f}, 1e-3f));
+    EXPECT_NEAR(placed->EulerAngles().y, 90, 2);
+    EXPECT_FALSE(GameObject::Find("Ghost"));
+    EXPECT_FALSE(store->Owns(lamp));
+    EXPECT_TRUE(eye->IsCarrying());
+}
+
+TEST_F(Shop, TheCollectionStacksByTheHundredAndStoresRemovalsAtOnce)
+{
+    const auto slots = GameObject::Find("Slots")->transform;
+    for (int i = 0; i < 101; ++i)
+        CollectionDisplay::Add(lamp);
+    EXPECT_EQ(slots->ChildCount(), 2);
+
+    CollectionDisplay::RemoveCount(lamp, 99);
+    EXPECT_EQ(slots->ChildCount(), 1);
+    EXPECT_EQ(CollectionDisplay::Instance()->DisplayedCount(lamp), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("store.owned"), "test_lamp,test_lamp");
+
+    PlayerPrefs::SetString("store.owned", ",Lamp,,gone,test_lamp,");
+    store->LoadInventory();
+    EXPECT_EQ(store->OwnedCount(), 2);
+}
+
+}  // namespace
+}  // namespace cw
