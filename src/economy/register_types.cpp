@@ -1,8 +1,5 @@
 #include "economy/register_types.h"
 
-#include "economy/items/item_definition.h"
-#include "economy/progression/progression_registry.h"
-#include "economy/wallet/money_wallet.h"
 #include "economy/achievements/achievement_notice.h"
 #include "economy/achievements/achievement_triggers.h"
 #include "economy/achievements/activity_counter.h"
@@ -13,6 +10,8 @@
 #include "economy/income/payout_console.h"
 #include "economy/income/slot_generator_interactable.h"
 #include "economy/income/slot_income_generator.h"
+#include "economy/items/item_definition.h"
+#include "economy/progression/progression_registry.h"
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
@@ -21,6 +20,7 @@
 #include "economy/upgrades/player_level.h"
 #include "economy/upgrades/upgrade_manager.h"
 #include "economy/upgrades/upgrade_scaled_timer.h"
+#include "economy/wallet/money_wallet.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {

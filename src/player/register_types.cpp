@@ -1,8 +1,8 @@
 #include "player/register_types.h"
 
-#include "player/camera/view_model_sway.h"
 #include "platform/scene/register_type.h"
 #include "player/camera/orbit_follow_camera.h"
+#include "player/camera/view_model_sway.h"
 #include "player/controller/footstep_audio.h"
 #include "player/controller/player_character_controller.h"
 #include "player/controller/player_input_driver.h"

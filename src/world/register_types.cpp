@@ -1,15 +1,15 @@
 #include "world/register_types.h"
 
+#include "platform/scene/register_type.h"
+#include "world/creatures/creature_spawner.h"
 #include "world/creatures/damageable.h"
+#include "world/creatures/wandering_creature.h"
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
 #include "world/daynight/night_emission_switcher.h"
-#include "world/props/scene_service_locator.h"
-#include "world/creatures/creature_spawner.h"
-#include "world/creatures/wandering_creature.h"
-#include "platform/scene/register_type.h"
 #include "world/navigation/nav_mesh_bake_helper.h"
 #include "world/navigation/nav_mesh_rebaker.h"
+#include "world/props/scene_service_locator.h"
 
 namespace cw {
 

@@ -29,7 +29,8 @@ TEST_F(SceneProps, AnEarlyPressDoesNotTakeTheTwoStageTriggerBack)
 
 TEST_F(SceneProps, TheZoomFollowsTheButtonUntilItsTransitionSwitchesItOff)
 {
-    const auto zoom = game.Add<CameraZoom>("- components: {Camera: {fieldOfView: 60}, CameraZoom: {zoomCamera: ., zoomFov: 20, normalFov: 60, lerpFactor: 0.5}}");
+    const auto zoom = game.Add<CameraZoom>("- components: {Camera: {fieldOfView: 60}, CameraZoom: {zoomCamera: ., "
+                                           "zoomFov: 20, normalFov: 60, lerpFactor: 0.5}}");
     player.KeyDown(KeyCode::Mouse1);
     game.Step(2);
     EXPECT_FLOAT_EQ(zoom->zoomCamera->fieldOfView, 30);
@@ -44,7 +45,8 @@ TEST_F(SceneProps, TheCoinTossGivesOneOfAKindOrTwoOfTheOther)
     game.AddContent("prefabs/test/a.yaml", "tag: A");
     game.AddContent("prefabs/test/b.yaml", "tag: B");
     for (const float toss : {0.49f, 0.5f}) {
-        game.Add("- components: {DelayedRandomSpawner: {prefabA: prefabs/test/a, prefabB: prefabs/test/b, spawnPoint: .}}");
+        game.Add(
+            "- components: {DelayedRandomSpawner: {prefabA: prefabs/test/a, prefabB: prefabs/test/b, spawnPoint: .}}");
         Random::Script({toss});
         game.Run(2.1f);
         EXPECT_EQ(GameObject::FindAllWithTag("A").size(), 1u);

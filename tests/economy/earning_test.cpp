@@ -17,13 +17,17 @@ namespace {
 
 class Earning : public HandsTest {
 protected:
-    Earning() { game.AddContent("data/test.yaml", "UpgradeDefinition: {test_a: {id: A}, test_b: {id: B, maxLevel: 1}}"); }
+    Earning()
+    {
+        game.AddContent("data/test.yaml", "UpgradeDefinition: {test_a: {id: A}, test_b: {id: B, maxLevel: 1}}");
+    }
 
     /// The machine stands before the player, and is made before the upgrade manager.
     template <class T>
     Ref<T> Face(const std::string& components)
     {
-        AddPlayerAnd("- {position: [0, 0, 2], boxCollider: {}, children: [{name: L0}, {name: L1}], components: {" + components + R"(}}
+        AddPlayerAnd("- {position: [0, 0, 2], boxCollider: {}, children: [{name: L0}, {name: L1}], components: {" +
+                     components + R"(}}
 - name: Services
   components:
     MoneyWallet: {}
@@ -67,7 +71,8 @@ TEST_F(Earning, TheConsoleTakesACritterRunsItsLightsAndPays)
 
 TEST_F(Earning, TheWheelPaysForEachRunnerAndGivesThemBack)
 {
-    const auto wheel = Face<SlotIncomeGenerator>("SlotIncomeGenerator: {}, SlotGeneratorInteractable: {useCustomPrompt: true}");
+    const auto wheel =
+        Face<SlotIncomeGenerator>("SlotIncomeGenerator: {}, SlotGeneratorInteractable: {useCustomPrompt: true}");
     for (int i = 0; i < 4; ++i) {
         eye->StartCarrying();
         game.Step();
@@ -107,7 +112,8 @@ TEST_F(Earning, ExperienceCarriesOverAndEachLevelOffersWhatIsLeft)
 
 TEST_F(Earning, UpgradesApplyAtOnceAndAfterARestart)
 {
-    const std::string users = "SprintStamina: {SpeedUpgrade: test_a, MaxStamina: 5}, UpgradeScaledTimer: {timerUpgrade: test_a}";
+    const std::string users =
+        "SprintStamina: {SpeedUpgrade: test_a, MaxStamina: 5}, UpgradeScaledTimer: {timerUpgrade: test_a}";
     const auto timer = Face<UpgradeScaledTimer>(users);
     timer->StartTimer();
     game.Run(9.5f);

@@ -17,7 +17,8 @@ protected:
 
     Shop()
     {
-        game.AddContent("data/test.yaml", "ItemDefinition: {test_lamp: {id: Lamp, price: 30, prefab: prefabs/test/lamp, previewPrefab: prefabs/test/ghost}}");
+        game.AddContent("data/test.yaml", "ItemDefinition: {test_lamp: {id: Lamp, price: 30, prefab: "
+                                          "prefabs/test/lamp, previewPrefab: prefabs/test/ghost}}");
         game.AddContent("prefabs/test/lamp.yaml", "name: Placed lamp");
         game.AddContent("prefabs/test/ghost.yaml", "name: Ghost");
         game.AddContent("prefabs/test/pedestal.yaml", "components: {ItemPedestal: {}}");

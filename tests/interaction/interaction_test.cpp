@@ -167,7 +167,8 @@ TEST_F(Interaction, ACarriedCritterOutlastsTheNightAndARestart)
 
 TEST_F(Interaction, CarrySpotsGiveAndTakeByTheirRules)
 {
-    const auto limited = Face<LimitedUseCarryInteractable>("LimitedUseCarryInteractable: {}, SwitchableCarryInteractable: {}, TwoStageCarryInteractable: {}");
+    const auto limited = Face<LimitedUseCarryInteractable>(
+        "LimitedUseCarryInteractable: {}, SwitchableCarryInteractable: {}, TwoStageCarryInteractable: {}");
     const auto source = target->GetComponent<SwitchableCarryInteractable>();
     const auto oven = target->GetComponent<TwoStageCarryInteractable>();
     const auto use = [&](Interactable& spot) {

@@ -7,7 +7,10 @@
 namespace cw {
 namespace {
 
-Ref<GameObject> LocatedObject() { return SceneServiceLocator::Instance() ? SceneServiceLocator::Instance()->target : nullptr; }
+Ref<GameObject> LocatedObject()
+{
+    return SceneServiceLocator::Instance() ? SceneServiceLocator::Instance()->target : nullptr;
+}
 
 }  // namespace
 
@@ -48,8 +51,14 @@ void ObjectShowHide::Describe(Schema<ObjectShowHide>& schema)
     schema.Action("Hide", &ObjectShowHide::Hide);
 }
 
-void ObjectShowHide::Show() { SetActive(LocatedObject(), true); }
+void ObjectShowHide::Show()
+{
+    SetActive(LocatedObject(), true);
+}
 
-void ObjectShowHide::Hide() { SetActive(LocatedObject(), false); }
+void ObjectShowHide::Hide()
+{
+    SetActive(LocatedObject(), false);
+}
 
 }  // namespace cw

@@ -12,7 +12,10 @@ void NavAgentFollower::Describe(Schema<NavAgentFollower>& schema)
     schema.Field("linePoint", &NavAgentFollower::linePoint);
 }
 
-void NavAgentFollower::Start() { line = GetComponent<LineRenderer>(); }
+void NavAgentFollower::Start()
+{
+    line = GetComponent<LineRenderer>();
+}
 
 void NavAgentFollower::Update()
 {

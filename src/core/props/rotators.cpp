@@ -18,7 +18,10 @@ void Rotator::Describe(Schema<Rotator>& schema)
     schema.Field("axis", &Rotator::axis);
 }
 
-void Rotator::Update() { Spin(*transform, axis, speed); }
+void Rotator::Update()
+{
+    Spin(*transform, axis, speed);
+}
 
 void StateRotator::Describe(Schema<StateRotator>& schema)
 {

@@ -11,7 +11,10 @@ void UrlOpener::Describe(Schema<UrlOpener>& schema)
     schema.Action("OpenUrl", &UrlOpener::OpenUrl);
 }
 
-void UrlOpener::OpenUrl(const std::string& address) { OpenURL(address); }
+void UrlOpener::OpenUrl(const std::string& address)
+{
+    OpenURL(address);
+}
 
 void ExternalLinkButton::Describe(Schema<ExternalLinkButton>& schema)
 {
@@ -19,7 +22,10 @@ void ExternalLinkButton::Describe(Schema<ExternalLinkButton>& schema)
     schema.Action("FreeCursor", &ExternalLinkButton::FreeCursor);
 }
 
-void ExternalLinkButton::OpenLink() { OpenURL(Address); }
+void ExternalLinkButton::OpenLink()
+{
+    OpenURL(Address);
+}
 
 void ExternalLinkButton::FreeCursor()
 {

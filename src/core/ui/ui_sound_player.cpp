@@ -15,8 +15,14 @@ void UiSoundPlayer::Describe(Schema<UiSoundPlayer>& schema)
     schema.Action("PlayB", &UiSoundPlayer::PlayB);
 }
 
-void UiSoundPlayer::PlayA() { audioSource->PlayOneShot(clipA); }
+void UiSoundPlayer::PlayA()
+{
+    audioSource->PlayOneShot(clipA);
+}
 
-void UiSoundPlayer::PlayB() { audioSource->PlayOneShot(clipB); }
+void UiSoundPlayer::PlayB()
+{
+    audioSource->PlayOneShot(clipB);
+}
 
 }  // namespace cw

@@ -25,7 +25,10 @@ void AchievementTrigger::Check()
         Unlock();
 }
 
-void AchievementTrigger::Unlock() { Achievements::Unlock(Achievements::AllPickups); }
+void AchievementTrigger::Unlock()
+{
+    Achievements::Unlock(Achievements::AllPickups);
+}
 
 void OneTimeAchievementTrigger::Describe(Schema<OneTimeAchievementTrigger>& schema)
 {
@@ -50,7 +53,10 @@ void OneTimeAchievementTrigger::Trigger()
     Destroy(gameObject);
 }
 
-void OneTimeAchievementTrigger::Unlock() { Achievements::Unlock(Achievements::OneTime); }
+void OneTimeAchievementTrigger::Unlock()
+{
+    Achievements::Unlock(Achievements::OneTime);
+}
 
 void OneTimeAchievementTrigger::Start()
 {
@@ -71,7 +77,10 @@ void AchievementUnlocker::Describe(Schema<AchievementUnlocker>& schema)
     schema.Action("Unlock", &AchievementUnlocker::Unlock);
 }
 
-void AchievementUnlocker::Unlock() { Achievements::Unlock(Achievements::Wired); }
+void AchievementUnlocker::Unlock()
+{
+    Achievements::Unlock(Achievements::Wired);
+}
 
 void SteamAchievementUnlocker::Describe(Schema<SteamAchievementUnlocker>& schema)
 {
@@ -85,7 +94,8 @@ void SteamAchievementUnlocker::Unlock()
     if (Achievements::Unlock(apiName))
         Log::Info("Unlocked the achievement \"{}\"", apiName);
     else
-        Log::Warning("The achievement \"{}\" was not unlocked: {}", apiName, Achievements::IsAvailable() ? "it is no valid id" : "achievements are not available");
+        Log::Warning("The achievement \"{}\" was not unlocked: {}", apiName,
+                     Achievements::IsAvailable() ? "it is no valid id" : "achievements are not available");
 }
 
 }  // namespace cw

@@ -4,7 +4,10 @@
 
 namespace cw {
 
-bool Achievements::IsAvailable() { return AchievementService::Get().IsValid(); }
+bool Achievements::IsAvailable()
+{
+    return AchievementService::Get().IsValid();
+}
 
 bool Achievements::Unlock(std::string_view id)
 {

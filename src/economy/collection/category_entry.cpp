@@ -14,13 +14,15 @@ void CategoryEntry::Describe(Schema<CategoryEntry>& schema)
 
 Ref<GameObject> FirstContainerFor(const std::vector<CategoryEntry>& entries, int category)
 {
-    const auto match = std::ranges::find_if(entries, [category](const CategoryEntry& entry) { return entry.Takes(category); });
+    const auto match =
+        std::ranges::find_if(entries, [category](const CategoryEntry& entry) { return entry.Takes(category); });
     return match == entries.end() ? nullptr : match->container;
 }
 
 bool UpdateCategoryCaption(const std::vector<CategoryEntry>& entries, Ref<Text> caption, Ref<GameObject>& current)
 {
-    const auto shown = std::ranges::find_if(entries, [](const CategoryEntry& entry) { return entry.container && entry.container->ActiveInHierarchy(); });
+    const auto shown = std::ranges::find_if(
+        entries, [](const CategoryEntry& entry) { return entry.container && entry.container->ActiveInHierarchy(); });
     if (!caption || shown == entries.end() || shown->container == current)
         return false;
     current = shown->container;

@@ -43,7 +43,9 @@ void CollectionDisplay::Describe(Schema<CollectionDisplay>& schema)
     schema.Action("ClearAll", &CollectionDisplay::ClearAll);
     schema.Action("RefreshInstance", &CollectionDisplay::RefreshInstance);
     schema.Action("Refresh", &CollectionDisplay::Refresh);
-    schema.Check([](const CollectionDisplay& display) { return std::string(display.maxPerVisual < 1 ? "maxPerVisual must be 1 or more" : ""); });
+    schema.Check([](const CollectionDisplay& display) {
+        return std::string(display.maxPerVisual < 1 ? "maxPerVisual must be 1 or more" : "");
+    });
 }
 
 void CollectionDisplay::Add(Ref<ItemDefinition> item)
@@ -73,7 +75,10 @@ void CollectionDisplay::ClearAll()
     RefreshInstance();
 }
 
-int CollectionDisplay::CountOf(Ref<ItemDefinition> item) { return ItemStore::Instance() ? ItemStore::Instance()->CountOwned(item) : 0; }
+int CollectionDisplay::CountOf(Ref<ItemDefinition> item)
+{
+    return ItemStore::Instance() ? ItemStore::Instance()->CountOwned(item) : 0;
+}
 
 void CollectionDisplay::RefreshInstance()
 {
@@ -90,7 +95,9 @@ void CollectionDisplay::Refresh()
         return;
     }
     const Counts counts = CountUnits(ItemStore::Instance()->GetOwnedCopy());
-    const bool sameItems = counts.size() == visuals.size() && std::ranges::all_of(counts, [this](const ItemCount& each) { return visuals.contains(each.item.Id()); });
+    const bool sameItems =
+        counts.size() == visuals.size() &&
+        std::ranges::all_of(counts, [this](const ItemCount& each) { return visuals.contains(each.item.Id()); });
     if (alwaysRebuild || counts.empty() || !sameItems)
         Rebuild(counts);
     else
@@ -112,7 +119,10 @@ void CollectionDisplay::Awake()
         Log::Warning("{} is a second collection, and is removed", DebugName());
 }
 
-void CollectionDisplay::Start() { Invoke(&CollectionDisplay::Refresh, FirstRefreshDelay); }
+void CollectionDisplay::Start()
+{
+    Invoke(&CollectionDisplay::Refresh, FirstRefreshDelay);
+}
 
 CollectionDisplay::Counts CollectionDisplay::CountUnits(const std::vector<Ref<ItemDefinition>>& units)
 {

@@ -96,11 +96,14 @@ void PayoutConsole::Start()
     Interactable::Start();
     stepTimer = stepInterval;
     activityCounter = FindObjectOfType<ActivityCounter>();
-    for (const auto& [event, step] : {std::pair(&armEvent, &PayoutConsole::Arm), {&runEvent, &PayoutConsole::Run}, {&payoutEvent, &PayoutConsole::Payout}}) {
+    for (const auto& [event, step] : {std::pair(&armEvent, &PayoutConsole::Arm),
+                                      {&runEvent, &PayoutConsole::Run},
+                                      {&payoutEvent, &PayoutConsole::Payout}}) {
         event->RemoveAllListeners();
         event->AddListener(this, step);
     }
-    Log::Info("{} pays {:.2f} times the base amount", DebugName(), UpgradeManager::Multiplier(payoutUpgrade, BonusPerLevel));
+    Log::Info("{} pays {:.2f} times the base amount", DebugName(),
+              UpgradeManager::Multiplier(payoutUpgrade, BonusPerLevel));
     ShowLights();
 }
 

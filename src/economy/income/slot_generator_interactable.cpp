@@ -30,13 +30,25 @@ void SlotGeneratorInteractable::Describe(Schema<SlotGeneratorInteractable>& sche
     schema.Action("Withdraw", &Self::Withdraw);
 }
 
-int SlotGeneratorInteractable::SlotCount() const { return generator ? generator->Count() : 0; }
+int SlotGeneratorInteractable::SlotCount() const
+{
+    return generator ? generator->Count() : 0;
+}
 
-int SlotGeneratorInteractable::MaxSlots() { return SlotIncomeGenerator::MaxSlots; }
+int SlotGeneratorInteractable::MaxSlots()
+{
+    return SlotIncomeGenerator::MaxSlots;
+}
 
-bool SlotGeneratorInteractable::IsActive() const { return generator && generator->Active(); }
+bool SlotGeneratorInteractable::IsActive() const
+{
+    return generator && generator->Active();
+}
 
-int SlotGeneratorInteractable::Income() const { return generator ? generator->Income() : 0; }
+int SlotGeneratorInteractable::Income() const
+{
+    return generator ? generator->Income() : 0;
+}
 
 std::string SlotGeneratorInteractable::GetCustomPrompt()
 {
@@ -87,13 +99,16 @@ void SlotGeneratorInteractable::Awake()
 
 void SlotGeneratorInteractable::Update()
 {
-    if (allowWithdraw && IsHovered() && !Hands::ChangedThisFrame() && KeyBindings::Instance()->GetKeyDown(withdrawAction))
+    if (allowWithdraw && IsHovered() && !Hands::ChangedThisFrame() &&
+        KeyBindings::Instance()->GetKeyDown(withdrawAction))
         Withdraw();
 }
 
 std::string SlotGeneratorInteractable::ActionPrompt() const
 {
-    const auto withdraw = [this] { return KeyLabel::Hint(withdrawPrompt, KeyBindings::Instance()->GetKeyCode(withdrawAction)); };
+    const auto withdraw = [this] {
+        return KeyLabel::Hint(withdrawPrompt, KeyBindings::Instance()->GetKeyCode(withdrawAction));
+    };
     if (IsFull())
         return allowWithdraw && !IsCarrying() ? Format("{}  ·  {}", withdraw(), fullPrompt) : fullPrompt;
     if (IsCarrying())

@@ -19,7 +19,8 @@ void SlotIncomeGenerator::Describe(Schema<SlotIncomeGenerator>& schema)
 {
     schema.Field("slots", &SlotIncomeGenerator::slots);
     schema.Field("spinner", &SlotIncomeGenerator::spinner);
-    schema.Field("count", &SlotIncomeGenerator::count, SaveFieldAttribute{}, SaveCallbackAttribute{"ApplyRestoredCount"});
+    schema.Field("count", &SlotIncomeGenerator::count, SaveFieldAttribute{},
+                 SaveCallbackAttribute{"ApplyRestoredCount"});
     schema.Action("AddSlot", &SlotIncomeGenerator::AddSlot);
     schema.Action("RemoveSlot", &SlotIncomeGenerator::RemoveSlot);
     schema.Action("SetSlots", &SlotIncomeGenerator::SetSlots);

@@ -12,8 +12,8 @@ public:
     Ref<ItemDefinition> item;
     std::string itemName;  ///< Saved; `item` is found from it.
     Ref<GameObject> effectPrefab;
-    std::string iconTag;          ///< The last active image with this tag shows the item's icon.
-    float iconDelay = 0.1f;       ///< Seconds.
+    std::string iconTag;         ///< The last active image with this tag shows the item's icon.
+    float iconDelay = 0.1f;      ///< Seconds.
     Ref<GameObject> hintPrefab;  ///< Shown the first time the player uses any pedestal.
     Event<> onUsed;
 

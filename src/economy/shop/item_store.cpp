@@ -133,9 +133,15 @@ void ItemStore::ClearOwned()
     SaveInventory();
 }
 
-int ItemStore::CountOwned(Ref<ItemDefinition> item) const { return item ? static_cast<int>(std::ranges::count(ownedItems, item)) : 0; }
+int ItemStore::CountOwned(Ref<ItemDefinition> item) const
+{
+    return item ? static_cast<int>(std::ranges::count(ownedItems, item)) : 0;
+}
 
-bool ItemStore::OwnsById(ObjectId instanceId) const { return std::ranges::count(ownedItems, instanceId, &Ref<ItemDefinition>::Id) > 0; }
+bool ItemStore::OwnsById(ObjectId instanceId) const
+{
+    return std::ranges::count(ownedItems, instanceId, &Ref<ItemDefinition>::Id) > 0;
+}
 
 void ItemStore::SaveInventory()
 {
@@ -184,7 +190,8 @@ void ItemStore::Awake()
 
 void ItemStore::Start()
 {
-    for (const auto& [price, target] : {std::pair(200, unlockTarget200), {300, unlockTarget300}, {400, unlockTarget400}})
+    for (const auto& [price, target] :
+         {std::pair(200, unlockTarget200), {300, unlockTarget300}, {400, unlockTarget400}})
         if (PlayerPrefs::HasKey(UnlockFlagKey(price)))
             SetActive(target, true);
     Invoke(&ItemStore::RefreshCollection, FirstRefreshDelay);
@@ -214,7 +221,10 @@ void ItemStore::OnApplicationQuit()
         SaveInventory();
 }
 
-bool ItemStore::CanDeliver() const { return deliveryPoint && pedestalPrefab && pedestalPrefab->GetComponent<ItemPedestal>(); }
+bool ItemStore::CanDeliver() const
+{
+    return deliveryPoint && pedestalPrefab && pedestalPrefab->GetComponent<ItemPedestal>();
+}
 
 void ItemStore::BuyUnlock(int price, Ref<GameObject> target, const Event<>& onUnlockBought)
 {

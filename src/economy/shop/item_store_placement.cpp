@@ -60,7 +60,8 @@ void ItemStore::UpdatePlacement()
     SetActive(placementUi, true);
     if (!placementCamera)
         return;
-    const auto hit = Physics::Raycast(placementCamera->Position(), placementCamera->Forward(), placementRange, {placementMask});
+    const auto hit =
+        Physics::Raycast(placementCamera->Position(), placementCamera->Forward(), placementRange, {placementMask});
     if (!hit || !hit->collider->CompareTag(PlacementSurfaceTag))
         return;
 

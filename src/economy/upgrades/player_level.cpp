@@ -29,7 +29,10 @@ void PlayerLevel::Describe(Schema<PlayerLevel>& schema)
     schema.Action("LogCurve", &PlayerLevel::LogCurve);
 }
 
-float PlayerLevel::Progress() const { return xpToNext == 0 ? 1 : static_cast<float>(xp) / static_cast<float>(xpToNext); }
+float PlayerLevel::Progress() const
+{
+    return xpToNext == 0 ? 1 : static_cast<float>(xp) / static_cast<float>(xpToNext);
+}
 
 void PlayerLevel::AddXP(int amount)
 {

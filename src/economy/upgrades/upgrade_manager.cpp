@@ -29,7 +29,10 @@ void UpgradeManager::Describe(Schema<UpgradeManager>& schema)
     schema.ExecutionOrder(-100);
 }
 
-int UpgradeManager::LevelOf(Ref<UpgradeDefinition> upgrade) { return upgrade && Instance() ? Instance()->GetLevel(upgrade->id) : 0; }
+int UpgradeManager::LevelOf(Ref<UpgradeDefinition> upgrade)
+{
+    return upgrade && Instance() ? Instance()->GetLevel(upgrade->id) : 0;
+}
 
 float UpgradeManager::Multiplier(Ref<UpgradeDefinition> upgrade, float bonusPerLevel)
 {
@@ -174,7 +177,8 @@ void UpgradeManager::FillSlot(const UpgradeOfferSlot& slot, Ref<UpgradeDefinitio
     if (slot.titleText)
         slot.titleText->text = definition->id;
     if (slot.descriptionText)
-        slot.descriptionText->text = definition->description + (level > 0 ? Format("\nLevel {} of {}", level + 1, definition->maxLevel) : "");
+        slot.descriptionText->text =
+            definition->description + (level > 0 ? Format("\nLevel {} of {}", level + 1, definition->maxLevel) : "");
     if (slot.clickTarget) {
         slot.clickTarget->gameObject->SetActive(true);
         slot.clickTarget->OnClick().AddListener(this, [this, definition] { ApplyUpgrade(definition); });

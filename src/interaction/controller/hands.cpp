@@ -5,15 +5,27 @@
 namespace cw {
 namespace {
 
-Ref<PlayerViews> Views() { return PlayerInteractionController::Instance(); }
+Ref<PlayerViews> Views()
+{
+    return PlayerInteractionController::Instance();
+}
 
 }  // namespace
 
-bool Hands::AreFull() { return Views() && Views()->IsCarrying(); }
+bool Hands::AreFull()
+{
+    return Views() && Views()->IsCarrying();
+}
 
-bool Hands::CanTake() { return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !AreFull(); }
+bool Hands::CanTake()
+{
+    return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !AreFull();
+}
 
-bool Hands::ChangedThisFrame() { return Views() && Views()->CarryChangedThisFrame(); }
+bool Hands::ChangedThisFrame()
+{
+    return Views() && Views()->CarryChangedThisFrame();
+}
 
 void Hands::Fill()
 {

@@ -24,7 +24,8 @@ std::string LabelOf(const std::string& action)
 template <class T>
 Ref<T> FirstUsable(const std::vector<Ref<T>>& candidates)
 {
-    const auto usable = std::ranges::find_if(candidates, [](const Ref<T>& each) { return each && each->Enabled() && each->CanInteract(); });
+    const auto usable = std::ranges::find_if(
+        candidates, [](const Ref<T>& each) { return each && each->Enabled() && each->CanInteract(); });
     return usable == candidates.end() ? nullptr : *usable;
 }
 
@@ -55,7 +56,10 @@ void PlayerInteractionController::Describe(Schema<PlayerInteractionController>& 
     schema.Field("dropPoint", &Self::dropPoint);
 }
 
-std::string PlayerInteractionController::KeyCodeToDisplayName(KeyCode key) { return KeyBindings::GetKeyDisplayName(key); }
+std::string PlayerInteractionController::KeyCodeToDisplayName(KeyCode key)
+{
+    return KeyBindings::GetKeyDisplayName(key);
+}
 
 float PlayerInteractionController::CollectProgressCurve(float t)
 {
@@ -68,7 +72,10 @@ std::string PlayerInteractionController::FormatPrompt(std::string_view text) con
     return text.empty() ? "" : KeyLabel::Append(KeyLabel::Strip(text), LabelOf(interactAction));
 }
 
-std::string PlayerInteractionController::GetCollectHint() const { return KeyLabel::Append("Hold to demolish", LabelOf(collectAction)); }
+std::string PlayerInteractionController::GetCollectHint() const
+{
+    return KeyLabel::Append("Hold to demolish", LabelOf(collectAction));
+}
 
 void PlayerInteractionController::Awake()
 {
@@ -195,7 +202,8 @@ void PlayerInteractionController::HandlePress()
 {
     if (hoveredInteractable && hoveredInteractable->requiresHold)
         return HandleHold(*hoveredInteractable);
-    if ((!hoveredStation && !hoveredInteractable) || CarryChangedThisFrame() || !KeyBindings::Instance()->GetKeyDown(interactAction))
+    if ((!hoveredStation && !hoveredInteractable) || CarryChangedThisFrame() ||
+        !KeyBindings::Instance()->GetKeyDown(interactAction))
         return;
     if (hoveredInteractable)
         hoveredInteractable->Interact();

@@ -17,12 +17,21 @@ constexpr const char* ModeKey = "view.mode";
 constexpr const char* MainModeKey = "view.mainMode";
 constexpr const char* PageKey = "view.page";
 
-bool IsShown(const Ref<GameObject>& view) { return view && view->ActiveInHierarchy(); }
+bool IsShown(const Ref<GameObject>& view)
+{
+    return view && view->ActiveInHierarchy();
+}
 
 /// `mode`, unless it is none that the player could have chosen.
-Mode ChosenOr(Mode mode, Mode fallback) { return mode == Mode::None || mode == Mode::Night ? fallback : mode; }
+Mode ChosenOr(Mode mode, Mode fallback)
+{
+    return mode == Mode::None || mode == Mode::Night ? fallback : mode;
+}
 
-Mode StoredMode(const char* key) { return static_cast<Mode>(PlayerPrefs::GetInt(key, static_cast<int>(Mode::Home))); }
+Mode StoredMode(const char* key)
+{
+    return static_cast<Mode>(PlayerPrefs::GetInt(key, static_cast<int>(Mode::Home)));
+}
 
 }  // namespace
 
@@ -57,11 +66,20 @@ void PlayerViews::Describe(Schema<PlayerViews>& schema)
     schema.Action("DeleteSavedState", &PlayerViews::DeleteSavedState);
 }
 
-bool PlayerViews::IsCarrying() const { return unlocked && IsShown(carryView); }
+bool PlayerViews::IsCarrying() const
+{
+    return unlocked && IsShown(carryView);
+}
 
-bool PlayerViews::IsHomeViewActive() const { return unlocked && IsShown(homeView); }
+bool PlayerViews::IsHomeViewActive() const
+{
+    return unlocked && IsShown(homeView);
+}
 
-bool PlayerViews::IsNightViewActive() const { return unlocked && IsShown(nightView); }
+bool PlayerViews::IsNightViewActive() const
+{
+    return unlocked && IsShown(nightView);
+}
 
 Mode PlayerViews::GetActiveViewMode() const
 {
@@ -186,7 +204,10 @@ void PlayerViews::Awake()
     PollNight();
 }
 
-void PlayerViews::Start() { Invoke(&PlayerViews::RestoreView, RestoreDelay); }
+void PlayerViews::Start()
+{
+    Invoke(&PlayerViews::RestoreView, RestoreDelay);
+}
 
 void PlayerViews::Update()
 {

@@ -44,7 +44,10 @@ public:
     /// What is really shown, even while locked.
     InteractionViewMode GetActiveViewMode() const;
     std::string GetActivePageName() const;
-    InteractionViewMode GetCurrentViewMode() const { return unlocked ? GetActiveViewMode() : InteractionViewMode::None; }
+    InteractionViewMode GetCurrentViewMode() const
+    {
+        return unlocked ? GetActiveViewMode() : InteractionViewMode::None;
+    }
 
     void Unlock();
     void StartCarrying() { ShowCarryView(); }

@@ -10,7 +10,10 @@
 namespace cw {
 namespace {
 
-bool Pressed() { return Input::GetKeyDown(KeyCode::F); }
+bool Pressed()
+{
+    return Input::GetKeyDown(KeyCode::F);
+}
 
 }  // namespace
 

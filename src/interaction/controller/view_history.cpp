@@ -11,16 +11,29 @@ using Mode = InteractionViewMode;
 constexpr int Capacity = 10;
 constexpr const char* CountKey = "view.historyCount";
 
-std::string ModeKey(int index) { return Format("view.historyMode{}", index); }
-std::string PageKey(int index) { return Format("view.historyPage{}", index); }
-bool IsRecorded(Mode mode) { return mode == Mode::Carry || mode == Mode::Home; }
+std::string ModeKey(int index)
+{
+    return Format("view.historyMode{}", index);
+}
+std::string PageKey(int index)
+{
+    return Format("view.historyPage{}", index);
+}
+bool IsRecorded(Mode mode)
+{
+    return mode == Mode::Carry || mode == Mode::Home;
+}
 
 }  // namespace
 
 EnumDescription DescribeEnum(InteractionViewMode)
 {
     return {"InteractionViewMode",
-            {{Mode::None, "None"}, {Mode::Carry, "Carry"}, {Mode::Home, "Home"}, {Mode::Night, "Night"}, {Mode::Page, "Page"}}};
+            {{Mode::None, "None"},
+             {Mode::Carry, "Carry"},
+             {Mode::Home, "Home"},
+             {Mode::Night, "Night"},
+             {Mode::Page, "Page"}}};
 }
 
 bool ViewHistoryEntry::Matches(Mode otherMode, std::string_view otherPage) const
@@ -43,7 +56,10 @@ void ViewHistory::PushHistory(Mode mode)
         entries.erase(entries.begin());
 }
 
-Mode ViewHistory::LastMode() const { return entries.empty() ? Mode::Home : entries.back().mode; }
+Mode ViewHistory::LastMode() const
+{
+    return entries.empty() ? Mode::Home : entries.back().mode;
+}
 
 void ViewHistory::Store() const
 {

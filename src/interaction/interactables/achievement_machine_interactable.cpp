@@ -19,7 +19,10 @@ void AchievementMachineInteractable::Describe(Schema<AchievementMachineInteracta
     schema.Field("onStarted", &Self::onStarted);
 }
 
-bool AchievementMachineInteractable::CanInteract() { return machine && machine->state != PayoutConsoleState::Running; }
+bool AchievementMachineInteractable::CanInteract()
+{
+    return machine && machine->state != PayoutConsoleState::Running;
+}
 
 std::string AchievementMachineInteractable::GetPrompt()
 {

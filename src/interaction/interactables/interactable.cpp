@@ -17,7 +17,10 @@ void Interactable::Describe(Schema<Interactable>& schema)
     schema.Action("Interact", &Interactable::Interact);
 }
 
-std::string Interactable::GetPrompt() { return KeyLabel::AppendAction(prompt, actionName); }
+std::string Interactable::GetPrompt()
+{
+    return KeyLabel::AppendAction(prompt, actionName);
+}
 
 bool Interactable::Interact()
 {
@@ -51,7 +54,10 @@ bool Interactable::AddHoldTime(float seconds)
     return holdElapsed >= holdDuration;
 }
 
-float Interactable::GetHoldProgress() const { return requiresHold ? Mathf::Progress(holdElapsed, holdDuration) : 0; }
+float Interactable::GetHoldProgress() const
+{
+    return requiresHold ? Mathf::Progress(holdElapsed, holdDuration) : 0;
+}
 
 void Interactable::Awake()
 {

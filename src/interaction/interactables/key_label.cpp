@@ -25,18 +25,25 @@ std::string Short(KeyCode key)
     for (const auto& [labelled, label] : ShortLabels)
         if (labelled == key)
             return std::string(label);
-    const bool sharedLabel = key == KeyCode::Tab || key == KeyCode::Return || key == KeyCode::Escape || key == KeyCode::Space;
+    const bool sharedLabel =
+        key == KeyCode::Tab || key == KeyCode::Return || key == KeyCode::Escape || key == KeyCode::Space;
     return sharedLabel ? KeyBindings::GetKeyDisplayName(key) : std::string(KeyCodeName(key));
 }
 
-std::string Append(std::string_view prompt, std::string_view label) { return Format("{} [{}]", prompt, label); }
+std::string Append(std::string_view prompt, std::string_view label)
+{
+    return Format("{} [{}]", prompt, label);
+}
 
 std::string AppendAction(std::string_view prompt, const std::string& action)
 {
     return Append(prompt, Short(KeyBindings::Instance()->GetKeyCode(action)));
 }
 
-std::string Hint(std::string_view text, KeyCode key) { return Format("{} ({})", text, Short(key)); }
+std::string Hint(std::string_view text, KeyCode key)
+{
+    return Format("{} ({})", text, Short(key));
+}
 
 std::string Fill(std::string text, std::string_view label)
 {

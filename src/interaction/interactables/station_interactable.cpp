@@ -21,6 +21,9 @@ std::string StationInteractable::GetPrompt()
     return namesKey ? KeyLabel::Fill(prompt, label) : KeyLabel::Append(prompt, label);
 }
 
-void StationInteractable::Interact() { Log::Info("Used {}", DebugName()); }
+void StationInteractable::Interact()
+{
+    Log::Info("Used {}", DebugName());
+}
 
 }  // namespace cw

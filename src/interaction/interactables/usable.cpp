@@ -29,7 +29,10 @@ void Usable::Describe(Schema<Usable>& schema)
     schema.Action("LoadStateOrDefault", &Usable::LoadStateOrDefault);
 }
 
-std::string Usable::KeyCodeToDisplayName(KeyCode key) { return KeyLabel::Short(key); }
+std::string Usable::KeyCodeToDisplayName(KeyCode key)
+{
+    return KeyLabel::Short(key);
+}
 
 void Usable::EnsureId()
 {
@@ -75,7 +78,10 @@ void Usable::LoadStateOrDefault()
         SetState(true);
 }
 
-std::string Usable::GetSaveKey() const { return Format("{}.{}.on", saveKeyPrefix, id); }
+std::string Usable::GetSaveKey() const
+{
+    return Format("{}.{}.on", saveKeyPrefix, id);
+}
 
 void Usable::Awake()
 {
@@ -91,9 +97,15 @@ void Usable::OnEnable()
         SyncRepeatRoutine();
 }
 
-void Usable::Start() { ApplyState(); }
+void Usable::Start()
+{
+    ApplyState();
+}
 
-void Usable::OnDisable() { repeatRoutine.Stop(); }
+void Usable::OnDisable()
+{
+    repeatRoutine.Stop();
+}
 
 void Usable::SyncRepeatRoutine()
 {

@@ -44,7 +44,9 @@ public:
     std::string GetSaveKey() const;
 
 protected:
-    Usable(const char* saveKeyPrefix, std::string defaultPrompt) : prompt(std::move(defaultPrompt)), saveKeyPrefix(saveKeyPrefix) {}
+    Usable(const char* saveKeyPrefix, std::string defaultPrompt)
+        : prompt(std::move(defaultPrompt)), saveKeyPrefix(saveKeyPrefix)
+    {}
 
     void Awake() override;
     void OnEnable() override;

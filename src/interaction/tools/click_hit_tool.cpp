@@ -50,7 +50,10 @@ void ClickHitTool::Swing()
     Play(hitClip);
 }
 
-void ClickHitTool::Start() { activityCounter = FindObjectOfType<ActivityCounter>(); }
+void ClickHitTool::Start()
+{
+    activityCounter = FindObjectOfType<ActivityCounter>();
+}
 
 void ClickHitTool::Update()
 {

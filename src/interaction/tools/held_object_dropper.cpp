@@ -26,7 +26,8 @@ void HeldObjectDropper::Drop()
         return;
     }
     const auto dropPoint = PlayerInteractionController::Instance()->DropPoint();
-    const Vector3 origin = dropPoint ? dropPoint->Position() : transform->Position() + transform->Forward() * dropDistance;
+    const Vector3 origin =
+        dropPoint ? dropPoint->Position() : transform->Position() + transform->Forward() * dropDistance;
     const auto ground = NavMesh::SamplePosition(origin, groundSearchRadius);
     if (!ground) {
         Log::Warning("There is no ground here to drop anything on");

@@ -53,7 +53,7 @@ protected:
 class Animator : public Behaviour {
 public:
     std::vector<AnimatorState> states;  ///< It starts in the first.
-    bool applyRootMotion = false;  ///< Without a handler, root motion moves the animator's own object.
+    bool applyRootMotion = false;       ///< Without a handler, root motion moves the animator's own object.
 
     static void Describe(Schema<Animator>& schema);
 

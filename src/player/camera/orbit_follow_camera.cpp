@@ -93,8 +93,9 @@ void OrbitFollowCamera::Zoom(float zoomInput)
 
 void OrbitFollowCamera::EaseDistance(float dt)
 {
-    const int count = Physics::SphereCastNonAlloc(trackedPoint, OccluderProbeRadius, -transform->Forward(), occluderHits,
-                                                  DesiredDistance, {OccluderLayers, QueryTriggerInteraction::Ignore});
+    const int count =
+        Physics::SphereCastNonAlloc(trackedPoint, OccluderProbeRadius, -transform->Forward(), occluderHits,
+                                    DesiredDistance, {OccluderLayers, QueryTriggerInteraction::Ignore});
     const auto hits = std::span(occluderHits).first(count);
     const auto nearest = std::ranges::find_if(hits, [this](const RaycastHit& hit) {
         return hit.distance > 0 && std::ranges::count(ExcludedColliders, hit.collider) == 0;

@@ -48,7 +48,8 @@ public:
     Ref<Transform> FollowTarget() const { return followTarget; }
     /// Also turns the camera to the target's forward.
     void SetTarget(Ref<Transform> target);
-    /// One frame: look.x turns right and look.y up. The invert flags flip `look` in place. Does nothing without a target.
+    /// One frame: look.x turns right and look.y up. The invert flags flip `look` in place. Does nothing without a
+    /// target.
     void ApplyInput(float dt, float zoomInput, Vector3& look);
     void ReloadRotationSpeed();
 

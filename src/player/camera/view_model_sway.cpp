@@ -105,7 +105,8 @@ void ViewModelSway::Update()
     const float bob = ComputeBob(input.Magnitude() > 0.01f, sprinting ? SprintBobScale : 1);
 
     const float blend = Time::DeltaTime() * PoseBlendSpeed;
-    current = {Vector3::Lerp(current.position, chosen.position, blend), Vector3::Lerp(current.euler, chosen.euler, blend)};
+    current = {Vector3::Lerp(current.position, chosen.position, blend),
+               Vector3::Lerp(current.euler, chosen.euler, blend)};
     const Vector3 position = current.position + moveSway + mouseSway + Vector3::Up * bob;
     const Quaternion rotation = Quaternion::Euler(current.euler + ComputeSwayRotation());
     Item->SetLocalPosition(Vector3::Lerp(Item->LocalPosition(), position, 1 - Inertia));
@@ -132,7 +133,8 @@ void ViewModelSway::UpdateMouseSway(float scale)
     Vector2 pixels = Input::MousePosition() - std::exchange(lastMousePosition, Input::MousePosition());
     // A locked cursor stands still however the mouse moves.
     if (Cursor::LockState() == CursorLockMode::Locked)
-        pixels = Vector2{Input::GetAxisRaw(InputAxis::MouseX), Input::GetAxisRaw(InputAxis::MouseY)} * pixelsPerAxisUnit;
+        pixels =
+            Vector2{Input::GetAxisRaw(InputAxis::MouseX), Input::GetAxisRaw(InputAxis::MouseY)} * pixelsPerAxisUnit;
     const Vector2 turn = pixels * inputPerPixel;
     const Vector3 target{MouseSwayPitch * -turn.y, MouseSwayYaw * turn.x, MouseSwayRoll * -turn.x / 2};
     mouseSway = Vector3::Lerp(mouseSway, target * (Unit() * scale), Time::DeltaTime() * MouseSwaySmoothing);
@@ -166,7 +168,8 @@ void ViewModelSway::Capture(Vector3& position, Vector3& euler) const
     }
     position = Item->LocalPosition();
     euler = Item->LocalEulerAngles();
-    Log::Info("Captured position [{}, {}, {}], rotation [{}, {}, {}]", position.x, position.y, position.z, euler.x, euler.y, euler.z);
+    Log::Info("Captured position [{}, {}, {}], rotation [{}, {}, {}]", position.x, position.y, position.z, euler.x,
+              euler.y, euler.z);
 }
 
 void ViewModelSway::Preview(const Pose& pose) const

@@ -4,7 +4,8 @@
 
 namespace cw {
 
-/// What the player asks of a character in one frame. The flags are true only in the frame of the key's press or release.
+/// What the player asks of a character in one frame. The flags are true only in the frame of the key's press or
+/// release.
 struct CharacterInputFrame {
     float forwardAxis = 0;  ///< -1..1.
     float rightAxis = 0;    ///< -1..1.

@@ -9,7 +9,8 @@ Quaternion Locomotion::TurnTowards(const CapsuleCharacterMotor& motor, Vector3 l
     // Turning about up, rather than along the shortest arc, keeps an about-face from tipping the character over.
     const Vector3 up = motor.UpAxis();
     const Vector3 forward = motor.ForwardAxis();
-    const bool aboutFace = Vector3::Cross(forward, look.Normalized()).SqrMagnitude() < 1e-6f && Vector3::Dot(forward, look) < 0;
+    const bool aboutFace =
+        Vector3::Cross(forward, look.Normalized()).SqrMagnitude() < 1e-6f && Vector3::Dot(forward, look) < 0;
     const Vector3 facing =
         aboutFace ? Quaternion::AngleAxis(180 * share, up) * forward : Vector3::Slerp(forward, look, share);
     return Quaternion::LookRotation(facing, up);

@@ -14,7 +14,8 @@ EnumDescription DescribeEnum(FacingMode)
 EnumDescription DescribeEnum(TiltAlignMode)
 {
     using enum TiltAlignMode;
-    return {"TiltAlignMode", {{WorldUp, "WorldUp"}, {AgainstGravity, "AgainstGravity"}, {GroundNormal, "GroundNormal"}}};
+    return {"TiltAlignMode",
+            {{WorldUp, "WorldUp"}, {AgainstGravity, "AgainstGravity"}, {GroundNormal, "GroundNormal"}}};
 }
 
 void PlayerCharacterController::Describe(Schema<PlayerCharacterController>& schema)
@@ -127,7 +128,8 @@ void PlayerCharacterController::JumpIfAsked(Vector3& velocity, float dt)
 {
     CapsuleCharacterMotor& motor = *CapsuleMotor;
     jump.BeginStep(dt);
-    if (!jump.jumpRequested || !jump.CanJumpOffGround(Locomotion::HasFooting(motor, JumpFromUnstableGround), CoyoteTime))
+    if (!jump.jumpRequested ||
+        !jump.CanJumpOffGround(Locomotion::HasFooting(motor, JumpFromUnstableGround), CoyoteTime))
         return;
     Locomotion::Launch(motor, velocity, Locomotion::JumpDirection(motor) * JumpLaunchSpeed);
     velocity += moveVector * JumpForwardSpeed;

@@ -13,7 +13,8 @@ constexpr int RingProbes = 8;
 constexpr float SpotRadius = 0.5f;
 /// Keeps that sphere from touching the very surface it rests on.
 constexpr float SpotClearance = 0.01f;
-constexpr std::array MoveKeys{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow};
+constexpr std::array MoveKeys{KeyCode::W,       KeyCode::A,         KeyCode::S,         KeyCode::D,
+                              KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow};
 
 }  // namespace
 
@@ -125,7 +126,8 @@ void StuckRecovery::TeleportToSafeSpot()
     const Vector3 from = Target->Position();
     const Vector3 to = RingSearch ? FindSafeSpot() : SpotOverhead();
     player->CapsuleMotor->Teleport(to, Target->Rotation());
-    Log::Info("Freed the player from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f})", from.x, from.y, from.z, to.x, to.y, to.z);
+    Log::Info("Freed the player from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f})", from.x, from.y, from.z,
+              to.x, to.y, to.z);
 
     lastTeleportTime = Time::Now();
     ResetStuck();

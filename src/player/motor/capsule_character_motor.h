@@ -155,7 +155,8 @@ public:
     /// How the body's material at `point` moves over the next `dt` seconds.
     static BodyVelocity BodyVelocityAtPoint(const Rigidbody& body, Vector3 point, float dt);
     /// `normal` points from the body to the character; `ratio` is the character's share of their joint mass.
-    static ImpactSplit SplitImpactVelocity(Vector3 normal, Vector3 characterVelocity, Vector3 bodyVelocity, float ratio);
+    static ImpactSplit SplitImpactVelocity(Vector3 normal, Vector3 characterVelocity, Vector3 bodyVelocity,
+                                           float ratio);
 
     /// The two halves of a step. Platforms move in between.
     void StepGroundingPhase(float dt);

@@ -2,8 +2,8 @@
 
 // The plain values that a capsule motor works with. Vectors are in world space.
 
-#include "platform/physics/raycast_hit.h"
 #include "platform/math/quaternion.h"
+#include "platform/physics/raycast_hit.h"
 
 namespace cw {
 

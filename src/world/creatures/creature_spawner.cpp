@@ -87,9 +87,9 @@ void CreatureSpawner::LogUpgradeState() const
         return;
     if (!upgrade || !UpgradeManager::Instance())
         return Log::Info("{} has no upgrade to follow and keeps its base values", gameObject->Path());
-    Log::Info("{} is at level {} (+{}%): a critter every {:.2f} s (from {:.2f}), up to {} (from {})", gameObject->Path(),
-              UpgradeLevel(), Mathf::RoundToInt(100 * bonusPerLevel) * UpgradeLevel(), effectiveInterval, spawnInterval,
-              effectiveMax, maxAlive);
+    Log::Info("{} is at level {} (+{}%): a critter every {:.2f} s (from {:.2f}), up to {} (from {})",
+              gameObject->Path(), UpgradeLevel(), Mathf::RoundToInt(100 * bonusPerLevel) * UpgradeLevel(),
+              effectiveInterval, spawnInterval, effectiveMax, maxAlive);
 }
 
 void CreatureSpawner::Spawn()
@@ -131,7 +131,8 @@ std::optional<CreatureSpawner::SpawnPose> CreatureSpawner::FindSpawnPoint() cons
     for (const Ref<Transform>& point : points) {
         for (int attempt = 0; attempt < sampleAttempts; ++attempt) {
             const Vector2 scatter = Random::InsideUnitCircle() * sampleRadius;
-            if (const auto spot = NavMesh::SamplePosition(point->Position() + Vector3{scatter.x, 0, scatter.y}, sampleRadius))
+            if (const auto spot =
+                    NavMesh::SamplePosition(point->Position() + Vector3{scatter.x, 0, scatter.y}, sampleRadius))
                 return SpawnPose{*spot, point->Rotation()};
         }
     }
@@ -144,7 +145,8 @@ Routine CreatureSpawner::CleanupRoutine()
     const float period = linkedToUpgrades ? linkedCleanupInterval : cleanupInterval;
     while (true) {
         co_await WaitForSeconds{period};
-        std::erase_if(spawned, [](const Ref<GameObject>& critter) { return !critter || !critter->ActiveInHierarchy(); });
+        std::erase_if(spawned,
+                      [](const Ref<GameObject>& critter) { return !critter || !critter->ActiveInHierarchy(); });
     }
 }
 

@@ -12,8 +12,8 @@ class Slider;
 /// the save file.
 class Damageable : public Behaviour {
 public:
-    float Health = 100;         ///< The authored value is also the maximum, so it is never saved.
-    float regenDelay = 60;      ///< Quiet seconds before each tick of healing.
+    float Health = 100;          ///< The authored value is also the maximum, so it is never saved.
+    float regenDelay = 60;       ///< Quiet seconds before each tick of healing.
     float regenFraction = 0.1f;  ///< Of the maximum, for each tick.
     Ref<Slider> healthBar;
     Ref<GameObject> healthBarObject;  ///< Shown, and turned to the camera, while that is near.

@@ -197,7 +197,8 @@ void WanderingCreature::Wander()
     }
     const Vector3 here = transform->Position();
     const float range = Random::Range(shortestWander, longestWander);
-    agent->SetDestination(NavMesh::SamplePosition(here + Random::InsideUnitSphere() * range, longestWander).value_or(here));
+    agent->SetDestination(
+        NavMesh::SamplePosition(here + Random::InsideUnitSphere() * range, longestWander).value_or(here));
 }
 
 void WanderingCreature::StopFeedingAndRun()

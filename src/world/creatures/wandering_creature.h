@@ -36,9 +36,9 @@ public:
     bool isProtected = false;   ///< Takes no damage, and is not listed for hunters.
     Ref<Transform> home;
     float Health = 100;
-    bool Claimed = false;         ///< Set by a hunter that has chosen it, to keep the others off.
-    bool killedByPlayer = false;  ///< Set before Die to leave `playerDeathPrefab` behind.
-    bool goHome = false;          ///< Wanders to `home` instead of at random.
+    bool Claimed = false;            ///< Set by a hunter that has chosen it, to keep the others off.
+    bool killedByPlayer = false;     ///< Set before Die to leave `playerDeathPrefab` behind.
+    bool goHome = false;             ///< Wanders to `home` instead of at random.
     Ref<Material> emissionMaterial;  ///< Glows at night.
     Ref<GameObject> flashObject;     ///< Carries a BriefFlash; found by FlashTag when not set.
     Ref<GameObject> deathPrefab;

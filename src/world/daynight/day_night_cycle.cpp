@@ -21,7 +21,10 @@ constexpr float TypingTimeout = 5;
 
 }  // namespace
 
-EnumDescription DescribeEnum(DayNightPhase) { return {"DayNightPhase", {{DayNightPhase::Day, "Day"}, {DayNightPhase::Night, "Night"}}}; }
+EnumDescription DescribeEnum(DayNightPhase)
+{
+    return {"DayNightPhase", {{DayNightPhase::Day, "Day"}, {DayNightPhase::Night, "Night"}}};
+}
 
 void DayNightCycle::Describe(Schema<DayNightCycle>& schema)
 {
@@ -64,7 +67,8 @@ void DayNightCycle::ApplyAmbient()
     if (!IsDay() && !IsNight())
         return;
     Atmosphere& atmosphere = Environment::Current();
-    atmosphere.ambientSky = atmosphere.ambientEquator = atmosphere.ambientGround = IsDay() ? Color::White : Color::Black;
+    atmosphere.ambientSky = atmosphere.ambientEquator = atmosphere.ambientGround =
+        IsDay() ? Color::White : Color::Black;
     SetActive(sunObject, IsDay());
 }
 
@@ -73,7 +77,8 @@ void DayNightCycle::ApplyViewForPhase()
     const auto player = PlayerInteractionController::Instance();
     if (!player)
         Log::Warning("{} finds no player whose view it could change", DebugName());
-    // Until the stored view is back, a critter that the player carried at the last quit does not show, and would be lost.
+    // Until the stored view is back, a critter that the player carried at the last quit does not show, and would be
+    // lost.
     else if (player->IsCarrying() || !player->IsViewRestored())
         Log::Info("The player's view stays as it is");
     else if (IsNight())

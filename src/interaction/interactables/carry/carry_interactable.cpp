@@ -21,7 +21,10 @@ void CarryInteractable::Describe(Schema<CarryInteractable>& schema)
     schema.Action("TakeIntoHands", &CarryInteractable::TakeIntoHands);
 }
 
-bool CarryInteractable::IsCarrying() { return Hands::AreFull(); }
+bool CarryInteractable::IsCarrying()
+{
+    return Hands::AreFull();
+}
 
 bool CarryInteractable::Interact()
 {

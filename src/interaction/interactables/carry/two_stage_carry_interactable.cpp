@@ -26,7 +26,10 @@ std::string TwoStageCarryInteractable::GetCustomPrompt()
     return {};
 }
 
-bool TwoStageCarryInteractable::Interact() { return IsCarrying() ? firstStageReady && PutDown() : secondStageReady && TakeBack(); }
+bool TwoStageCarryInteractable::Interact()
+{
+    return IsCarrying() ? firstStageReady && PutDown() : secondStageReady && TakeBack();
+}
 
 bool TwoStageCarryInteractable::PutDown()
 {
