@@ -1,0 +1,165 @@
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_system.h"
+#include "platform/input/input.h"
+#include "player/camera/orbit_follow_camera.h"
+#include "player/controller/player_character_controller.h"
+#include "player/controller/stuck_recovery.h"
+#include "support/arena_test.h"
+
+namespace cw {
+namespace {
+
+/// The shipped player, in a level of the test's own.
+class Player : public ArenaTest {
+protected:
+    Ref<PlayerCharacterController> character;
+    Ref<CapsuleCharacterMotor> motor;
+
+    void AddPlayer(Vector3 position = {})
+    {
+        game.Add("- {prefab: core/key_bindings}");
+        character = game.Add<PlayerCharacterController>("- {prefab: player/player, position: " + Yaml(position) + "}");
+        motor = character->CapsuleMotor;
+        Cursor::SetLockState(CursorLockMode::Locked);
+        FixedSteps(10);
+    }
+    bool Rises() { return game.RunUntil([&] { return motor->MoveVelocity.y > 5; }, 0.3f); }
+    bool PromptShown() const { return character->GetComponent<StuckRecovery>()->Prompt->ActiveSelf(); }
+};
+
+TEST_F(Player, LooksAndWalksWhereTheMouseAndKeysSay)
+{
+    AddFloor();
+    AddPlayer();
+    EXPECT_TRUE(player.WalkTo({-6, 0, -3}));
+    const Vector3 lamp{2, 5, 1};
+    player.LookAt(lamp);
+    const Ref<Transform> view = OrbitFollowCamera::Instance()->transform;
+    EXPECT_LT(Vector3::Angle(view->Forward(), lamp - view->Position()), 0.1f);
+
+    Cursor::SetLockState(CursorLockMode::None);
+    player.MoveMouseBy({300, 0});
+    EXPECT_LT(Vector3::Angle(view->Forward(), lamp - view->Position()), 0.1f);
+}
+
+TEST_F(Player, MovesSmoothlyAndJumpsAsHighAtEveryFrameRate)
+{
+    std::vector<float> heights;
+    for (const float rate : {30.0f, 60.0f, 144.0f}) {
+        game.Restart();
+        AddFloor();
+        AddPlayer();
+        const Ref<Transform> view = OrbitFollowCamera::Instance()->transform;
+        player.KeyDown(KeyCode::W);
+        game.Run(1, 1 / rate);
+        for (int frame = 0; frame < 40; ++frame) {
+            const Vector3 before = view->Position();
+            game.Step(1, 1 / rate);
+            ASSERT_THAT((view->Position() - before) * rate, IsNear(Vector3{0, 0, 4}, 0.01f)) << rate;
+        }
+
+        float height = 0;
+        player.KeyDown(KeyCode::Space);
+        for (int frame = 0; frame < rate; ++frame) {
+            game.Step(1, 1 / rate);
+            height = std::max(height, view->Position().y);
+        }
+        heights.push_back(height);
+    }
+    EXPECT_GT(heights[0], 2.7f);
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights[0], 0.005f)));
+}
+
+TEST_F(Player, ForgivesAJumpPressedALittleLateOrEarlyButNeverJumpsInMidAir)
+{
+    AddBox({0, -0.5f, -4}, {10, 1, 10});
+    AddBox({0, -8.5f, 0}, {100, 1, 100});
+    AddPlayer();
+    player.KeyDown(KeyCode::W);
+    ASSERT_TRUE(game.RunUntil([&] { return !motor->GroundContact().StableGround; }, 2));
+    game.Run(0.05f);
+    player.Press(KeyCode::Space);
+    EXPECT_TRUE(Rises()) << "late";
+
+    game.Run(0.3f);
+    player.Press(KeyCode::Space);
+    EXPECT_FALSE(Rises()) << "in mid-air";
+
+    ASSERT_TRUE(game.RunUntil([&] { return motor->SimPosition().y < -7; }, 2));
+    player.Press(KeyCode::Space);
+    EXPECT_TRUE(Rises()) << "early";
+}
+
+TEST_F(Player, SteersButDoesNotSpeedUpAboveItsAirSpeed)
+{
+    AddPlayer();
+    character->AirDrag = 0;
+    character->AddImpulse({0, 0, 20});
+    player.Hold(KeyCode::W, 0.5f);
+    EXPECT_NEAR(motor->MoveVelocity.z, 20, 0.5f);
+    player.Hold(KeyCode::D, 0.2f);
+    EXPECT_GT(motor->MoveVelocity.x, 3);
+}
+
+TEST_F(Player, LeansWithTheGroundWhenAskedAndFallsThroughWhatItExcludes)
+{
+    const Ref<GameObject> slope = AddBox({0, -0.8f, 0}, {20, 1, 20}, "rotation: [0, 0, 30]");
+    AddPlayer();
+    character->TiltAlign = TiltAlignMode::GroundNormal;
+    game.Run(1.5f);
+    EXPECT_LT(Vector3::Angle(motor->UpAxis(), slope->transform->Up()), 1);
+
+    character->ExcludedColliders = {slope->GetComponent<Collider>()};
+    game.Run(1.5f);
+    EXPECT_LT(motor->SimPosition().y, -10);
+    EXPECT_LT(Vector3::Angle(motor->UpAxis(), Vector3::Up), 1);
+}
+
+TEST_F(Player, StepsSoundByTheSurfaceAndThePaceAndExhaustionIsHeardOnce)
+{
+    AddFloor();
+    AddBox({0, 0, 55}, {10, 0.1f, 90}, "tag: Wood");
+    AddPlayer();
+    std::map<std::string, int> heard;
+    AudioSystem::Get().started.AddListener(nullptr, [&](const auto& clip) { ++heard[clip->Name().substr(0, 9)]; });
+
+    player.Hold(KeyCode::W, 1.9f);
+    player.Hold(KeyCode::UpArrow, 1);
+    EXPECT_EQ(std::exchange(heard, {}), (decltype(heard){{"step_gras", 4}}));
+
+    player.KeyDown(KeyCode::LeftShift);
+    player.Hold(KeyCode::W, 7);
+    EXPECT_NEAR(heard["step_wood"], 22, 1);
+    EXPECT_EQ(heard["pant"], 1);
+}
+
+TEST_F(Player, IsOfferedAWayOutWhenStuckAndPutOnTheGroundNearby)
+{
+    AddBox({0, -0.6f, 0}, {40, 1, 40}, "rotation: [0, 0, 10]");
+    AddBox({0, 2, 1.1f}, {4, 6, 1});
+    AddPlayer();
+    player.Hold(KeyCode::W, 1.2f);
+    EXPECT_FALSE(PromptShown());
+    player.Hold(KeyCode::W, 1.7f);
+    game.Run(3);
+    EXPECT_TRUE(PromptShown()) << "the offer stands after the keys are released";
+
+    player.Press(KeyCode::L);
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{5, 1.3f, 0}, 0.2f));
+    EXPECT_FALSE(PromptShown());
+
+    player.KeyDown(KeyCode::W);
+    player.Press(KeyCode::L);
+    EXPECT_NEAR(motor->SimPosition().x, 5, 0.2f) << "not again during the cooldown";
+}
+
+TEST_F(Player, IsDroppedFromAboveWhenThereIsNoFreeSpot)
+{
+    AddBox({0, -0.5f, 0}, {2, 1, 2});
+    AddPlayer();
+    character->GetComponent<StuckRecovery>()->RequestUnstuck();
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{0, 50, 0}, 0.1f));
+}
+
+}  // namespace
+}  // namespace cw
