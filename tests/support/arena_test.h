@@ -16,7 +16,8 @@ protected:
     /// `more` holds further keys of the object.
     Ref<GameObject> AddBox(Vector3 centre, Vector3 size, const std::string& more = "")
     {
-        return game.Add(Format("- {{name: Box, position: {}, scale: {}, components: {{BoxCollider: {{}}}}, {}}}", Yaml(centre), Yaml(size), more));
+        return game.Add(Format("- {{name: Box, position: {}, scale: {}, components: {{BoxCollider: {{}}}}, {}}}",
+                               Yaml(centre), Yaml(size), more));
     }
     /// Its top is at height 0.
     Ref<GameObject> AddFloor() { return AddBox({0, -0.5f, 0}, {200, 1, 200}); }

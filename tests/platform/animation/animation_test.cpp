@@ -63,8 +63,11 @@ TEST_F(Animating, AnAnimatorBlendsByItsParametersAndFadesBetweenStates)
 
 TEST_F(Animating, FaultyContentIsRefused)
 {
-    EXPECT_THROW(game.Add("- {name: A, components: {Animator: {states: [{transitions: [{to: Nowhere}]}]}}}"), DataError);
-    EXPECT_THROW(game.Add("- {name: B, components: {Animation: {clip: {tracks: [{scale: [[1, 1, 1, 1], [0, 1, 1, 1]]}]}}}}"), DataError);
+    EXPECT_THROW(game.Add("- {name: A, components: {Animator: {states: [{transitions: [{to: Nowhere}]}]}}}"),
+                 DataError);
+    EXPECT_THROW(
+        game.Add("- {name: B, components: {Animation: {clip: {tracks: [{scale: [[1, 1, 1, 1], [0, 1, 1, 1]]}]}}}}"),
+        DataError);
 }
 
 }  // namespace

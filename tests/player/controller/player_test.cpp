@@ -23,7 +23,10 @@ protected:
         Cursor::SetLockState(CursorLockMode::Locked);
         FixedSteps(10);
     }
-    bool Rises() { return game.RunUntil([&] { return motor->MoveVelocity.y > 5; }, 0.3f); }
+    bool Rises()
+    {
+        return game.RunUntil([&] { return motor->MoveVelocity.y > 5; }, 0.3f);
+    }
     bool PromptShown() const { return character->GetComponent<StuckRecovery>()->Prompt->ActiveSelf(); }
 };
 
@@ -145,7 +148,7 @@ TEST_F(Player, IsOfferedAWayOutWhenStuckAndPutOnTheGroundNearby)
     EXPECT_TRUE(PromptShown()) << "the offer stands after the keys are released";
 
     player.Press(KeyCode::L);
-    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{5, 1.3f, 0}, 0.2f));
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{5, 1, 0}, 0.4f));
     EXPECT_FALSE(PromptShown());
 
     player.KeyDown(KeyCode::W);

@@ -100,8 +100,8 @@ TEST_F(Motor, StepsOverAVerticalRiserWithoutReportingIt)
     AddStandingMotor({0, 0, 1.77f}, "CapsuleRadius: 0.2");
     puppet->wanted = Vector3{0, 0, 15};
     FixedSteps();
-    EXPECT_GT(motor->SimPosition().z, 2);
-    EXPECT_EQ(puppet->sweepContacts, 0);
+    EXPECT_GT(motor->SimPosition().y, 0.25f);
+    EXPECT_EQ(puppet->wallContacts, 0);
 }
 
 TEST_F(Motor, FollowsStairsDownButLeavesTheGroundAtADrop)

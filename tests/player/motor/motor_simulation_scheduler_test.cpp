@@ -69,7 +69,8 @@ TEST_F(MotorScheduler, LoopsAPlatformOverItsTimelineEvenAnEmptyOne)
     Rigidbody: {{}}
     KinematicPlatformBody: {{}}
     PlayableDirector: {{timeline: {{tracks: [{{eased: false, position: {}}}]}}}}
-    TimelinePlatformDriver: {{Body: ., Director: .}})", keys));
+    TimelinePlatformDriver: {{Body: ., Director: .}})",
+                                                      keys));
     };
     const auto lift = add("[[0, 0, 0, 0], [4, 0, 8, 0]]");
     const auto still = add("[[0, 5, 0, 0]]");

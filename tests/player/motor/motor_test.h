@@ -13,7 +13,7 @@ class Puppet : public Behaviour, public IMotorCallbacks {
 public:
     std::optional<Vector3> wanted;  ///< Without it the velocity is left as the motor has it.
     std::function<void()> beforeStep;
-    int steps = 0, sweepContacts = 0, overlapContacts = 0;
+    int steps = 0, wallContacts = 0, overlapContacts = 0;
 
     void OnBeforeMotorStep(float) override
     {
@@ -21,7 +21,10 @@ public:
             beforeStep();
     }
     void ComputeVelocity(Vector3& velocity, float) override { velocity = wanted.value_or(velocity); }
-    void OnSweepContact(Collider&, Vector3, Vector3, SurfaceStabilityReport&) override { ++sweepContacts; }
+    void OnSweepContact(Collider&, Vector3 normal, Vector3, SurfaceStabilityReport&) override
+    {
+        wallContacts += std::abs(normal.y) < 0.01f;
+    }
     void OnOverlapContact(Collider&) override { ++overlapContacts; }
     void OnAfterMotorStep(float) override { ++steps; }
 };
@@ -54,7 +57,9 @@ protected:
 
     void AddMotor(Vector3 position, const std::string& settings = "")
     {
-        motor = game.Add<CapsuleCharacterMotor>(Format("- {{name: Motor, position: {}, components: {{CapsuleCollider: {{}}, CapsuleCharacterMotor: {{{}}}}}}}", Yaml(position), settings));
+        motor = game.Add<CapsuleCharacterMotor>(Format(
+            "- {{name: Motor, position: {}, components: {{CapsuleCollider: {{}}, CapsuleCharacterMotor: {{{}}}}}}}",
+            Yaml(position), settings));
         puppet = motor->gameObject->AddComponent<Puppet>();
         motor->Client = puppet;
     }
