@@ -9,6 +9,7 @@
 #include "world/daynight/night_emission_switcher.h"
 #include "world/navigation/nav_mesh_bake_helper.h"
 #include "world/navigation/nav_mesh_rebaker.h"
+#include "world/props/lifetime.h"
 #include "world/props/scene_service_locator.h"
 
 namespace cw {
@@ -23,6 +24,7 @@ void RegisterWorldTypes()
     RegisterType<WorldRegistry>("WorldRegistry");
     RegisterType<DayNightCycle>("DayNightCycle");
     RegisterType<NightEmissionSwitcher>("NightEmissionSwitcher");
+    RegisterType<Lifetime>("Lifetime");
     RegisterType<SceneServiceLocator>("SceneServiceLocator");
     RegisterType<CreatureSpawner>("CreatureSpawner");
     RegisterType<WanderingCreature>("WanderingCreature");

@@ -1,0 +1,54 @@
+#include "platform/assets/resources.h"
+#include "platform/math/random.h"
+#include "support/running_game.h"
+#include "world/daynight/day_night_cycle.h"
+
+#include <benchmark/benchmark.h>
+
+namespace cw {
+namespace {
+
+constexpr int machineCount = 50;
+constexpr float meadowReach = 45;
+/// Night is started afresh this often, so that critters keep walking instead of all standing at their food.
+constexpr int framesPerNight = 300;
+
+Vector3 SomewhereInTheMeadow()
+{
+    return {Random::Range(-meadowReach, meadowReach), 0, Random::Range(-meadowReach, meadowReach)};
+}
+
+/// One headless night frame, averaged over the rush for food: searching, planning, walking and biting.
+void CreatureFrame(benchmark::State& state)
+{
+    RunningGame game;
+    game.Add(R"(
+- {name: Ground, layer: Ground, position: [0, -0.5, 0], scale: [100, 1, 100], boxCollider: {}}
+- {name: Habitat, prefab: world/habitat}
+- {name: Sky, prefab: world/day_night})");
+    for (int i = 0; i < machineCount; ++i) {
+        game.Add("- {name: Machine, layer: Food, boxCollider: {size: [2, 3, 2]}, components: {Damageable: {Health: "
+                 "1e9}}}")
+            ->transform->SetPosition(SomewhereInTheMeadow());
+    }
+    for (int i = 0; i < state.range(0); ++i)
+        Instantiate(Resources::LoadPrefab("creatures/critter"), SomewhereInTheMeadow(), Quaternion::Identity);
+    game.Step();
+
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % framesPerNight == 0) {
+            state.PauseTiming();
+            // One frame of day makes every critter forget its food.
+            DayNightCycle::Instance()->Phase = DayNightPhase::Day;
+            game.Step();
+            DayNightCycle::Instance()->Phase = DayNightPhase::Night;
+            state.ResumeTiming();
+        }
+        game.Step();
+    }
+}
+BENCHMARK(CreatureFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cw

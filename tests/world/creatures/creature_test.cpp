@@ -1,0 +1,194 @@
+#include "economy/upgrades/upgrade_manager.h"
+#include "interaction/interactables/task_item_interactable.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/rendering/material.h"
+#include "support/game_test.h"
+#include "world/creatures/creature_spawner.h"
+#include "world/creatures/damageable.h"
+#include "world/creatures/wandering_creature.h"
+#include "world/creatures/world_registry.h"
+#include "world/daynight/day_night_cycle.h"
+
+namespace cw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Critters : public GameTest {
+protected:
+    /// The navigation mesh is built at the first frame, so what a test adds before that is part of it.
+    void SetUp() override
+    {
+        game.Add(R"(
+- {name: Ground, layer: Ground, position: [0, -0.5, 0], scale: [50, 1, 50], boxCollider: {}}
+- {name: Habitat, prefab: world/habitat}
+- {name: Sky, prefab: world/day_night})");
+    }
+
+    Ref<WanderingCreature> AddCritter(const std::string& fields = "")
+    {
+        return game.Add<WanderingCreature>(
+            "- {name: Critter, prefab: creatures/critter, components: {WanderingCreature: {minSpeed: 2, maxSpeed: 2, " +
+            fields + "}}}");
+    }
+
+    Ref<Damageable> AddFood(float x, const char* layer = "Food")
+    {
+        return game.Add<Damageable>(
+            Format("- {{name: Machine, layer: {}, position: [{}, 0, 0], boxCollider: {{size: [3, "
+                   "4, 3]}}, components: {{Damageable: {{}}}}}}",
+                   layer, x));
+    }
+
+    static std::size_t Population() { return FindObjectsOfType<WanderingCreature>().size(); }
+    static auto& Registered() { return WorldRegistry::Instance()->Creatures; }
+};
+
+TEST_F(Critters, WanderByDayWithAWalkingGaitAndLeaveFoodAlone)
+{
+    const Ref<Damageable> food = AddFood(2.3f);
+    const Ref<WanderingCreature> critter = AddCritter("wanderInterval: 4");
+    float travelled = 0;
+    int steps = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        const Vector3 before = critter->transform->Position();
+        const bool showedA = critter->walkFrameA->ActiveSelf();
+        game.Step();
+        travelled += Vector3::Distance(before, critter->transform->Position());
+        steps += showedA != critter->walkFrameA->ActiveSelf();
+        ASSERT_NE(critter->walkFrameA->ActiveSelf(), critter->walkFrameB->ActiveSelf());
+    }
+    EXPECT_GT(travelled, 5);
+    EXPECT_LT(travelled, 40);
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(food->Health, 100);
+}
+
+TEST_F(Critters, BiteHarderAtNightTheMoreThereIsToEat)
+{
+    const Ref<Damageable> near = AddFood(12);
+    for (int i = 1; i < 30; ++i)
+        AddFood(500, "Default");
+    DayNightCycle::Instance()->SetNight();
+    game.Step();
+    const Ref<WanderingCreature> critter = AddCritter();
+
+    ASSERT_TRUE(game.RunUntil([&] { return near->Health < 100; }, 5));
+    EXPECT_FLOAT_EQ(critter->agent->speed, 2.6f);
+    EXPECT_FLOAT_EQ(near->Health, 93.5f);
+    game.Run(1.1f);
+    EXPECT_FLOAT_EQ(near->Health, 80.5f);
+    EXPECT_NEAR(Vector3::Distance(critter->transform->Position(), near->transform->Position()), 2.5f, 0.1f);
+    EXPECT_TRUE(critter->emissionMaterial->IsKeywordEnabled(Material::EmissionKeyword));
+    EXPECT_THAT(Registered(), ElementsAre(critter)) << "born at night, and still listed for the hunters";
+}
+
+TEST_F(Critters, MoveOnToDistantFoodAndRunAtDawn)
+{
+    // The second is on no food layer, so only the registry knows of it.
+    const Ref<Damageable> first = AddFood(2.4f);
+    const Ref<Damageable> second = AddFood(-5.5f, "Default");
+    first->Health = 10;
+    const Ref<WanderingCreature> critter = AddCritter();
+    game.Step();
+    DayNightCycle::Instance()->SetNight();
+    ASSERT_TRUE(game.RunUntil([&] { return second->Health < 100; }, 6));
+    EXPECT_FALSE(first);
+
+    DayNightCycle::Instance()->SetDay();
+    const float healthAtDawn = second->Health;
+    const Vector3 placeAtDawn = critter->transform->Position();
+    game.Run(2.9f);
+    EXPECT_FLOAT_EQ(critter->agent->speed, 6);
+    EXPECT_NE(critter->transform->Position(), placeAtDawn);
+    game.Run(0.2f);
+    EXPECT_FLOAT_EQ(critter->agent->speed, 2);
+    EXPECT_EQ(second->Health, healthAtDawn);
+    EXPECT_FALSE(critter->emissionMaterial->IsKeywordEnabled(Material::EmissionKeyword));
+}
+
+TEST_F(Critters, DieOrAreTakenOnlyOnce)
+{
+    const Ref<WanderingCreature> bonked = AddCritter();
+    const Ref<WanderingCreature> taken = AddCritter();
+    game.Run(0.2f);
+    bonked->killedByPlayer = taken->killedByPlayer = true;
+    bonked->Die();
+    bonked->Die();
+    EXPECT_FALSE(bonked->Take());
+    EXPECT_TRUE(taken->Take());
+    taken->Die();
+    EXPECT_THAT(Registered(), IsEmpty());
+
+    game.Run(4);
+    EXPECT_EQ(Population(), 0);
+    const auto dazed = FindObjectsOfType<TaskItemInteractable>();
+    ASSERT_EQ(dazed.size(), 1);
+    EXPECT_NEAR(dazed[0]->transform->Position().y, 0, 0.02f);
+}
+
+TEST_F(Critters, SuccumbAtTheirNextUpdateUnlessProtected)
+{
+    const Ref<WanderingCreature> mortal = AddCritter();
+    const Ref<WanderingCreature> pet = AddCritter("isProtected: true");
+    game.Run(0.2f);
+    mortal->TakeDamage(100);
+    pet->TakeDamage(100);
+    EXPECT_THAT(Registered(), ElementsAre(mortal));
+    game.Step();
+    EXPECT_FALSE(mortal);
+    EXPECT_TRUE(pet);
+    EXPECT_FALSE(FindObjectOfType<TaskItemInteractable>());
+}
+
+TEST_F(Critters, BurrowStartsWithNineAndRefillsToTenAfterACleanup)
+{
+    game.Add("- {name: Burrow, prefab: creatures/spawner, components: {CreatureSpawner: {spawnPoints: [null, .]}}}");
+    game.Step();
+    EXPECT_EQ(Population(), 9);
+    game.Run(11, 0.05f);
+    EXPECT_EQ(Population(), 10);
+
+    FindObjectOfType<WanderingCreature>()->Take();
+    game.Run(8.5f, 0.05f);
+    EXPECT_EQ(Population(), 9);
+    game.Run(1, 0.05f);
+    EXPECT_EQ(Population(), 10);
+}
+
+TEST_F(Critters, NestGrowsWithItsUpgradeAndKeepsItsCrittersHome)
+{
+    const auto nest = game.Add<CreatureSpawner>(R"(
+- {name: Nest, prefab: creatures/spawner, position: [5, 0, 5], components: {CreatureSpawner: {linkedToUpgrades: true}}}
+- {name: Upgrades, components: {UpgradeManager: {definitions: [{id: nest}, {id: other}]}}})");
+    const auto upgrades = UpgradeManager::Instance();
+    nest->upgrade = upgrades->Find("nest");
+    game.Step();
+    EXPECT_EQ(Population(), 0);
+
+    upgrades->TryUpgrade("nest");
+    upgrades->ApplyUpgrade(upgrades->Find("other"));
+    EXPECT_EQ(nest->EffectiveMax(), 10);
+    upgrades->ApplyUpgrade(nest->upgrade);
+    upgrades->ApplyUpgrade(nest->upgrade);
+    EXPECT_FLOAT_EQ(nest->EffectiveInterval(), 5 / 1.3f);
+
+    game.Run(90, 0.1f);
+    EXPECT_EQ(Population(), 13);
+    for (const Ref<WanderingCreature>& critter : Registered()) {
+        EXPECT_TRUE(critter->spawnerMarker->ActiveSelf());
+        EXPECT_THAT(critter->transform->Position(), IsNear(Vector3{5, 0, 5}, 0.6f));
+    }
+}
+
+TEST_F(Critters, SpawnerFarFromWalkableGroundWarnsAndSpawnsNothing)
+{
+    game.Add("- {name: Burrow, prefab: creatures/spawner, position: [0, 30, 0]}");
+    game.Step();
+    EXPECT_EQ(Population(), 0);
+    EXPECT_THAT(game.warnings, testing::Contains(testing::HasSubstr("no walkable ground")));
+}
+
+}  // namespace
+}  // namespace cw
