@@ -5,6 +5,7 @@
 #include "core/assets/tool_settings_asset.h"
 #include "core/diagnostics/destroy_tracer.h"
 #include "core/diagnostics/lifecycle_logger.h"
+#include "core/diagnostics/save_debug_tester.h"
 #include "core/diagnostics/save_record_inspector.h"
 #include "core/effects/camera_zoom.h"
 #include "core/effects/retro_screen_effect.h"
@@ -96,6 +97,7 @@ void RegisterCoreTypes()
     RegisterType<KeyRebindButton>("KeyRebindButton");
     RegisterType<SettingsMenu>("SettingsMenu");
     RegisterType<SaveVersionNotice>("SaveVersionNotice");
+    RegisterType<SaveDebugTester>("SaveDebugTester");
     RegisterType<SaveRecordInspector>("SaveRecordInspector");
     RegisterType<CameraZoom>("CameraZoom");
     RegisterType<KeyEventTrigger>("KeyEventTrigger");

@@ -1,5 +1,6 @@
 #include "economy/progression/progression_registry.h"
 
+#include "platform/animation/animator.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/player_prefs.h"
@@ -33,6 +34,7 @@ void ProgressionRegistry::Describe(Schema<ProgressionRegistry>& schema)
 {
     schema.Field("steps", &ProgressionRegistry::steps);
     schema.Field("hintText", &ProgressionRegistry::hintText);
+    schema.Field("stepAnimator", &ProgressionRegistry::stepAnimator);
     schema.Field("hideDelay", &ProgressionRegistry::hideDelay);
     schema.Field("hintPanel", &ProgressionRegistry::hintPanel);
     schema.Field("debugLog", &ProgressionRegistry::debugLog);
@@ -130,6 +132,8 @@ void ProgressionRegistry::CompleteStep(int index)
     ++currentIndex;
     Save();
     UpdateHintText();
+    if (stepAnimator)
+        stepAnimator->Play();
     RaiseSteps(currentIndex, currentIndex);
     FinishIfOnLastStep();
 }
