@@ -22,6 +22,9 @@ protected:
     }
 };
 
+/// The suite of tests that play the shipped scenes by keys and mouse.
+using Playthrough = GameTest;
+
 inline void PrintTo(const Vector3& v, std::ostream* out)
 {
     *out << Format("({}, {}, {})", v.x, v.y, v.z);

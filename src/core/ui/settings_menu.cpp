@@ -9,11 +9,11 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/slider.h"
+#include "player/camera/orbit_follow_camera.h"
 
 namespace cw {
 namespace {
 
-constexpr const char* SensitivityKey = "LookSensitivity";
 constexpr const char* VolumeKey = "settings.volume";
 constexpr const char* WindowModeKey = "settings.windowMode";
 constexpr const char* WindowWidthKey = "settings.windowWidth";
@@ -135,7 +135,7 @@ void SettingsMenu::FindReferences()
 
 void SettingsMenu::LoadValues()
 {
-    sensitivity = PlayerPrefs::GetFloat(SensitivityKey, defaultSensitivity);
+    sensitivity = PlayerPrefs::GetFloat(OrbitFollowCamera::SensitivityKey, defaultSensitivity);
     volume = PlayerPrefs::GetFloat(VolumeKey, defaultVolume);
 }
 
@@ -185,7 +185,7 @@ void SettingsMenu::OnSensitivityChanged()
     if (!sensitivitySlider)
         return;
     sensitivity = sensitivitySlider->Value();
-    PlayerPrefs::SetFloat(SensitivityKey, sensitivity);
+    PlayerPrefs::SetFloat(OrbitFollowCamera::SensitivityKey, sensitivity);
     PlayerPrefs::Save();
     Log::Info("Sensitivity: {}", sensitivity);
 }

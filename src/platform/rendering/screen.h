@@ -9,7 +9,7 @@ enum class WindowMode { Windowed = 0, ExclusiveFullScreen = 1, FullScreenWindow 
 struct Resolution {
     int width = 0;
     int height = 0;
-    float refreshRate = 0;  ///< Hertz.
+    float refreshRate = 0;  ///< Hertz; 0 when the display does not tell.
 };
 
 /// The game's window. Screen positions are in pixels from its lower left corner. Without a visible window the display

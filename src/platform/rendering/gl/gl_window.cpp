@@ -65,7 +65,7 @@ Resolution GlWindow::Desktop() const
     SDL_DisplayMode mode;
     if (offscreen || SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &mode) != 0)
         return desktop;
-    return {mode.w, mode.h, mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : desktop.refreshRate};
+    return {mode.w, mode.h, static_cast<float>(mode.refresh_rate)};
 }
 
 int GlWindow::DisplayCount() const

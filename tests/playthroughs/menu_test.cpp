@@ -1,0 +1,85 @@
+#include "core/input/key_bindings.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_system.h"
+#include "platform/rendering/light.h"
+#include "platform/rendering/screen.h"
+#include "platform/scene/scene_manager.h"
+#include "support/game_test.h"
+
+namespace cw {
+namespace {
+
+TEST_F(Playthrough, MenuOpensOnePanelAtATimeAtAnyWindowSize)
+{
+    game.Start(0);
+    std::vector<std::string> sounds;
+    AudioSystem::Get().started.AddListener(nullptr, [&](Ref<AudioClip> clip) { sounds.push_back(clip->Name()); });
+
+    for (const Vector2Int size : {Vector2Int{1280, 720}, {2560, 1440}, {800, 900}}) {
+        Screen::SetResolution(size.x, size.y, WindowMode::Windowed);
+        player.Click("Open settings");
+        EXPECT_TRUE(player.Sees("Volume"));
+        player.Click("Open demonstrations");
+        EXPECT_FALSE(player.Sees("Volume"));
+        EXPECT_EQ(player.Read("Demonstrations panel"), "Demonstrations");
+        player.Click("Demonstrations panel/Close");
+        EXPECT_FALSE(GameObject::Find("Demonstrations panel"));
+    }
+    EXPECT_EQ(std::ranges::count(sounds, "ui_hover"), 9);
+    EXPECT_EQ(std::ranges::count(sounds, "ui_click"), 9);
+
+    player.DragSlider("Daylight slider", 0.25f);
+    EXPECT_NEAR(GameObject::Find("Sun")->GetComponent<Light>()->intensity, 0.25f, 1e-3f);
+
+    player.Click("Quit");
+    EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(Playthrough, MenuRebindsKeysAndKeepsThem)
+{
+    game.Start(0);
+    player.Click("Open controls");
+    for (const KeyBindings::Binding& binding : KeyBindings::Instance()->bindings)
+        EXPECT_EQ(player.Read(binding.action + "/Key"), KeyBindings::GetKeyDisplayName(binding.key));
+    player.Click("Interact/Key");
+    EXPECT_TRUE(player.Sees("Press the new key"));
+    player.Press(KeyCode::G);
+    EXPECT_EQ(player.Read("Interact/Key"), "G");
+
+    // The click that binds the mouse button lands on the row's own button, and must not start another rebind.
+    player.Click("FlyInfo/Key");
+    player.Press(KeyCode::Mouse0);
+    EXPECT_FALSE(player.Sees("Press the new key"));
+
+    game.Restart(0);
+    EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("Interact"), KeyCode::G);
+    EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("FlyInfo"), KeyCode::Mouse0);
+    player.Click("Open controls");
+    EXPECT_EQ(player.Read("Interact/Key"), "G");
+    EXPECT_THAT(game.warnings, testing::IsEmpty());
+}
+
+TEST_F(Playthrough, MenuStillWorksAfterLeavingAPausedLevel)
+{
+    game.Start(0);
+    player.Click("Continue");
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    player.Press(KeyCode::Escape);
+    player.Press(KeyCode::F1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    player.Click("Open controls");
+    player.Click("Jump/Key");
+    player.Press(KeyCode::J);
+    EXPECT_EQ(player.Read("Jump/Key"), "J");
+
+    player.Click("Continue");
+    game.Step();
+    player.Press(KeyCode::F1);
+    player.Click("Open settings");
+    EXPECT_TRUE(player.Sees("Volume"));
+}
+
+}  // namespace
+}  // namespace cw
