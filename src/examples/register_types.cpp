@@ -28,11 +28,11 @@ void RegisterExamplesTypes()
     RegisterType<DemoJumpController, DemoWalker>("DemoJumpController");
     RegisterType<DemoDoubleJumpController, DemoWalker>("DemoDoubleJumpController");
     RegisterType<DemoWallJumpController, DemoWalker>("DemoWallJumpController");
-    RegisterType<DemoLandingLogController, DemoWalker>("DemoLandingLogController");
+    RegisterType<DemoLandingLogController, DemoWallJumpController>("DemoLandingLogController");
     RegisterType<DemoImpulseController, DemoWalker>("DemoImpulseController");
     RegisterType<DemoCrouchController, DemoWalker>("DemoCrouchController");
     RegisterType<DemoBaselineController, DemoWalker>("DemoBaselineController");
-    RegisterType<DemoBaselineControllerCopy, DemoWalker>("DemoBaselineControllerCopy");
+    RegisterType<DemoBaselineControllerCopy, DemoBaselineController>("DemoBaselineControllerCopy");
     RegisterType<DemoReferenceController, DemoWalker>("DemoReferenceController");
     RegisterType<DemoModeController, DemoWalker>("DemoModeController");
     RegisterType<DemoPausableController, DemoModeController>("DemoPausableController");

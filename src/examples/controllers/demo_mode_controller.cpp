@@ -7,7 +7,13 @@ namespace cw {
 EnumDescription DescribeEnum(DemoControllerState)
 {
     using enum DemoControllerState;
-    return {"DemoControllerState", {{Default, "Default"}, {Paused, "Paused"}, {Climbing, "Climbing"}, {Swimming, "Swimming"}, {NoClip, "NoClip"}, {Charging, "Charging"}}};
+    return {"DemoControllerState",
+            {{Default, "Default"},
+             {Paused, "Paused"},
+             {Climbing, "Climbing"},
+             {Swimming, "Swimming"},
+             {NoClip, "NoClip"},
+             {Charging, "Charging"}}};
 }
 
 DemoModeController::DemoModeController() : DemoWalker(AllDemoFeatures)
@@ -71,7 +77,8 @@ void DemoModeController::OnAfterMotorStep(float dt)
         DemoWalker::OnAfterMotorStep(dt);
 }
 
-void DemoModeController::OnSweepContact(Collider& collider, Vector3 normal, Vector3 point, SurfaceStabilityReport& report)
+void DemoModeController::OnSweepContact(Collider& collider, Vector3 normal, Vector3 point,
+                                        SurfaceStabilityReport& report)
 {
     if (InMode())
         OnModeContact(normal, report);

@@ -66,7 +66,8 @@ void DemoRootMotionController::ComputeVelocity(Vector3& velocity, float dt)
         return;
     }
     if (forwardAxis > 0)
-        velocity += SteerInAir(velocity, motor.ForwardAxis() * (forwardAxis * maxAirSpeed), gravity, airAcceleration * dt);
+        velocity +=
+            SteerInAir(velocity, motor.ForwardAxis() * (forwardAxis * maxAirSpeed), gravity, airAcceleration * dt);
     velocity = Locomotion::Fall(velocity, gravity, drag, dt);
 }
 

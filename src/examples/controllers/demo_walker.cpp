@@ -153,7 +153,8 @@ void DemoWalker::TryStandUp()
 Ref<Collider> DemoWalker::FirstOverlap(LayerMask layers)
 {
     const CapsuleCharacterMotor& motor = *capsuleMotor;
-    return motor.OverlapAt(motor.SimPosition(), motor.SimRotation(), overlapBuffer, {layers}) > 0 ? overlapBuffer[0] : nullptr;
+    return motor.OverlapAt(motor.SimPosition(), motor.SimRotation(), overlapBuffer, {layers}) > 0 ? overlapBuffer[0]
+                                                                                                  : nullptr;
 }
 
 bool DemoWalker::AcceptsCollider(const Collider& collider)

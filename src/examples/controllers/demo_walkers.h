@@ -53,7 +53,11 @@ public:
 class DemoCrouchController final : public DemoWalker {
 public:
     DemoCrouchController()
-        : DemoWalker({.jump = true, .doubleJump = true, .wallJump = true, .impulse = true, .standUp = StandUpTest::SolidColliders})
+        : DemoWalker({.jump = true,
+                      .doubleJump = true,
+                      .wallJump = true,
+                      .impulse = true,
+                      .standUp = StandUpTest::SolidColliders})
     {}
 };
 
@@ -61,7 +65,12 @@ public:
 class DemoBaselineController : public DemoWalker {
 public:
     DemoBaselineController()
-        : DemoWalker({.jump = true, .doubleJump = true, .wallJump = true, .impulse = true, .standUp = StandUpTest::AnyCollider, .tilt = true})
+        : DemoWalker({.jump = true,
+                      .doubleJump = true,
+                      .wallJump = true,
+                      .impulse = true,
+                      .standUp = StandUpTest::AnyCollider,
+                      .tilt = true})
     {}
 };
 

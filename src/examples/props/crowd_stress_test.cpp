@@ -73,10 +73,13 @@ void CrowdStressTest::Spawn()
         return;
 
     const int side = Mathf::CeilToInt(std::sqrt(static_cast<float>(agentCount)));
-    const auto coordinate = [&](int line) { return (static_cast<float>(line) - static_cast<float>(side) / 2) * spacing; };
+    const auto coordinate = [&](int line) {
+        return (static_cast<float>(line) - static_cast<float>(side) / 2) * spacing;
+    };
     for (int i = 0; i < agentCount; ++i) {
         const Vector3 position{coordinate(i / side), 0, coordinate(i % side)};
-        const Ref<GameObject> agent = Instantiate(agentPrefab->gameObject, position, agentPrefab->transform->Rotation());
+        const Ref<GameObject> agent =
+            Instantiate(agentPrefab->gameObject, position, agentPrefab->transform->Rotation());
         agentDriver->agents.push_back(agent->GetComponent<PlayerCharacterController>());
     }
 }

@@ -63,7 +63,8 @@ void FrameRateReadout::Poll()
 void FrameRateReadout::Show(Ref<Text> label, float rate) const
 {
     if (label && !numberTexts.empty())
-        label->text = std::isfinite(rate) ? GetNumberText(Mathf::RoundToInt(rate)) : std::string_view(numberTexts.back());
+        label->text =
+            std::isfinite(rate) ? GetNumberText(Mathf::RoundToInt(rate)) : std::string_view(numberTexts.back());
 }
 
 }  // namespace cw

@@ -22,7 +22,8 @@ void RigidbodyLauncher::Update()
 {
     if (!Input::GetKeyDown(KeyCode::Return))
         return;
-    const Ref<GameObject> projectile = Instantiate(projectilePrefab->gameObject, transform->Position(), transform->Rotation());
+    const Ref<GameObject> projectile =
+        Instantiate(projectilePrefab->gameObject, transform->Position(), transform->Rotation());
     projectile->GetComponent<Rigidbody>()->AddForce(transform->Forward() * launchSpeed, ForceMode::VelocityChange);
     Destroy(projectile, ProjectileLifetime);
     onLaunched.Invoke();
