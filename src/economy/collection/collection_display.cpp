@@ -190,6 +190,7 @@ void CollectionDisplay::CreateVisual(Ref<ItemDefinition> item, int count)
     }
     const auto visual = Instantiate(slotPrefab, ParentFor(item->categoryMask));
     const auto slot = visual->GetComponent<ItemSlotView>();
+    visual->SetName(item->id + " slot");
     slot->SetItem(item);
     slot->emptySprite = item->icon;
     SetIcon(*visual->transform, *item);

@@ -4,7 +4,7 @@
 
 namespace cw {
 
-/// Destroys its object a while after it appears: for effects that play once.
+/// Destroys its object a while after it starts: for effects that play once.
 class Lifetime : public Behaviour {
 public:
     float seconds = 1;
@@ -12,7 +12,7 @@ public:
     static void Describe(Schema<Lifetime>& schema);
 
 private:
-    void Awake() override { Destroy(gameObject, seconds); }
+    void Start() override { Destroy(gameObject, seconds); }
 };
 
 }  // namespace cw
