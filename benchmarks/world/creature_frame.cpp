@@ -18,34 +18,37 @@ Vector3 SomewhereInTheMeadow()
     return {Random::Range(-meadowReach, meadowReach), 0, Random::Range(-meadowReach, meadowReach)};
 }
 
-/// One headless night frame, averaged over the rush for food: searching, planning, walking and biting.
+/// One headless night frame with a player looking on, averaged over the rush for food: searching, planning, walking and
+/// biting.
 void CreatureFrame(benchmark::State& state)
 {
     RunningGame game;
     game.Add(R"(
 - {name: Ground, layer: Ground, position: [0, -0.5, 0], scale: [100, 1, 100], boxCollider: {}}
 - {name: Habitat, prefab: world/habitat}
-- {name: Sky, prefab: world/day_night})");
+- {name: Sky, prefab: world/day_night}
+- {name: Keys, prefab: core/key_bindings}
+- {name: Player, prefab: player/player}
+- {name: HUD, prefab: ui/hud})");
     for (int i = 0; i < machineCount; ++i) {
         game.Add("- {name: Machine, layer: Food, boxCollider: {size: [2, 3, 2]}, components: {Damageable: {Health: "
                  "1e9}}}")
             ->transform->SetPosition(SomewhereInTheMeadow());
     }
+    std::vector<Ref<GameObject>> critters;
     for (int i = 0; i < state.range(0); ++i)
-        Instantiate(Resources::LoadPrefab("creatures/critter"), SomewhereInTheMeadow(), Quaternion::Identity);
-    game.Step();
+        critters.push_back(Instantiate(Resources::LoadPrefab("creatures/critter")));
 
-    int frame = 0;
-    for (auto _ : state) {
-        if (frame++ % framesPerNight == 0) {
-            state.PauseTiming();
-            // One frame of day makes every critter forget its food.
-            DayNightCycle::Instance()->Phase = DayNightPhase::Day;
-            game.Step();
-            DayNightCycle::Instance()->Phase = DayNightPhase::Night;
-            state.ResumeTiming();
-        }
+    while (state.KeepRunningBatch(framesPerNight)) {
+        state.PauseTiming();
+        for (const Ref<GameObject>& critter : critters)
+            critter->transform->SetPosition(SomewhereInTheMeadow());
+        // One frame of day makes every critter forget its food.
+        DayNightCycle::Instance()->Phase = DayNightPhase::Day;
         game.Step();
+        DayNightCycle::Instance()->Phase = DayNightPhase::Night;
+        state.ResumeTiming();
+        game.Step(framesPerNight);
     }
 }
 BENCHMARK(CreatureFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

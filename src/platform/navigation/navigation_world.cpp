@@ -34,22 +34,20 @@ void NavigationWorld::MoveAgents()
     const float seconds = Time::DeltaTime();
     if (seconds <= 0)
         return;
-    PlanRoutes();
-    for (NavMeshAgent* agent : agents) {
-        if (agent->IsOnNavMesh())
-            agent->Walk(seconds);
-    }
-}
-
-void NavigationWorld::PlanRoutes()
-{
+    // The turn passes on to those who were refused a plan, so that nobody waits for ever.
+    const std::size_t first = firstInTurn;
     int plans = 0;
-    for (std::size_t asked = 0; asked < agents.size() && plans < plansPerFrame; ++asked) {
-        nextToPlan = nextToPlan + 1 < agents.size() ? nextToPlan + 1 : 0;
-        if (NavMeshAgent& agent = *agents[nextToPlan]; agent.needsPlan && agent.IsOnNavMesh()) {
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        const std::size_t index = (first + i) % agents.size();
+        NavMeshAgent& agent = *agents[index];
+        if (!agent.IsOnNavMesh())
+            continue;
+        if (agent.needsPlan && plans < plansPerFrame) {
             agent.Plan();
-            ++plans;
+            if (++plans == plansPerFrame)
+                firstInTurn = index + 1;
         }
+        agent.Walk(seconds);
     }
 }
 

@@ -27,12 +27,11 @@ public:
 
 private:
     void MoveAgents();
-    void PlanRoutes();
 
     std::unique_ptr<WalkableMesh> mesh;
     Ref<NavMeshSurface> source;
     std::vector<NavMeshAgent*> agents;
-    std::size_t nextToPlan = 0;
+    std::size_t firstInTurn = 0;
     LoopSystem system;
 };
 

@@ -7,8 +7,9 @@ namespace cw {
 namespace {
 
 constexpr int maxPolygons = 256;
-constexpr int maxLegsPerAdvance = 4;
+constexpr int maxStridesPerAdvance = 16;
 // Metres.
+constexpr float strideLength = 0.5f;
 constexpr float goalSearchRadius = 30;
 constexpr float shortcutRange = 30;
 constexpr float closeEnough = 0.01f;
@@ -20,7 +21,8 @@ float GroundDistance(Vector3 a, Vector3 b)
 
 }  // namespace
 
-Route::Route(const WalkableMesh& walkable, WalkableMesh::Spot start) : mesh(walkable), goal(start.point)
+Route::Route(const WalkableMesh& walkable, WalkableMesh::Spot start)
+    : mesh(walkable), position(start.point), goal(start.point)
 {
     if (!corridor.init(maxPolygons))
         throw std::bad_alloc();
@@ -30,8 +32,10 @@ Route::Route(const WalkableMesh& walkable, WalkableMesh::Spot start) : mesh(walk
 void Route::PlanTo(Vector3 newGoal)
 {
     goal = newGoal;
-    const Vector3 start = Position();
-    corridor.reset(corridor.getFirstPoly(), &start.x);
+    // The corridor is ahead by what is left of the stride.
+    corridor.movePosition(&position.x, &mesh.query, &mesh.everywhere);
+    position = StrideEnd();
+    corridor.reset(corridor.getFirstPoly(), &position.x);
     onLastLeg = finished = true;
     cutShort = false;
     const auto target = mesh.Nearest(goal, goalSearchRadius);
@@ -40,7 +44,7 @@ void Route::PlanTo(Vector3 newGoal)
 
     std::array<dtPolyRef, maxPolygons - 1> path;
     int count = 0;
-    const dtStatus status = mesh.query.findPath(corridor.getFirstPoly(), target->polygon, &start.x, &target->point.x,
+    const dtStatus status = mesh.query.findPath(corridor.getFirstPoly(), target->polygon, &position.x, &target->point.x,
                                                 &mesh.everywhere, path.data(), &count, static_cast<int>(path.size()));
     if (dtStatusFailed(status) || count == 0)
         return;
@@ -57,25 +61,33 @@ void Route::CutCorners()
 {
     // The search measures between the middles of edges, which on open ground gives needless bends.
     const Vector3 end = End();
-    corridor.optimizePathVisibility(&end.x, std::min(GroundDistance(Position(), end), shortcutRange), &mesh.query,
+    corridor.optimizePathVisibility(&end.x, std::min(GroundDistance(StrideEnd(), end), shortcutRange), &mesh.query,
                                     &mesh.everywhere);
 }
 
 float Route::DistanceLeft(float stoppingDistance) const
 {
-    return onLastLeg ? GroundDistance(Position(), goal) - stoppingDistance : Mathf::Infinity;
+    return onLastLeg ? GroundDistance(position, goal) - stoppingDistance : Mathf::Infinity;
 }
 
 bool Route::Advance(float distance, float stoppingDistance)
 {
     if (finished || DistanceLeft(stoppingDistance) <= 0)
         return false;
-    for (int leg = 0; leg < maxLegsPerAdvance && distance > 0; ++leg)
-        distance = WalkLeg(distance, stoppingDistance);
+    for (int strides = 0; strides < maxStridesPerAdvance; ++strides) {
+        if (position == StrideEnd() && !BeginStride())
+            break;
+        const float allowed = std::min(distance, DistanceLeft(stoppingDistance) + closeEnough);
+        const float toStrideEnd = Vector3::Distance(position, StrideEnd());
+        position = Vector3::MoveTowards(position, StrideEnd(), std::max(allowed, 0.0f));
+        if (allowed <= toStrideEnd)
+            break;
+        distance -= toStrideEnd;
+    }
     return true;
 }
 
-float Route::WalkLeg(float distance, float stoppingDistance)
+bool Route::BeginStride()
 {
     // The search starts with the walker's own position, and may repeat a corner that it is standing on.
     constexpr int lookAhead = 3;
@@ -84,20 +96,15 @@ float Route::WalkLeg(float distance, float stoppingDistance)
     dtPolyRef polygons[lookAhead];
     finished = corridor.findCorners(corners, flags, polygons, lookAhead, &mesh.query, &mesh.everywhere) == 0;
     if (finished)
-        return 0;
+        return false;
     onLastLeg = flags[0] & DT_STRAIGHTPATH_END;
 
     const Vector3 corner{corners[0], corners[1], corners[2]};
-    const float toCorner = Vector3::Distance(Position(), corner);
-    const float allowed = std::min(distance, DistanceLeft(stoppingDistance) + closeEnough);
-    if (allowed <= 0)
-        return 0;
-    const Vector3 next = Vector3::MoveTowards(Position(), corner, allowed);
+    const Vector3 next = Vector3::MoveTowards(position, corner, strideLength);
     corridor.movePosition(&next.x, &mesh.query, &mesh.everywhere);
-    if (onLastLeg || allowed < toCorner)
-        return 0;
-    CutCorners();
-    return distance - toCorner;
+    if (next == corner && !onLastLeg)
+        CutCorners();
+    return true;
 }
 
 }  // namespace cw

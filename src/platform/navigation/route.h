@@ -7,11 +7,13 @@
 namespace cw {
 
 /// An agent's place on one mesh and the way from there to its goal. It must not outlive the mesh.
+///
+/// The mesh is consulted once for each stride; in between, the agent glides along a straight line.
 class Route {
 public:
     Route(const WalkableMesh& walkable, WalkableMesh::Spot start);
 
-    Vector3 Position() const { return {corridor.getPos()[0], corridor.getPos()[1], corridor.getPos()[2]}; }
+    Vector3 Position() const { return position; }
     /// The reachable point nearest to the goal.
     Vector3 End() const { return {corridor.getTarget()[0], corridor.getTarget()[1], corridor.getTarget()[2]}; }
     /// True at the end of a path that was too long to plan in one go.
@@ -24,13 +26,15 @@ public:
     bool Advance(float distance, float stoppingDistance);
 
 private:
-    /// Returns the metres left over after reaching the next corner.
-    float WalkLeg(float distance, float stoppingDistance);
+    Vector3 StrideEnd() const { return {corridor.getPos()[0], corridor.getPos()[1], corridor.getPos()[2]}; }
+    /// False at the end of the path.
+    bool BeginStride();
     float DistanceLeft(float stoppingDistance) const;
     void CutCorners();
 
     const WalkableMesh& mesh;
     dtPathCorridor corridor;
+    Vector3 position;
     Vector3 goal;
     bool onLastLeg = true;
     bool finished = true;

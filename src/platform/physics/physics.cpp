@@ -32,9 +32,10 @@ bool IsFinite(const Aabb& region)
     return std::isfinite(size.x() + size.y() + size.z());
 }
 
-BroadPhase::Trees TreesFor(QueryFilter filter)
+BroadPhase::Trees TreesFor(const BroadPhase& colliders, QueryFilter filter)
 {
-    return filter.triggers == QueryTriggerInteraction::Ignore ? BroadPhase::Solids : BroadPhase::All;
+    const bool solidsOnly = filter.triggers == QueryTriggerInteraction::Ignore;
+    return colliders.Holding(filter.layers, solidsOnly ? BroadPhase::Solids : BroadPhase::All);
 }
 
 Capsule MakeCapsule(Vector3 bottom, Vector3 top, float radius)
@@ -72,7 +73,8 @@ int Cast(const Mover& mover, Vector3 direction, float distance, std::span<Raycas
 
     geometry::Path path{Widen(direction).normalized(), std::min<double>(distance, horizon)};
     int count = 0;
-    PhysicsWorld::Get().Colliders().ForEachAlong(start, path, TreesFor(filter), [&](const ColliderProxy& proxy) {
+    const BroadPhase& colliders = PhysicsWorld::Get().Colliders();
+    colliders.ForEachAlong(start, path, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {
         if (!filter.layers.Contains(proxy.layer))
             return true;
         if (const auto impact = geometry::Cast(mover, path, proxy.shape)) {
@@ -93,7 +95,8 @@ void ForEachOverlap(const geometry::Shape& probe, QueryFilter filter, auto found
     const Aabb region = geometry::BoundsOf(probe);
     if (!IsFinite(region))
         return;
-    PhysicsWorld::Get().Colliders().ForEachIn(region, TreesFor(filter), [&](const ColliderProxy& proxy) {
+    const BroadPhase& colliders = PhysicsWorld::Get().Colliders();
+    colliders.ForEachIn(region, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {
         return !filter.layers.Contains(proxy.layer) || !geometry::Overlap(probe, proxy.shape) || found(proxy.collider);
     });
 }

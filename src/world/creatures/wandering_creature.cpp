@@ -151,10 +151,11 @@ void WanderingCreature::FollowPhase(bool isNight)
 void WanderingCreature::AnimateWalk()
 {
     frameTimer += Time::DeltaTime();
-    if (agent && Vector3::Distance(transform->Position(), agent->Destination()) <= idleDistance) {
+    const bool arrived = agent && Vector3::Distance(transform->Position(), agent->Destination()) <= idleDistance;
+    if (std::exchange(standing, arrived) != arrived && arrived) {
         Show(walkFrameA, true);
         Show(walkFrameB, false);
-    } else if (frameTimer >= frameTime) {
+    } else if (!arrived && frameTimer >= frameTime) {
         frameTimer = 0;
         if (walkFrameA && walkFrameB) {
             const bool showA = !walkFrameA->ActiveInHierarchy();

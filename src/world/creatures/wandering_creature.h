@@ -90,6 +90,7 @@ private:
     float baseSpeed = 0;
     float baseFrameTime = 0;
     float frameTimer = 0;
+    bool standing = false;  ///< It shows the first pose because it has arrived.
     float runTimer = 0;
     float wanderTimer = 0;
     bool running = false;

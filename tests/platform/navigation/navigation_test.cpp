@@ -124,7 +124,9 @@ TEST_F(Navigation, AgentsWalkRoundWhatIsPlacedAndNoneIsStrandedInOrOnIt)
 TEST_F(Navigation, AThousandAgentsSetOffWithinHalfASecondAndAllArrive)
 {
     for (int i = 0; i < 49; ++i)
-        AddBlock(static_cast<float>(i % 7 * 4 - 12), static_cast<float>(i / 7 * 4 - 12), {1.5f, 1.5f, 1.5f});
+        AddBlock(static_cast<float>(i % 7 * 4 - 12), static_cast<float>(i / 7 * 4 - 12), {1.5f, 1.5f, 1.5f})
+            ->transform->SetEulerAngles({0, Random::Range(0.0f, 90.0f), 0});
+    game.Add("- {name: Hill, position: [0, -4, 0], scale: [30, 10, 30], meshCollider: {mesh: sphere, convex: true}}");
     surface->BuildNavMesh();
     std::vector<std::pair<Ref<NavMeshAgent>, Vector3>> trips;
     for (int i = 0; i < 1000; ++i) {
@@ -135,6 +137,12 @@ TEST_F(Navigation, AThousandAgentsSetOffWithinHalfASecondAndAllArrive)
     game.Run(0.5f);
     for (const auto& [agent, goal] : trips)
         ASSERT_GT(agent->transform->Position().x, -17.9f);
+    // Changing their minds in mid-stride, and back again.
+    for (const auto& [agent, goal] : trips)
+        agent->SetDestination(-goal);
+    game.Run(1);
+    for (const auto& [agent, goal] : trips)
+        agent->SetDestination(goal);
     game.Run(15, 0.1f);
     for (const auto& [agent, goal] : trips)
         ASSERT_THAT(agent->transform->Position(), IsNear(goal, 0.05f));

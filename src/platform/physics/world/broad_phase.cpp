@@ -7,7 +7,7 @@ namespace {
 
 /// A mover's leaf is roomier than its collider, most of all ahead of it, so that most moves leave the tree alone.
 constexpr double slack = 0.25;  ///< Metres.
-constexpr double movesAhead = 6;
+constexpr double movesAhead = 24;
 constexpr double maxLead = 1.5;  ///< Metres.
 
 constexpr int minAdditionsToRebalance = 32;
@@ -42,6 +42,7 @@ void BroadPhase::Place(ColliderProxy& proxy, const geometry::Aabb& before)
         return;
 
     Tree& tree = trees[index];
+    tree.layers = tree.layers | LayerMask::Of(proxy.layer);
     if (!proxy.leaf) {
         proxy.leaf = tree.nodes.insert(VolumeOf(proxy.bounds), &proxy);
         proxy.tree = index;
@@ -76,6 +77,16 @@ void BroadPhase::Rebalance()
 bool BroadPhase::HasTriggers() const
 {
     return !trees[IndexOf(Triggers)].nodes.empty();
+}
+
+BroadPhase::Trees BroadPhase::Holding(LayerMask layers, Trees candidates) const
+{
+    unsigned holding = 0;
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+        if ((trees[i].layers & layers) != LayerMask::Nothing)
+            holding |= 1u << i;
+    }
+    return static_cast<Trees>(holding & candidates);
 }
 
 BroadPhase::Corridor::Corridor(const geometry::Aabb& start, const geometry::Path& move) : path(move)

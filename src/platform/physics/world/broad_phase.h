@@ -2,6 +2,7 @@
 
 #include "platform/physics/geometry/casts.h"
 #include "platform/physics/world/collider_proxy.h"
+#include "platform/scene/layers.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -30,6 +31,8 @@ public:
     /// Call it after a batch of changes.
     void Rebalance();
     bool HasTriggers() const;
+    /// Those of `candidates` that may hold a collider on one of these layers.
+    Trees Holding(LayerMask layers, Trees candidates) const;
 
     /// Calls `visit(proxy)` for each collider whose bounds touch `region`, until it returns false.
     template <class Visit>
@@ -60,6 +63,7 @@ private:
 
     struct Tree {
         btDbvt nodes;
+        LayerMask layers;   ///< Of every collider that it has ever held.
         int additions = 0;  ///< Since it was last balanced.
     };
 
