@@ -8,7 +8,7 @@ namespace cw {
 namespace {
 
 constexpr const char* stage = R"(
-- {name: Camera, position: [0, 1.7, -35], rotation: [8, 0, 0], components: {Camera: {}}}
+- {name: Camera, position: [1, 1.7, -41], rotation: [8, 0, 0], components: {Camera: {}}}
 - {name: Sun, rotation: [48, -35, 0], components: {Light: {type: Directional}}}
 - {name: Ground, mesh: box, material: grass, castShadows: false, position: [0, -0.5, 0], scale: [400, 1, 400]}
 )";
@@ -48,7 +48,7 @@ void DrawMeadow(benchmark::State& state)
     state.counters["drawCalls"] = Graphics::Stats().drawCalls;
     state.counters["triangles"] = Graphics::Stats().triangles;
 }
-BENCHMARK(DrawMeadow)->Args({10, 0})->Args({4000, 0})->Args({4000, 12})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawMeadow)->Args({10, 0})->Args({4000, 0})->Args({4000, 12})->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

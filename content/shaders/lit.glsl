@@ -2,6 +2,7 @@
 //
 // Properties: color, emissionColor (with the keyword EMISSION), gloss.
 // Keywords: VERTEX_COLOR multiplies by the mesh's colours, TEXTURED by mainTexture.
+// A shader that includes this one may define RECOLOR(color) to change the colour of each vertex.
 
 #include "include/view"
 
@@ -23,6 +24,9 @@ void main()
     albedo = instanceColor;
 #ifdef VERTEX_COLOR
     albedo *= vertexColor;
+#endif
+#ifdef RECOLOR
+    albedo = RECOLOR(albedo);
 #endif
 #ifdef TEXTURED
     uv = uv0;

@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/register_types.h"
+#include "lattice/gpu/lattice_gpu_scheduler.h"
+#include "lattice/showcase/showcase_meshes.h"
 #include "platform/assets/asset_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
@@ -36,6 +38,8 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     InstallPhysics(*application);
     InstallNavigation(*application);
     application->Install<AchievementService>();
+    LatticeGpuScheduler::Initialize();
+    AddLatticeShowcaseMeshes(AssetLibrary::Get());
 
     if (options.scene)
         SceneManager::LoadSceneNow(*options.scene);

@@ -16,6 +16,7 @@
 #include "interaction/tools/click_hit_tool.h"
 #include "interaction/tools/held_object_dropper.h"
 #include "interaction/tools/movement_lock_relay.h"
+#include "interaction/outline/mesh_outline.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -45,6 +46,7 @@ void RegisterInteractionTypes()
     RegisterType<HeldObjectDropper>("HeldObjectDropper");
     RegisterType<MovementLockRelay>("MovementLockRelay");
     RegisterType<XpRewardPopup>("XpRewardPopup");
+    RegisterType<MeshOutline>("MeshOutline");
 }
 
 }  // namespace cw

@@ -11,15 +11,18 @@ vec3 Ambient(vec3 n)
 
 float SampleShadowMap(vec3 point)
 {
+    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
 #ifdef SOFT_SHADOWS
     float sum = 0.0;
-    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
             sum += textureLod(shadowMap, vec3(point.xy + vec2(x, y) * texel, point.z), 0.0);
     return sum / 9.0;
 #else
-    return textureLod(shadowMap, point, 0.0);
+    // Three samples in a triangle are the fewest that round off the steps of an edge, whichever way it runs.
+    return (textureLod(shadowMap, point + vec3(texel * vec2(0.72, 0.19), 0.0), 0.0) +
+            textureLod(shadowMap, point + vec3(texel * vec2(-0.53, 0.53), 0.0), 0.0) +
+            textureLod(shadowMap, point + vec3(texel * vec2(-0.19, -0.72), 0.0), 0.0)) / 3.0;
 #endif
 }
 

@@ -11,11 +11,12 @@ namespace {
 
 /// Apparent sizes are half an object's longest side as a share of half the picture's height. Below each of these, the
 /// next coarser mesh is drawn.
-constexpr std::array detailSizes{0.16f, 0.05f, 0.018f};
+constexpr std::array detailSizes{0.18f, 0.06f, 0.024f};
 constexpr float smallestVisibleSize = 0.002f;
-constexpr float smallestShadowSize = 0.008f;
+constexpr float smallestShadowSize = 0.012f;
 /// Objects that reach this many metres are floors and walls, which mostly lie behind the rest.
 constexpr float backdropReach = 8;
+constexpr int backdropTier = detailSizes.size() + 1;
 
 int DetailLevel(float apparentSize)
 {
@@ -101,7 +102,7 @@ void DrawList::Build(const Camera& camera, const std::optional<Matrix4x4>& world
     RankStyles(opaqueItems);
     SortAndBatch(shadowItems, shadowCasters, [](const Item& item) { return item.styleRank; });
     SortAndBatch(opaqueItems, opaque,
-                 [](const Item& item) { return std::tuple(item.queue, item.backdrop, item.styleRank, item.distance); });
+                 [](const Item& item) { return std::tuple(item.queue, item.tier, item.styleRank, item.distance); });
     SortAndBatch(transparentItems, transparent,
                  [](const Item& item) { return std::tuple(item.queue, -item.distance, item.slot); });
 }
@@ -145,7 +146,7 @@ void DrawList::AddForCamera(const Sighting& sighting)
         item.distance = sighting.distance;
         item.queue = material.renderQueue;
         item.slot = slot;
-        item.backdrop = sighting.reach > backdropReach;
+        item.tier = sighting.reach > backdropReach ? backdropTier : geometry.mesh->Coarser() ? sighting.detailLevel : 0;
     });
 }
 

@@ -55,7 +55,7 @@ private:
         int queue = 0;
         int slot = 0;           ///< Its material's place in the renderer's list.
         int styleRank = 0;      ///< Equal styles have equal ranks.
-        bool backdrop = false;  ///< Drawn late, so that the pixels hidden by then cost nothing.
+        int tier = 0;  ///< What is likely to be hidden goes late, when its hidden pixels cost nothing.
     };
     struct Sighting;
 

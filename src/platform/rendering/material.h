@@ -23,6 +23,9 @@ public:
     float gloss = 0.25f;  ///< Strength of the sun's highlight, 0..1.
     int renderQueue = RenderQueue::Opaque;
     RenderState state;
+    /// For a material that a component appends to a renderer's list and takes off again. The renderer never replaces
+    /// it by a copy, nor hands it on when its object is copied.
+    bool isAddedPass = false;
 
     Material() = default;
     explicit Material(Ref<Shader> shader) : shader(shader) {}

@@ -25,6 +25,7 @@ void Renderer::ApplyAuthoredFields()
     if (authoredMaterial)
         SetSharedMaterial(std::exchange(authoredMaterial, nullptr));
     // The copy of a live object must not depend on materials that die with the original.
+    std::erase_if(materials, [](const Ref<Material>& material) { return material && material->isAddedPass; });
     for (Ref<Material>& material : materials)
         if (material && material->copiedFor != 0)
             MakeOwn(material);
@@ -62,7 +63,7 @@ Ref<Material> Renderer::OwnMaterial()
 
 void Renderer::MakeOwn(Ref<Material>& material)
 {
-    if (!material || material->copiedFor == InstanceId())
+    if (!material || material->isAddedPass || material->copiedFor == InstanceId())
         return;
     material = *copies.emplace_back(material->Copy());
     material->copiedFor = InstanceId();

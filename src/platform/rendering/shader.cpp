@@ -8,7 +8,7 @@
 
 namespace cw {
 
-Shader::Shader(std::string text) : source(std::move(text))
+Shader::Shader(std::string text) : source(std::move(text)), lit(source.find("POINT_LIGHTS") != std::string::npos)
 {
     std::istringstream words(source);
     for (std::string word, type, name; words >> word;)

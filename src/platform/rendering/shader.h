@@ -18,12 +18,15 @@ public:
     static Ref<Shader> Find(std::string_view name);
 
     const std::string& Source() const { return source; }
+    /// Whether it includes the lighting, and so has variants for shadows and lamps.
+    bool IsLit() const { return lit; }
     bool HasProperty(PropertyId property) const;
 
     DeviceCache deviceCache;
 
 private:
     std::string source;
+    bool lit;
     std::vector<PropertyId> properties;
 };
 

@@ -10,10 +10,10 @@ namespace {
 
 /// Full daylight, in linear light. Shade is cool and the light thrown back by the ground is warm; with a sun of
 /// intensity 1, a face turned to it shows its own colour.
-constexpr Vector3 skyLight{0.40f, 0.46f, 0.58f};
-constexpr Vector3 equatorLight{0.42f, 0.44f, 0.50f};
-constexpr Vector3 groundLight{0.31f, 0.31f, 0.27f};
-constexpr Vector3 sunLight{0.66f, 0.60f, 0.48f};
+constexpr Vector3 skyLight{0.46f, 0.52f, 0.64f};
+constexpr Vector3 equatorLight{0.49f, 0.50f, 0.55f};
+constexpr Vector3 groundLight{0.40f, 0.39f, 0.34f};
+constexpr Vector3 sunLight{0.60f, 0.54f, 0.42f};
 
 /// Metres along the sun's rays, either side of the shadowed area, within which things cast shadows.
 constexpr float shadowDepth = 90;

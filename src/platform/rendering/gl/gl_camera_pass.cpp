@@ -89,9 +89,8 @@ void GlCameraPass::DrawSky()
 void GlCameraPass::DrawSurfaces(const DrawBatch& batch, const ViewUniforms& view)
 {
     const Material& material = *batch.style.material;
-    const Shader& lit = RequiredShader("lit");
-    const Shader& shader = material.shader ? *material.shader : lit;
-    const std::string lighting = &shader == &lit ? LightingDefines(view, batch.style.receivesShadows) : "";
+    const Shader& shader = material.shader ? *material.shader : RequiredShader("lit");
+    const std::string lighting = shader.IsLit() ? LightingDefines(view, batch.style.receivesShadows) : "";
     GlProgram& program = GlProgram::Of(shader, material.VariantKeywords(), lighting);
     if (!program)
         return;

@@ -1,0 +1,103 @@
+#include "lattice/gpu/lattice_gpu_scheduler.h"
+
+#include "lattice/deformers/skinned_lattice_deformer.h"
+#include "lattice/gpu/lattice_recorder.h"
+#include "platform/assets/resources.h"
+#include "platform/rendering/graphics.h"
+#include "platform/scene/application.h"
+#include "platform/scene/run_static.h"
+
+namespace cw::LatticeGpuScheduler {
+namespace {
+
+constexpr const char* shaderName = "lattice";
+
+/// Exists from Initialize to Shutdown.
+struct State {
+    CommandBuffer commandBuffer;
+    LatticeRecorder recorder;
+    std::vector<Ref<LatticeDeformerBase>> meshQueue;
+    std::vector<Ref<LatticeDeformerBase>> latestMeshPass;
+    std::vector<Ref<SkinnedLatticeDeformer>> skinnedQueue;
+
+    LoopSystem meshPass{Phase::BeforeSkinning, ExecuteMeshPass};
+    LoopSystem skinnedPass{Phase::AfterSkinning, ExecuteSkinnedPass};
+    ListenerId onQuit = Application::Get().quitting.AddListener(nullptr, Shutdown);
+
+    explicit State(Ref<ComputeShader> computeShader) : recorder(computeShader, commandBuffer) {}
+};
+
+RunStatic<std::unique_ptr<State>> initialized;
+
+template <class Deformer, class Record>
+void ExecutePass(CommandBuffer& commands, const char* name, const std::vector<Ref<Deformer>>& queue, Record record)
+{
+    if (queue.empty())
+        return;
+    commands.name = name;
+    for (const Ref<Deformer>& deformer : queue)
+        if (deformer)
+            record(*deformer);
+    commands.Execute();
+    // Recorded commands would keep the buffers of destroyed deformers alive.
+    commands.Clear();
+}
+
+}  // namespace
+
+void Initialize()
+{
+    if (*initialized || !Graphics::CanDraw())
+        return;
+    if (!Graphics::SupportsComputeShaders()) {
+        Log::Error("Lattices cannot deform meshes: the graphics driver has no compute shaders");
+        return;
+    }
+    if (const Ref<ComputeShader> computeShader = Resources::Load<ComputeShader>(shaderName))
+        *initialized = std::make_unique<State>(computeShader);
+    else
+        Log::Error("Lattices cannot deform meshes: the compute shader {} is missing", shaderName);
+}
+
+void Shutdown()
+{
+    if (const std::unique_ptr<State> state = std::move(*initialized))
+        Application::Get().quitting.RemoveListener(state->onQuit);
+}
+
+void EnqueueMeshDeformer(Ref<LatticeDeformerBase> deformer)
+{
+    if (State* state = initialized->get())
+        state->meshQueue.push_back(deformer);
+}
+
+void EnqueueSkinnedDeformer(Ref<SkinnedLatticeDeformer> deformer)
+{
+    if (State* state = initialized->get())
+        state->skinnedQueue.push_back(deformer);
+}
+
+void ExecuteMeshPass()
+{
+    State* state = initialized->get();
+    if (!state)
+        return;
+    state->latestMeshPass.swap(state->meshQueue);
+    state->meshQueue.clear();
+    ExecutePass(state->commandBuffer, "the lattice mesh pass", state->latestMeshPass,
+                [&](LatticeDeformerBase& deformer) { state->recorder.RecordMeshDeformer(deformer); });
+}
+
+void ExecuteSkinnedPass()
+{
+    State* state = initialized->get();
+    if (!state)
+        return;
+    ExecutePass(state->commandBuffer, "the lattice skinned pass", state->skinnedQueue, [&](SkinnedLatticeDeformer& deformer) {
+        const auto isIt = [&](const Ref<LatticeDeformerBase>& other) { return other == &deformer; };
+        state->recorder.RecordSkinnedDeformer(deformer, std::ranges::any_of(state->latestMeshPass, isIt));
+    });
+    state->skinnedQueue.clear();
+}
+
+}  // namespace cw::LatticeGpuScheduler

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/ref.h"
+
+namespace cw {
+
+class LatticeDeformerBase;
+class SkinnedLatticeDeformer;
+
+/// Runs every mesh deformation of a frame on the graphics card, in two passes either side of skinning. Deformers queue
+/// themselves during the frame, and are deformed once for each time they did.
+namespace LatticeGpuScheduler {
+
+/// Called when the game starts; again, or headless, it does nothing. If it fails it logs why, and nothing is deformed.
+void Initialize();
+/// Runs by itself when the game quits.
+void Shutdown();
+
+/// These do nothing unless the scheduler is initialised.
+void EnqueueMeshDeformer(Ref<LatticeDeformerBase> deformer);
+void EnqueueSkinnedDeformer(Ref<SkinnedLatticeDeformer> deformer);
+
+/// The frame loop calls these. Each empties its queue.
+void ExecuteMeshPass();
+void ExecuteSkinnedPass();
+
+}  // namespace LatticeGpuScheduler
+}  // namespace cw
