@@ -69,12 +69,25 @@ std::string_view Animator::CurrentState() const
     return current < states.size() ? std::string_view(states[current].name) : std::string_view();
 }
 
-void Animator::OnEnable()
+void Animator::Rebind()
+{
+    parameters.clear();
+    Restart();
+    if (!states.empty())
+        PlayState(states.front(), 0);
+}
+
+void Animator::Restart()
 {
     current = 0;
     stateTime = 0;
     fadeLeft = 0;
     rootMotionHandler = GetComponentInParent<IRootMotionHandler>();
+}
+
+void Animator::OnEnable()
+{
+    Restart();
     playback = LoopSystem(Phase::Animation, [this] { Advance(Time::DeltaTime()); });
 }
 

@@ -65,6 +65,8 @@ public:
 
     /// Plays the current state again from its start.
     void Play() { stateTime = 0; }
+    /// Forgets all parameters, and poses its object as at the start of the first state.
+    void Rebind();
     /// Empty without states.
     std::string_view CurrentState() const;
 
@@ -75,6 +77,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { playback = {}; }
+    void Restart();
     void Advance(float deltaTime);
     void FollowTransitions();
     void PlayState(const AnimatorState& state, float deltaTime);
