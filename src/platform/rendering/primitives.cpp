@@ -247,7 +247,7 @@ void AddTo(AssetLibrary& library)
     add("wedge", Wedge);
     add("quad", Quad);
     add("rounded_box", [] { return WithCoarserForms(RoundedBox, {0, 1, 1, 2}); });
-    add("sphere", [] { return WithCoarserForms(Sphere, {6, 10, 18, 32}); });
+    add("sphere", [] { return WithCoarserForms(Sphere, {6, 12, 18, 32}); });
     add("capsule", [] { return WithCoarserForms(Capsule, {5, 8, 12, 24}); });
     add("cylinder", [] { return WithCoarserForms(Cylinder, {6, 10, 16, 32}); });
     add("cone", [] { return WithCoarserForms(Cone, {6, 10, 16, 28}); });

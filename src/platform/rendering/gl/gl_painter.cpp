@@ -94,6 +94,8 @@ void GlPainter::DrawOverlay(const Overlay& overlay, const Matrix4x4& toClip)
          .depthWrite = false,
          .cull = CullMode::Off});
 
+    // Overlays have smooth edges already. Clearing the alpha under them keeps the edge filter from blurring them.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     // Lettering lies flat on its sign, and must win against it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
