@@ -48,7 +48,13 @@ void DrawMeadow(benchmark::State& state)
     state.counters["drawCalls"] = Graphics::Stats().drawCalls;
     state.counters["triangles"] = Graphics::Stats().triangles;
 }
-BENCHMARK(DrawMeadow)->Args({10, 0})->Args({4000, 0})->Args({4000, 12})->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawMeadow)
+    ->Args({10, 0})
+    ->Args({4000, 0})
+    ->Args({4000, 12})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

@@ -13,10 +13,10 @@
 #include "interaction/interactables/simple_interactables.h"
 #include "interaction/interactables/station_interactable.h"
 #include "interaction/interactables/task_item_interactable.h"
+#include "interaction/outline/mesh_outline.h"
 #include "interaction/tools/click_hit_tool.h"
 #include "interaction/tools/held_object_dropper.h"
 #include "interaction/tools/movement_lock_relay.h"
-#include "interaction/outline/mesh_outline.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {

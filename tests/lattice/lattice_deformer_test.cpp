@@ -15,7 +15,8 @@ class LatticeDeformer : public GameTest {
 protected:
     Ref<LatticeDeformerBase> AddBox(std::string_view fields)
     {
-        return game.Add<LatticeDeformerBase>(Format("- {{name: Box, mesh: box, components: {{MeshFilterLatticeDeformer: {{{}}}}}}}", fields));
+        return game.Add<LatticeDeformerBase>(
+            Format("- {{name: Box, mesh: box, components: {{MeshFilterLatticeDeformer: {{{}}}}}}}", fields));
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(LatticeDeformer, CopesWithMeshesThatLackWhatItNeeds)
     deformer->SetEnabled(false);
     EXPECT_EQ(renderer->mesh, mesh.get());
 
-    EXPECT_FALSE(game.Add<LatticeDeformerBase>("- {name: Bare, components: {MeshFilterLatticeDeformer: {}}}")->IsReady());
+    EXPECT_FALSE(
+        game.Add<LatticeDeformerBase>("- {name: Bare, components: {MeshFilterLatticeDeformer: {}}}")->IsReady());
     EXPECT_THAT(game.warnings.back(), HasSubstr("no mesh"));
 }
 

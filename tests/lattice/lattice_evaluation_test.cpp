@@ -33,7 +33,8 @@ TEST_F(LatticeCpu, OneRaisedCornerLiftsPointsByHandWorkedAmounts)
         {static_cast<LatticeInterpolation>(7), true, {0.5f, 0.5f, 0.5f}, 0},
     };
     for (const auto& [interpolation, extendEdges, point, lift] : cases)
-        EXPECT_THAT(LatticeEvaluation::DeformPoint({lattice, interpolation, extendEdges}, point), IsNear(point + Vector3::Up * lift, 1e-6f))
+        EXPECT_THAT(LatticeEvaluation::DeformPoint({lattice, interpolation, extendEdges}, point),
+                    IsNear(point + Vector3::Up * lift, 1e-6f))
             << "from " << testing::PrintToString(point) << " by " << lift;
 
     LatticeBinding masked{lattice, Linear, false, {.mask = {.strength = 0.5f}}};

@@ -62,7 +62,8 @@ protected:
     {
         float worst = 0;
         for (int i = 0; i < result.VertexCount(); ++i) {
-            const float error = Vector3::Distance(result.Vertices()[i], expected(deformer->SourceMesh()->Vertices()[i]));
+            const float error =
+                Vector3::Distance(result.Vertices()[i], expected(deformer->SourceMesh()->Vertices()[i]));
             worst = error <= worst || std::isnan(worst) ? worst : error;
         }
         return worst;
@@ -87,8 +88,9 @@ protected:
 
 TEST_F(LatticeGpu, AgreesWithTheCpuForTwoSkewLatticesInARow)
 {
-    const auto second = game.Add<LatticeVolume>(
-        "- {name: Second, position: [2.2, 1.3, 3], rotation: [70, 10, 200], scale: [1, 0.8, 1.5], components: {LatticeVolume: {resolution: [2, 5, 3]}}}");
+    const auto second =
+        game.Add<LatticeVolume>("- {name: Second, position: [2.2, 1.3, 3], rotation: [70, 10, 200], scale: [1, 0.8, "
+                                "1.5], components: {LatticeVolume: {resolution: [2, 5, 3]}}}");
     lattice->Rebuild(4, 3, 5);
     lattice->transform->SetPositionAndRotation({2, 1, 3}, Quaternion::Euler(20, 35, -10));
     lattice->transform->SetLocalScale({1.2f, 0.9f, 2});
@@ -138,7 +140,8 @@ TEST_F(LatticeGpu, MasksWeighEachVertexAndUnreadableOnesCountAsUniform)
     };
     for (const auto& test : cases) {
         deformer->Bindings()[0].influence.mask = test.first;
-        EXPECT_LT(WorstError(*DeformedAfter(1), [&](Vector3 p) { return Lift(test.second(p))(p); }), 0.004f) << &test - cases;
+        EXPECT_LT(WorstError(*DeformedAfter(1), [&](Vector3 p) { return Lift(test.second(p))(p); }), 0.004f)
+            << &test - cases;
     }
 }
 
@@ -207,7 +210,8 @@ TEST_F(LatticeGpu, UpdateModesDecideWhichFramesDoWorkAndTheResultIsDrawn)
     deformer->SetUpdateMode(DeformerUpdateMode::WhenVisible);
     EXPECT_EQ(dispatchesInAFrame(), 1) << "a new copy is deformed even unseen";
     EXPECT_EQ(dispatchesInAFrame(), 0);
-    game.Add("- {name: Camera, position: [0, 0, -4], components: {Camera: {background: Color, backgroundColor: [1, 1, 1]}}}");
+    game.Add("- {name: Camera, position: [0, 0, -4], components: {Camera: {background: Color, backgroundColor: [1, 1, "
+             "1]}}}");
     deformer->ForceUpdate();
     EXPECT_EQ(dispatchesInAFrame(), 1);
     EXPECT_EQ(dispatchesInAFrame(), 1);

@@ -9,7 +9,8 @@ using Lattice = GameTest;
 
 TEST_F(Lattice, LaysItsPointsOutInItsOwnSpaceWithXFastest)
 {
-    const auto lattice = game.Add<LatticeVolume>("- {name: Lattice, position: [10, 0, 0], scale: 2, components: {LatticeVolume: {}}}");
+    const auto lattice =
+        game.Add<LatticeVolume>("- {name: Lattice, position: [10, 0, 0], scale: 2, components: {LatticeVolume: {}}}");
     EXPECT_EQ(lattice->GetIndex(1, 0, 1), 5);
     EXPECT_EQ(lattice->GetRestWorldPosition(1, 0, 1), (Vector3{11, -1, 1}));
     lattice->SetWorldPosition(1, 0, 1, {11.2f, -1, 1});
@@ -26,8 +27,8 @@ TEST_F(Lattice, LaysItsPointsOutInItsOwnSpaceWithXFastest)
 
 TEST_F(Lattice, CopiesKeepTheirShapeWhileRebuildingStartsAtRest)
 {
-    const auto lattice = game.Add<LatticeVolume>(
-        "- {name: Lattice, components: {LatticeVolume: {resolution: [3, 1, 2], initialOffsets: [{at: [2, 1, 0], offset: [0, 1, 0]}]}}}");
+    const auto lattice = game.Add<LatticeVolume>("- {name: Lattice, components: {LatticeVolume: {resolution: [3, 1, "
+                                                 "2], initialOffsets: [{at: [2, 1, 0], offset: [0, 1, 0]}]}}}");
     lattice->SetOffset(0, 0, 0, Vector3::Right);
     const auto copy = Instantiate(lattice->gameObject)->GetComponent<LatticeVolume>();
 

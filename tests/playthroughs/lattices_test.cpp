@@ -46,7 +46,8 @@ TEST_F(Playthrough, LatticesWorkbenchFitsAndBakes)
     };
     press("Workbench controls/Resize");
     press("Workbench controls/Fit");
-    EXPECT_THAT(GameObject::Find("Workbench/Lattice")->transform->LocalScale(), IsNear(Vector3{1.1f, 1.2f, 1.1f}, 0.05f));
+    EXPECT_THAT(GameObject::Find("Workbench/Lattice")->transform->LocalScale(),
+                IsNear(Vector3{1.1f, 1.2f, 1.1f}, 0.05f));
 
     const auto cast = GameObject::Find("Casts/Cast")->GetComponent<MeshRenderer>();
     EXPECT_FALSE(cast->mesh);

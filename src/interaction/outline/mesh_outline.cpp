@@ -51,8 +51,11 @@ EnumDescription DescribeEnum(OutlineVisibility)
 {
     using enum OutlineVisibility;
     return {"OutlineVisibility",
-            {{AlwaysOnTop, "AlwaysOnTop"}, {VisibleOnly, "VisibleOnly"}, {OccludedOnly, "OccludedOnly"},
-             {DepthMasked, "DepthMasked"}, {OccludedFlat, "OccludedFlat"}}};
+            {{AlwaysOnTop, "AlwaysOnTop"},
+             {VisibleOnly, "VisibleOnly"},
+             {OccludedOnly, "OccludedOnly"},
+             {DepthMasked, "DepthMasked"},
+             {OccludedFlat, "OccludedFlat"}}};
 }
 
 void MeshOutline::SmoothNormalList::Describe(Schema<SmoothNormalList>& schema)
@@ -140,7 +143,8 @@ void MeshOutline::OnDisable()
     RemoveDead(targetRenderers);
     for (const Ref<Renderer>& renderer : targetRenderers) {
         std::vector<Ref<Material>> materials = renderer->SharedMaterials();
-        std::erase_if(materials, [&](const Ref<Material>& m) { return m == maskMaterial.get() || m == fillMaterial.get(); });
+        std::erase_if(materials,
+                      [&](const Ref<Material>& m) { return m == maskMaterial.get() || m == fillMaterial.get(); });
         renderer->SetSharedMaterials(std::move(materials));
     }
 }

@@ -48,7 +48,8 @@ public:
     void BakeNormals();
     /// Vertices at exactly one position share the mean of their normals, so that hard edges do not split open.
     static std::vector<Vector3> ComputeSmoothNormals(const Mesh& mesh);
-    /// Materials beyond a mesh's sub-meshes draw the last one, so a mesh with several gets a last one that is all of it.
+    /// Materials beyond a mesh's sub-meshes draw the last one, so a mesh with several gets a last one that is all of
+    /// it.
     static void AddCombinedSubmesh(Mesh& mesh, const std::vector<Ref<Material>>& materials);
 
 private:

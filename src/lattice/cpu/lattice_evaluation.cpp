@@ -21,7 +21,8 @@ public:
     {
         for (int axis = 0; axis < 3; ++axis) {
             cells[axis] = static_cast<float>(resolution[axis] - 1);
-            const float position = Mathf::Clamp((first[axis] + 0.5f) * cells[axis], -outermostCell, cells[axis] + outermostCell);
+            const float position =
+                Mathf::Clamp((first[axis] + 0.5f) * cells[axis], -outermostCell, cells[axis] + outermostCell);
             index[axis] = Mathf::FloorToInt(position);
             firstFraction[axis] = position - static_cast<float>(index[axis]);
         }
@@ -43,7 +44,8 @@ Vector3 OffsetUnderEdgeRule(const LatticeBinding& binding, Vector3Int at)
 }
 
 template <ILatticeWeights Weights>
-void EvaluateGroup(const LatticeBinding& binding, const BaseCell& cell, std::span<const Vector3> points, std::span<Vector3> results)
+void EvaluateGroup(const LatticeBinding& binding, const BaseCell& cell, std::span<const Vector3> points,
+                   std::span<Vector3> results)
 {
     constexpr int reachBack = Weights::Support / 2 - 1;
     const LatticeMask& mask = binding.influence.mask;
@@ -58,7 +60,8 @@ void EvaluateGroup(const LatticeBinding& binding, const BaseCell& cell, std::spa
     for (int gx = 0; gx < Weights::Support; ++gx) {
         for (int gy = 0; gy < Weights::Support; ++gy) {
             for (int gz = 0; gz < Weights::Support; ++gz) {
-                const Vector3Int at{cell.index.x + gx - reachBack, cell.index.y + gy - reachBack, cell.index.z + gz - reachBack};
+                const Vector3Int at{cell.index.x + gx - reachBack, cell.index.y + gy - reachBack,
+                                    cell.index.z + gz - reachBack};
                 const Vector3 offset = OffsetUnderEdgeRule(binding, at) * strength;
                 for (size_t i = 0; i < points.size(); ++i)
                     displacements[i] += offset * weights[i].Weight(gx, gy, gz);
@@ -74,7 +77,8 @@ void Evaluate(const LatticeBinding& binding, std::span<const Vector3> points, st
 {
     const BaseCell cell(binding.lattice->Resolution(), points.front());
     for (size_t first = 0; first < points.size(); first += groupSize)
-        EvaluateGroup<Weights>(binding, cell, points.subspan(first, std::min(groupSize, points.size() - first)), results.subspan(first));
+        EvaluateGroup<Weights>(binding, cell, points.subspan(first, std::min(groupSize, points.size() - first)),
+                               results.subspan(first));
 }
 
 }  // namespace

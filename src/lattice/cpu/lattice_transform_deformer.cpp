@@ -24,8 +24,9 @@ void LatticeTransformDeformer::LateUpdate()
             deformed = LatticeEvaluation::DeformMatrix(binding, deformed);
 
     transform->SetPosition(flags & DeformPosition ? deformed.columns[3].Xyz() : target->Position());
-    transform->SetRotation(flags & DeformRotation ? Quaternion::LookRotation(deformed.columns[2].Xyz(), deformed.columns[1].Xyz())
-                                                  : target->Rotation());
+    transform->SetRotation(flags & DeformRotation
+                               ? Quaternion::LookRotation(deformed.columns[2].Xyz(), deformed.columns[1].Xyz())
+                               : target->Rotation());
     MatchWorldScale(flags & DeformScale ? deformed : Matrix4x4(target->LocalToWorld()));
 }
 

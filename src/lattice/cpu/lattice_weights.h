@@ -10,9 +10,14 @@ namespace cw {
 /// How much each of the `Support` x `Support` x `Support` grid points around a position counts. Made from where the
 /// position lies in its cell. content/shaders/lattice.comp has the same curves.
 template <class T>
-concept ILatticeWeights = std::constructible_from<T, Vector3> && requires(const T weights) {
-    { T::Support } -> std::convertible_to<int>;
-    { weights.Weight(0, 0, 0) } -> std::same_as<float>;
+concept ILatticeWeights = std::constructible_from<T, Vector3> && requires(const T weights)
+{
+    {
+        T::Support
+        } -> std::convertible_to<int>;
+    {
+        weights.Weight(0, 0, 0)
+        } -> std::same_as<float>;
 };
 
 /// Weights that are the product of one curve along each axis.

@@ -19,7 +19,9 @@ EnumDescription DescribeEnum(DeformerAttributeMode)
 {
     using enum DeformerAttributeMode;
     return {"DeformerAttributeMode",
-            {{PositionsOnly, "PositionsOnly"}, {NormalsAndTangents, "NormalsAndTangents"}, {TexCoordOutput, "TexCoordOutput"}}};
+            {{PositionsOnly, "PositionsOnly"},
+             {NormalsAndTangents, "NormalsAndTangents"},
+             {TexCoordOutput, "TexCoordOutput"}}};
 }
 
 EnumDescription DescribeEnum(DeformerUpdateMode)
@@ -60,13 +62,25 @@ void LatticeDeformerBase::ChangeAndRebuild(T& field, T value)
         Rebuild();
 }
 
-void LatticeDeformerBase::SetSourceMesh(Ref<Mesh> mesh) { ChangeAndRebuild(sourceMesh, mesh); }
+void LatticeDeformerBase::SetSourceMesh(Ref<Mesh> mesh)
+{
+    ChangeAndRebuild(sourceMesh, mesh);
+}
 
-void LatticeDeformerBase::SetAttributeMode(DeformerAttributeMode mode) { ChangeAndRebuild(attributeMode, mode); }
+void LatticeDeformerBase::SetAttributeMode(DeformerAttributeMode mode)
+{
+    ChangeAndRebuild(attributeMode, mode);
+}
 
-void LatticeDeformerBase::SetUvChannel(int channel) { ChangeAndRebuild(uvChannel, channel); }
+void LatticeDeformerBase::SetUvChannel(int channel)
+{
+    ChangeAndRebuild(uvChannel, channel);
+}
 
-Ref<Mesh> LatticeDeformerBase::DeformedMesh() const { return deformedMesh.get(); }
+Ref<Mesh> LatticeDeformerBase::DeformedMesh() const
+{
+    return deformedMesh.get();
+}
 
 void LatticeDeformerBase::LateUpdate()
 {

@@ -13,7 +13,9 @@ constexpr std::array texCoordOffsets{&Layout::texCoordOffset0, &Layout::texCoord
 }  // namespace
 
 MeshVertexLayout::MeshVertexLayout(const Mesh& mesh)
-    : vertexCount(mesh.VertexCount()), stride0(mesh.VertexStride(0)), stride1(mesh.VertexStride(1)),
+    : vertexCount(mesh.VertexCount()),
+      stride0(mesh.VertexStride(0)),
+      stride1(mesh.VertexStride(1)),
       positionOffset(mesh.AttributeOffset(VertexAttribute::Position)),
       normalOffset(mesh.AttributeOffset(VertexAttribute::Normal)),
       tangentOffset(mesh.AttributeOffset(VertexAttribute::Tangent)),

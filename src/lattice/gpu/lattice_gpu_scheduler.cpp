@@ -20,14 +20,25 @@ struct State {
     std::vector<Ref<LatticeDeformerBase>> latestMeshPass;
     std::vector<Ref<SkinnedLatticeDeformer>> skinnedQueue;
 
-    LoopSystem meshPass{Phase::BeforeSkinning, ExecuteMeshPass};
-    LoopSystem skinnedPass{Phase::AfterSkinning, ExecuteSkinnedPass};
+    LoopSystem meshPass, skinnedPass;
     ListenerId onQuit = Application::Get().quitting.AddListener(nullptr, Shutdown);
 
     explicit State(Ref<ComputeShader> computeShader) : recorder(computeShader, commandBuffer) {}
 };
 
 RunStatic<std::unique_ptr<State>> initialized;
+
+void InstallPlayerLoopSystems(State& state)
+{
+    state.meshPass = LoopSystem(Phase::BeforeSkinning, ExecuteMeshPass);
+    state.skinnedPass = LoopSystem(Phase::AfterSkinning, ExecuteSkinnedPass);
+}
+
+void RemovePlayerLoopSystems(State& state)
+{
+    state.meshPass = {};
+    state.skinnedPass = {};
+}
 
 template <class Deformer, class Record>
 void ExecutePass(CommandBuffer& commands, const char* name, const std::vector<Ref<Deformer>>& queue, Record record)
@@ -53,16 +64,22 @@ void Initialize()
         Log::Error("Lattices cannot deform meshes: the graphics driver has no compute shaders");
         return;
     }
-    if (const Ref<ComputeShader> computeShader = Resources::Load<ComputeShader>(shaderName))
-        *initialized = std::make_unique<State>(computeShader);
-    else
+    const Ref<ComputeShader> computeShader = Resources::Load<ComputeShader>(shaderName);
+    if (!computeShader) {
         Log::Error("Lattices cannot deform meshes: the compute shader {} is missing", shaderName);
+        return;
+    }
+    *initialized = std::make_unique<State>(computeShader);
+    InstallPlayerLoopSystems(**initialized);
 }
 
 void Shutdown()
 {
-    if (const std::unique_ptr<State> state = std::move(*initialized))
-        Application::Get().quitting.RemoveListener(state->onQuit);
+    const std::unique_ptr<State> state = std::move(*initialized);
+    if (!state)
+        return;
+    Application::Get().quitting.RemoveListener(state->onQuit);
+    RemovePlayerLoopSystems(*state);
 }
 
 void EnqueueMeshDeformer(Ref<LatticeDeformerBase> deformer)
@@ -93,10 +110,11 @@ void ExecuteSkinnedPass()
     State* state = initialized->get();
     if (!state)
         return;
-    ExecutePass(state->commandBuffer, "the lattice skinned pass", state->skinnedQueue, [&](SkinnedLatticeDeformer& deformer) {
-        const auto isIt = [&](const Ref<LatticeDeformerBase>& other) { return other == &deformer; };
-        state->recorder.RecordSkinnedDeformer(deformer, std::ranges::any_of(state->latestMeshPass, isIt));
-    });
+    ExecutePass(state->commandBuffer, "the lattice skinned pass", state->skinnedQueue,
+                [&](SkinnedLatticeDeformer& deformer) {
+                    const auto isIt = [&](const Ref<LatticeDeformerBase>& other) { return other == &deformer; };
+                    state->recorder.RecordSkinnedDeformer(deformer, std::ranges::any_of(state->latestMeshPass, isIt));
+                });
     state->skinnedQueue.clear();
 }
 

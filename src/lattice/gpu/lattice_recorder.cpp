@@ -16,7 +16,8 @@ LatticeMaskSource ReadableSource(const LatticeMask& mask, int componentsInMesh)
     case LatticeMaskSource::TexCoord:
         return among(componentsInMesh) ? mask.source : LatticeMaskSource::Uniform;
     case LatticeMaskSource::Texture:
-        return mask.texture && componentsInMesh > 0 && among(componentsInTexture) ? mask.source : LatticeMaskSource::Uniform;
+        return mask.texture && componentsInMesh > 0 && among(componentsInTexture) ? mask.source
+                                                                                  : LatticeMaskSource::Uniform;
     case LatticeMaskSource::Uniform:
         return mask.source;
     default:
@@ -27,7 +28,8 @@ LatticeMaskSource ReadableSource(const LatticeMask& mask, int componentsInMesh)
 }  // namespace
 
 LatticeRecorder::LatticeRecorder(Ref<ComputeShader> computeShader, CommandBuffer& commands)
-    : commands(commands), shaderBindings(computeShader),
+    : commands(commands),
+      shaderBindings(computeShader),
       deformKernelGroupSize(computeShader->ThreadGroupSize(Ids::DeformKernel)),
       prepareKernelGroupSize(computeShader->ThreadGroupSize(Ids::PrepareKernel)),
       controlPointBuffer(std::make_shared<GraphicsBuffer>(MaxControlPoints, sizeof(Vector3)))
@@ -92,7 +94,8 @@ void LatticeRecorder::RecordStretchReset(const LatticeDeformerBase& deformer)
     commands.Dispatch(shaderBindings.shader, Ids::PrepareKernel, layout.vertexCount / prepareKernelGroupSize + 1);
 }
 
-void LatticeRecorder::RecordBindings(LatticeDeformerBase& deformer, const std::vector<LatticeBinding>& bindings, const Matrix4x4& toWorld)
+void LatticeRecorder::RecordBindings(LatticeDeformerBase& deformer, const std::vector<LatticeBinding>& bindings,
+                                     const Matrix4x4& toWorld)
 {
     for (const LatticeBinding& binding : bindings) {
         if (!BindLattice(binding, toWorld))
@@ -112,7 +115,8 @@ bool LatticeRecorder::BindLattice(const LatticeBinding& binding, const Matrix4x4
     LatticeVolume& lattice = *binding.lattice;
     const std::vector<Vector3>& offsets = lattice.Offsets();
     if (std::ssize(offsets) > MaxControlPoints) {
-        Log::Error("{} has more than {} control points, too many to deform a mesh", lattice.DebugName(), MaxControlPoints);
+        Log::Error("{} has more than {} control points, too many to deform a mesh", lattice.DebugName(),
+                   MaxControlPoints);
         return false;
     }
     const Matrix4x4 objectToLattice = lattice.transform->WorldToLocal() * toWorld;
@@ -135,7 +139,8 @@ void LatticeRecorder::SetInterpolationKeywords(LatticeInterpolation interpolatio
 
 void LatticeRecorder::BindMask(const LatticeMask& mask, const MeshVertexLayout& layout)
 {
-    const int offset = mask.source == LatticeMaskSource::VertexColor ? layout.colorOffset : layout.GetTexCoordOffset(mask.uvChannel);
+    const int offset =
+        mask.source == LatticeMaskSource::VertexColor ? layout.colorOffset : layout.GetTexCoordOffset(mask.uvChannel);
     const LatticeMaskSource source = ReadableSource(mask, layout.ComponentsAt(offset));
     SetKeyword(shaderBindings.uniformMask, source == LatticeMaskSource::Uniform);
     SetKeyword(shaderBindings.colorMask, source == LatticeMaskSource::VertexColor);

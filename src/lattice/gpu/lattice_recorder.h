@@ -35,7 +35,8 @@ private:
 
     void BindVertexLayout(const LatticeDeformerBase& deformer);
     void RecordStretchReset(const LatticeDeformerBase& deformer);
-    void RecordBindings(LatticeDeformerBase& deformer, const std::vector<LatticeBinding>& bindings, const Matrix4x4& toWorld);
+    void RecordBindings(LatticeDeformerBase& deformer, const std::vector<LatticeBinding>& bindings,
+                        const Matrix4x4& toWorld);
     /// False when the binding must be skipped.
     bool BindLattice(const LatticeBinding& binding, const Matrix4x4& toWorld);
     void SetInterpolationKeywords(LatticeInterpolation interpolation);
@@ -45,7 +46,10 @@ private:
 
     void SetKeyword(PropertyId keyword, bool on) { commands.SetKeyword(shaderBindings.shader, keyword, on); }
     void SetValue(PropertyId id, PropertyBlock::Value value) { commands.SetValue(shaderBindings.shader, id, value); }
-    void SetBuffer(int kernel, PropertyId id, SharedBuffer buffer) { commands.SetBuffer(shaderBindings.shader, kernel, id, std::move(buffer)); }
+    void SetBuffer(int kernel, PropertyId id, SharedBuffer buffer)
+    {
+        commands.SetBuffer(shaderBindings.shader, kernel, id, std::move(buffer));
+    }
 };
 
 }  // namespace cw

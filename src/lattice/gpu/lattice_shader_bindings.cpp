@@ -6,8 +6,8 @@ namespace cw {
 
 void LatticeShaderBindings::DisableAll() const
 {
-    for (const PropertyId keyword : {normals, stretch, secondStream, smooth, cubic, zeroOutside, colorMask, texCoordMask,
-                                     textureMask, uniformMask, oneSubMesh})
+    for (const PropertyId keyword : {normals, stretch, secondStream, smooth, cubic, zeroOutside, colorMask,
+                                     texCoordMask, textureMask, uniformMask, oneSubMesh})
         shader->keywords.Set(keyword, false);
 }
 

@@ -13,7 +13,8 @@ constexpr float fullTurn = 2 * Mathf::Pi;
 EnumDescription DescribeEnum(LatticePattern)
 {
     using enum LatticePattern;
-    return {"LatticePattern", {{Sway, "Sway"}, {Twist, "Twist"}, {Bulge, "Bulge"}, {Ripple, "Ripple"}, {Slide, "Slide"}}};
+    return {"LatticePattern",
+            {{Sway, "Sway"}, {Twist, "Twist"}, {Bulge, "Bulge"}, {Ripple, "Ripple"}, {Slide, "Slide"}}};
 }
 
 void LatticeMotion::Describe(Schema<LatticeMotion>& schema)

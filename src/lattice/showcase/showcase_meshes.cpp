@@ -73,12 +73,14 @@ std::unique_ptr<Mesh> Worm()
     for (const Vector3 point : mesh->Vertices()) {
         vertices.push_back(Vector3::Scale(point + Vector3::Up / 2, size));
         normals.push_back(Vector3{point.x / size.x, point.y / size.y, point.z / size.z}.Normalized());
-        colors.push_back(Color::Lerp(light, dark, 0.5f + std::sin(vertices.back().y * stripesPerMetre * 2 * Mathf::Pi)));
+        colors.push_back(
+            Color::Lerp(light, dark, 0.5f + std::sin(vertices.back().y * stripesPerMetre * 2 * Mathf::Pi)));
         weights.push_back(WormWeightAt(vertices.back().y));
     }
     std::vector<Matrix4x4> bindPoses;
     for (int bone = 0; bone < wormBones; ++bone)
-        bindPoses.push_back(Matrix4x4::TRS(Vector3::Down * (wormBoneLength * static_cast<float>(bone)), {}, Vector3::One));
+        bindPoses.push_back(
+            Matrix4x4::TRS(Vector3::Down * (wormBoneLength * static_cast<float>(bone)), {}, Vector3::One));
 
     mesh->SetVertices(std::move(vertices));
     mesh->SetNormals(std::move(normals));

@@ -16,7 +16,11 @@ EnumDescription DescribeEnum(LatticeMaskSource)
 {
     using enum LatticeMaskSource;
     return {"LatticeMaskSource",
-            {{None, "None"}, {Uniform, "Uniform"}, {VertexColor, "VertexColor"}, {TexCoord, "TexCoord"}, {Texture, "Texture"}}};
+            {{None, "None"},
+             {Uniform, "Uniform"},
+             {VertexColor, "VertexColor"},
+             {TexCoord, "TexCoord"},
+             {Texture, "Texture"}}};
 }
 
 EnumDescription DescribeEnum(LatticeSubMeshMode)
@@ -61,7 +65,8 @@ void LatticeBinding::Describe(Schema<LatticeBinding>& schema)
 
 bool LatticeBinding::IsUsable() const
 {
-    return lattice && lattice->IsActiveAndEnabled() && lattice->IsComplete() && lattice->transform->LocalToWorld().Inverse();
+    return lattice && lattice->IsActiveAndEnabled() && lattice->IsComplete() &&
+           lattice->transform->LocalToWorld().Inverse();
 }
 
 void LatticeBinding::MigrateLegacyValue()

@@ -7,7 +7,8 @@ namespace cw::LatticeFitUtility {
 
 void FitToRenderers(LatticeVolume& lattice, const Transform& target, bool includeChildren, bool copyRotation)
 {
-    const auto renderers = includeChildren ? target.GetComponentsInChildren<Renderer>() : target.GetComponents<Renderer>();
+    const auto renderers =
+        includeChildren ? target.GetComponentsInChildren<Renderer>() : target.GetComponents<Renderer>();
     if (renderers.empty())
         return;
 

@@ -79,7 +79,9 @@ void LatticeVolume::SetOffset(Vector3Int at, Vector3 offset)
 
 Vector3 LatticeVolume::GetRestPosition(Vector3Int at) const
 {
-    const auto along = [&](int axis) { return static_cast<float>(at[axis]) / static_cast<float>(resolution[axis] - 1) - 0.5f; };
+    const auto along = [&](int axis) {
+        return static_cast<float>(at[axis]) / static_cast<float>(resolution[axis] - 1) - 0.5f;
+    };
     return {along(0), along(1), along(2)};
 }
 

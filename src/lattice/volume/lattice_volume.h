@@ -10,7 +10,8 @@ inline constexpr int LatticeExecutionOrder = 10000;
 /// A grid of control points that fills the cube from -0.5 to 0.5 of its transform. Moving them bends whatever a
 /// deformer has bound to it.
 ///
-/// Points are stored with x varying fastest. Indices are not checked against the resolution; one beyond the list throws.
+/// Points are stored with x varying fastest. Indices are not checked against the resolution; one beyond the list
+/// throws.
 class LatticeVolume final : public Behaviour {
 public:
     /// Lets content shape a lattice without listing all its points as objects.
@@ -41,7 +42,10 @@ public:
     Vector3 GetPosition(Vector3Int at) const { return GetRestPosition(at) + GetOffset(at); }
     void SetPosition(Vector3Int at, Vector3 position) { SetOffset(at, position - GetRestPosition(at)); }
     Vector3 GetWorldPosition(Vector3Int at) const { return transform->TransformPoint(GetPosition(at)); }
-    void SetWorldPosition(Vector3Int at, Vector3 position) { SetPosition(at, transform->InverseTransformPoint(position)); }
+    void SetWorldPosition(Vector3Int at, Vector3 position)
+    {
+        SetPosition(at, transform->InverseTransformPoint(position));
+    }
 
     int GetIndex(int x, int y, int z) const { return GetIndex({x, y, z}); }
     Ref<LatticeControlPoint> GetControlPoint(int x, int y, int z) const { return GetControlPoint({x, y, z}); }

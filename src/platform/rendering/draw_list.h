@@ -53,9 +53,9 @@ private:
         DrawInstance instance;
         float distance = 0;
         int queue = 0;
-        int slot = 0;           ///< Its material's place in the renderer's list.
-        int styleRank = 0;      ///< Equal styles have equal ranks.
-        int tier = 0;  ///< What is likely to be hidden goes late, when its hidden pixels cost nothing.
+        int slot = 0;       ///< Its material's place in the renderer's list.
+        int styleRank = 0;  ///< Equal styles have equal ranks.
+        int tier = 0;       ///< What is likely to be hidden goes late, when its hidden pixels cost nothing.
     };
     struct Sighting;
 

@@ -21,7 +21,8 @@ protected:
     {
         game.StartWithGraphics();
         Screen::SetResolution(64, 64, WindowMode::Windowed);
-        camera = game.Add("- {name: Camera, components: {Camera: {background: Color, backgroundColor: [0.6, 0.4, 0.8]}}}");
+        camera =
+            game.Add("- {name: Camera, components: {Camera: {background: Color, backgroundColor: [0.6, 0.4, 0.8]}}}");
     }
 
     /// With everything turned down, so that it changes nothing yet.

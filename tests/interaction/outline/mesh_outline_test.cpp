@@ -26,14 +26,17 @@ TEST_F(Outline, EachModeShowsWhereItShouldOnAHalfHiddenBox)
 - {name: Wall over its right half, mesh: quad, position: [1, 0, 3], scale: 2, material: {shader: unlit}}
 - {name: Camera, components: {Camera: {background: Color}}}
 )");
-    const auto isLine = [](const Bitmap& frame, Vector3 point) { return testing::Matches(IsColor(255, 0, 0))(PixelAt(frame, point)); };
+    const auto isLine = [](const Bitmap& frame, Vector3 point) {
+        return testing::Matches(IsColor(255, 0, 0))(PixelAt(frame, point));
+    };
     // The rim where it is seen and where it is hidden, then the body likewise.
     const auto lineIn = [&](OutlineVisibility mode) {
         outline->SetVisibility(mode);
         game.Step();
         const Bitmap frame = game.Screenshot();
         EXPECT_FALSE(isLine(frame, {-0.5f, 0.8f, 5}));
-        return std::array{isLine(frame, {-0.5f, 0.55f, 5}), isLine(frame, {0.5f, 0.55f, 5}), isLine(frame, {-0.5f, 0, 5}), isLine(frame, {0.5f, 0, 5})};
+        return std::array{isLine(frame, {-0.5f, 0.55f, 5}), isLine(frame, {0.5f, 0.55f, 5}),
+                          isLine(frame, {-0.5f, 0, 5}), isLine(frame, {0.5f, 0, 5})};
     };
     EXPECT_THAT(lineIn(OutlineVisibility::AlwaysOnTop), ElementsAre(true, true, false, false));
     EXPECT_THAT(lineIn(OutlineVisibility::VisibleOnly), ElementsAre(true, false, false, false));
@@ -46,13 +49,15 @@ TEST_F(Outline, EachModeShowsWhereItShouldOnAHalfHiddenBox)
 
 TEST_F(Outline, SmoothsACubesCornersAndIgnoresABakeOfTheWrongSize)
 {
-    game.Add("- {name: Box, mesh: box, components: {MeshOutline: {storeBakedNormals: true, bakedMeshes: [box], bakedNormals: [{normals: [[0, 1, 0]]}]}}}");
+    game.Add("- {name: Box, mesh: box, components: {MeshOutline: {storeBakedNormals: true, bakedMeshes: [box], "
+             "bakedNormals: [{normals: [[0, 1, 0]]}]}}}");
     const Ref<Mesh> box = Resources::Load<Mesh>("box");
     ASSERT_THAT(box->UVs(3), SizeIs(24));
     for (size_t i = 0; i < 24; ++i)
         EXPECT_THAT(box->UVs(3)[i], IsNear(box->Vertices()[i].Normalized(), 1e-6f));
 
-    game.Add("- {name: Quad, mesh: quad, components: {MeshOutline: {storeBakedNormals: true, bakedMeshes: [quad], bakedNormals: [{normals: [&up [0, 1, 0], *up, *up, *up]}]}}}");
+    game.Add("- {name: Quad, mesh: quad, components: {MeshOutline: {storeBakedNormals: true, bakedMeshes: [quad], "
+             "bakedNormals: [{normals: [&up [0, 1, 0], *up, *up, *up]}]}}}");
     EXPECT_THAT(Resources::Load<Mesh>("quad")->UVs(3), testing::Each(Vector3::Up));
 }
 
@@ -80,7 +85,8 @@ TEST_F(Outline, CombinesTheSubMeshesOfEachMeshOnceEvenWhereAnotherMeshLayBefore)
 
 TEST_F(Outline, ComesOffARendererThatWasTintedOrCopiedMeanwhile)
 {
-    const auto outline = game.Add<MeshOutline>("- {name: Box, mesh: box, material: red, components: {MeshOutline: {}}}");
+    const auto outline =
+        game.Add<MeshOutline>("- {name: Box, mesh: box, material: red, components: {MeshOutline: {}}}");
     const auto renderer = outline->GetComponent<Renderer>();
     const Ref<Material> fill = renderer->OwnMaterials().back();
     EXPECT_THAT(Instantiate(outline->gameObject)->GetComponent<Renderer>()->SharedMaterials(), SizeIs(3));

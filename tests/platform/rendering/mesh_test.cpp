@@ -18,8 +18,9 @@ TEST_F(Meshes, BuiltInShapesHaveTheirSizeAndFaceOutwardsAtEveryDetail)
 {
     game.Start();
     const std::pair<const char*, Vector3> shapes[] = {
-        {"box", {1, 1, 1}},  {"rounded_box", {1, 1, 1}}, {"sphere", {1, 1, 1}},   {"capsule", {1, 2, 1}}, {"cylinder", {1, 1, 1}},
-        {"cone", {1, 1, 1}}, {"wedge", {1, 1, 1}},       {"torus", {1, 0.2f, 1}}, {"quad", {1, 1, 0}}};
+        {"box", {1, 1, 1}},     {"rounded_box", {1, 1, 1}}, {"sphere", {1, 1, 1}},
+        {"capsule", {1, 2, 1}}, {"cylinder", {1, 1, 1}},    {"cone", {1, 1, 1}},
+        {"wedge", {1, 1, 1}},   {"torus", {1, 0.2f, 1}},    {"quad", {1, 1, 0}}};
     for (const auto& [name, size] : shapes) {
         SCOPED_TRACE(name);
         const Ref<Mesh> shape = Resources::Load<Mesh>(name);
@@ -88,7 +89,8 @@ TEST_F(Renderers, AreVisibleOnlyInsideTheViewOfACameraThatDrawsTheirLayer)
 
 TEST_F(Cameras, MapBetweenScreenAndWorld)
 {
-    const auto camera = game.Add<Camera>("- {name: Camera, position: [1, 2, 3], rotation: [0, 90, 0], components: {Camera: {fieldOfView: 90}}}");
+    const auto camera = game.Add<Camera>(
+        "- {name: Camera, position: [1, 2, 3], rotation: [0, 90, 0], components: {Camera: {fieldOfView: 90}}}");
     EXPECT_THAT(camera->WorldToScreenPoint({5, 4, 1}), IsNear(Vector3{820, 540, 4}, 0.01f));
     EXPECT_LT(camera->WorldToViewportPoint({-5, 2, 3}).z, 0);
     EXPECT_THAT(camera->ScreenPointToRay({820, 540}).direction, IsNear(Vector3{4, 2, -2}.Normalized(), 1e-5f));
