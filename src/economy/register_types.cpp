@@ -7,10 +7,17 @@
 #include "economy/collection/category_container_map.h"
 #include "economy/collection/collection_display.h"
 #include "economy/collection/item_slot_view.h"
+#include "economy/conveyors/conveyor_ports.h"
 #include "economy/income/payout_console.h"
 #include "economy/income/slot_generator_interactable.h"
 #include "economy/income/slot_income_generator.h"
 #include "economy/items/item_definition.h"
+#include "economy/production/power_grid.h"
+#include "economy/production/recipe_machine.h"
+#include "economy/products/alternating_product_splitter.h"
+#include "economy/products/product_catalog.h"
+#include "economy/products/product_nodes.h"
+#include "economy/products/product_sell_container.h"
 #include "economy/progression/progression_registry.h"
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_pedestal_interactable.h"
@@ -55,6 +62,21 @@ void RegisterEconomyTypes()
     RegisterType<UpgradeDefinition>("UpgradeDefinition");
     RegisterType<UpgradeManager>("UpgradeManager");
     RegisterType<UpgradeScaledTimer>("UpgradeScaledTimer");
+    RegisterType<ProductDefinition>("ProductDefinition");
+    RegisterType<ProductCatalog>("ProductCatalog");
+    RegisterType<ProductHolder>("ProductHolder");
+    RegisterType<ForwardingProductInput>("ForwardingProductInput");
+    RegisterType<ProductQueue>("ProductQueue");
+    RegisterType<IntIdComponent>("IntIdComponent");
+    RegisterType<AlternatingProductSplitter>("AlternatingProductSplitter");
+    RegisterType<ProductSellContainer>("ProductSellContainer");
+    RegisterType<RecipeMachine>("RecipeMachine");
+    RegisterType<PowerGrid>("PowerGrid");
+    RegisterType<PowerGenerator>("PowerGenerator");
+    RegisterType<PowerConsumer>("PowerConsumer");
+    RegisterType<ConveyorPort>("ConveyorPort");
+    RegisterType<ConveyorInputPort, ConveyorPort>("ConveyorInputPort");
+    RegisterType<ConveyorOutputPort, ConveyorPort>("ConveyorOutputPort");
 }
 
 }  // namespace cw

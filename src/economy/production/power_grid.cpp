@@ -1,0 +1,90 @@
+#include "economy/production/power_grid.h"
+
+#include "platform/scene/schema.h"
+#include "platform/ui/text.h"
+
+namespace cw {
+namespace {
+
+void AddToGrid(const Component& contributor, float PowerGrid::*side, float amount)
+{
+    if (const Ref<PowerGrid> grid = PowerGrid::Instance())
+        (*grid).*side += amount;
+    else
+        Log::Error("{} finds no PowerGrid in its scene", contributor.DebugName());
+}
+
+}  // namespace
+
+void PowerGrid::Describe(Schema<PowerGrid>& schema)
+{
+    // Ahead of the consumers, so that they all switch in the same frame.
+    schema.ExecutionOrder(-1);
+    schema.Field("supply", &PowerGrid::supply);
+    schema.Field("demand", &PowerGrid::demand);
+}
+
+void PowerGenerator::Describe(Schema<PowerGenerator>& schema)
+{
+    schema.Field("stateObjects", &PowerGenerator::stateObjects);
+    schema.Field("swapInterval", &PowerGenerator::swapInterval);
+    schema.Field("output", &PowerGenerator::output);
+    schema.Field("spinPart", &PowerGenerator::spinPart);
+    schema.Field("spinSpeed", &PowerGenerator::spinSpeed);
+    schema.Field("spinAxis", &PowerGenerator::spinAxis);
+}
+
+void PowerGenerator::Start()
+{
+    AddToGrid(*this, &PowerGrid::supply, output);
+    SwapState();
+}
+
+void PowerGenerator::Update()
+{
+    if (spinPart)
+        spinPart->SetLocalRotation(spinPart->LocalRotation() *
+                                   Quaternion::AngleAxis(spinSpeed * Time::DeltaTime(), spinAxis));
+    swapTimer += Time::DeltaTime();
+    if (swapTimer >= swapInterval)
+        SwapState();
+}
+
+void PowerGenerator::SwapState()
+{
+    swapTimer = 0;
+    if (stateObjects.size() < 2)
+        return;
+    SetActive(stateObjects[stateIndex], false);
+    stateIndex = 1 - stateIndex;
+    SetActive(stateObjects[stateIndex], true);
+}
+
+void PowerConsumer::Describe(Schema<PowerConsumer>& schema)
+{
+    schema.Field("poweredBehaviours", &PowerConsumer::poweredBehaviours);
+    schema.Field("consumption", &PowerConsumer::consumption);
+    schema.Field("unpoweredObject", &PowerConsumer::unpoweredObject);
+    schema.Field("poweredObject", &PowerConsumer::poweredObject);
+    schema.Field("consumptionText", &PowerConsumer::consumptionText);
+}
+
+void PowerConsumer::Start()
+{
+    AddToGrid(*this, &PowerGrid::demand, consumption);
+    if (consumptionText)
+        consumptionText->text = Format("{} kW", consumption);
+}
+
+void PowerConsumer::Update()
+{
+    const Ref<PowerGrid> grid = PowerGrid::Instance();
+    const bool powered = grid && grid->powered;
+    SetActive(poweredObject, powered);
+    SetActive(unpoweredObject, !powered);
+    for (const Ref<Behaviour>& behaviour : poweredBehaviours)
+        if (behaviour)
+            behaviour->SetEnabled(powered);
+}
+
+}  // namespace cw

@@ -1,0 +1,124 @@
+#include "economy/production/recipe_machine.h"
+
+#include "economy/conveyors/conveyor_ports.h"
+#include "economy/products/product_catalog.h"
+#include "economy/products/product_nodes.h"
+#include "platform/scene/schema.h"
+
+namespace cw {
+
+void RecipeMachine::Describe(Schema<RecipeMachine>& schema)
+{
+    schema.Field("recipes", &RecipeMachine::recipes);
+    schema.Field("onCraftStarted", &RecipeMachine::onCraftStarted);
+    schema.Field("onCraftFinished", &RecipeMachine::onCraftFinished);
+    schema.Field("onMismatch", &RecipeMachine::onMismatch);
+    schema.Field("onMismatchCleared", &RecipeMachine::onMismatchCleared);
+    schema.Field("maxPerProduct", &RecipeMachine::maxPerProduct);
+    schema.Field("outputCapacity", &RecipeMachine::outputCapacity);
+    schema.Action("Recheck", &RecipeMachine::Recheck);
+}
+
+bool RecipeMachine::TryInsertProduct(int id)
+{
+    const auto held = std::ranges::find(inputs, id, [](const ProductStack& stack) { return stack.product->id; });
+    const bool isHeld = held != inputs.end();
+    if (isHeld && held->count >= maxPerProduct)
+        return false;
+    const auto grown = isHeld ? ProductStack{held->product, held->count + 1} : ProductStack{ProductCatalog::Find(id)};
+    if (!grown.product)
+        return false;
+
+    const bool fits = WouldFit(grown);
+    if (fits && isHeld)
+        *held = grown;
+    else if (fits)
+        inputs.push_back(grown);
+    SetMismatch(!fits);
+    return fits;
+}
+
+int RecipeMachine::TakeProduct()
+{
+    return TakeOldestProduct(outputs);
+}
+
+bool RecipeMachine::InputsFit() const
+{
+    return inputs.empty() ||
+           std::ranges::any_of(recipes, [&](const ProductRecipe& recipe) { return recipe.CoversAll(inputs); });
+}
+
+void RecipeMachine::Recheck()
+{
+    if (InputsFit())
+        SetMismatch(false);
+}
+
+void RecipeMachine::Awake()
+{
+    for (const Ref<ConveyorInputPort>& port : GetComponentsInChildren<ConveyorInputPort>(Include::Inactive))
+        port->linkChanged.AddListener(this, &RecipeMachine::Recheck);
+}
+
+void RecipeMachine::Update()
+{
+    if (std::ssize(outputs) >= outputCapacity)
+        return;
+    if (!currentRecipe) {
+        currentRecipe = FindReadyRecipe();
+        if (!currentRecipe)
+            return;
+        timer = recipes[*currentRecipe].duration;
+        onCraftStarted.Invoke();
+    }
+    timer -= Time::DeltaTime();
+    if (timer > 0)
+        return;
+
+    const ProductRecipe& recipe = recipes.at(*std::exchange(currentRecipe, std::nullopt));
+    Consume(recipe.ingredients);
+    Produce(recipe.results);
+    onCraftFinished.Invoke();
+}
+
+bool RecipeMachine::WouldFit(const ProductStack& grown) const
+{
+    return std::ranges::any_of(
+        recipes, [&](const ProductRecipe& recipe) { return recipe.Covers(grown) && recipe.CoversAll(inputs); });
+}
+
+void RecipeMachine::SetMismatch(bool value)
+{
+    if (std::exchange(mismatch, value) != value)
+        (value ? onMismatch : onMismatchCleared).Invoke();
+}
+
+std::optional<std::size_t> RecipeMachine::FindReadyRecipe() const
+{
+    for (std::size_t index = 0; index < recipes.size(); ++index)
+        if (recipes[index].CanBeMadeFrom(inputs))
+            return index;
+    return std::nullopt;
+}
+
+void RecipeMachine::Consume(const std::vector<ProductStack>& ingredients)
+{
+    for (const ProductStack& ingredient : ingredients) {
+        const auto held = std::ranges::find(inputs, ingredient.product, &ProductStack::product);
+        if (held == inputs.end())
+            continue;
+        held->count -= ingredient.count;
+        if (held->count <= 0)
+            inputs.erase(held);
+    }
+}
+
+void RecipeMachine::Produce(const std::vector<ProductStack>& results)
+{
+    for (const ProductStack& result : results)
+        for (int unit = 0; unit < result.count; ++unit)
+            outputs.push_back(result.product->id);
+}
+
+}  // namespace cw
