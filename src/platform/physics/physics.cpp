@@ -96,7 +96,7 @@ void ForEachOverlap(const geometry::Shape& probe, QueryFilter filter, auto found
     if (!IsFinite(region))
         return;
     const BroadPhase& colliders = PhysicsWorld::Get().Colliders();
-    colliders.ForEachIn(region, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {
+    colliders.ForEachNear(region, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {
         return !filter.layers.Contains(proxy.layer) || !geometry::Overlap(probe, proxy.shape) || found(proxy.collider);
     });
 }

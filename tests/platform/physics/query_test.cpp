@@ -119,19 +119,22 @@ TEST_F(PhysicsQuery, LosesNobodyInAMovingCrowd)
     std::vector<Ref<Collider>> crowd;
     for (int i = 0; i < 300; ++i)
         crowd.push_back(game.Add<Collider>(
-            Format("- {{name: Ball, position: [{}, 0, {}], sphereCollider: {{}}}}", i % 20, i / 20)));
+            Format("- {{name: Ball, position: [{}, 0, {}], sphereCollider: {{}}}}", i % 20 * (i % 20) / 20, i / 20)));
 
     std::vector<Ref<Collider>> found(crowd.size());
     for (int round = 0; round < 40; ++round) {
         const Vector3 centre{Random::Range(0.0f, 20.0f), 0, Random::Range(0.0f, 15.0f)};
+        // Large searches, and small ones in thin and thick parts of the crowd, each take their own way.
+        const float radius = round % 2 ? 4 : 1.4f;
+        Physics::CheckSphere(centre, radius);
         std::vector<Ref<Collider>> expected;
         for (const Ref<Collider>& ball : crowd) {
             ball->transform->SetPosition(ball->transform->Position() + Random::InsideUnitSphere() * 0.4f);
             ball->SetEnabled(Random::Value() < 0.95f);
-            if (ball->Enabled() && Vector3::Distance(ball->transform->Position(), centre) < 4.5f)
+            if (ball->Enabled() && Vector3::Distance(ball->transform->Position(), centre) < radius + 0.5f)
                 expected.push_back(ball);
         }
-        const int count = Physics::OverlapSphereNonAlloc(centre, 4, found);
+        const int count = Physics::OverlapSphereNonAlloc(centre, radius, found);
         ASSERT_TRUE(std::ranges::equal(std::span(found).first(count), expected));
         game.Step();
     }

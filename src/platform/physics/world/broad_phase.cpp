@@ -10,6 +10,10 @@ constexpr double slack = 0.25;  ///< Metres.
 constexpr double movesAhead = 24;
 constexpr double maxLead = 1.5;  ///< Metres.
 
+// Metres.
+constexpr double neighbourhoodMargin = 0.7;
+constexpr double largestSmallSearch = 5;
+
 constexpr int minAdditionsToRebalance = 32;
 
 int IndexOf(BroadPhase::Trees tree)
@@ -35,6 +39,7 @@ btDbvtVolume VolumeOf(const geometry::Aabb& bounds)
 
 void BroadPhase::Place(ColliderProxy& proxy, const geometry::Aabb& before)
 {
+    recent.region.reset();
     const int index = IndexOf(TreeFor(proxy));
     if (index != proxy.tree || !proxy.HasShape())
         Remove(proxy);
@@ -58,6 +63,7 @@ void BroadPhase::Place(ColliderProxy& proxy, const geometry::Aabb& before)
 
 void BroadPhase::Remove(ColliderProxy& proxy)
 {
+    recent.region.reset();
     if (proxy.leaf)
         trees[proxy.tree].nodes.remove(std::exchange(proxy.leaf, nullptr));
 }
@@ -72,6 +78,24 @@ void BroadPhase::Rebalance()
             tree.additions = 0;
         }
     }
+}
+
+bool BroadPhase::Recall(const geometry::Aabb& region) const
+{
+    if (recent.region && VolumeOf(*recent.region).Contain(VolumeOf(region)))
+        return !recent.overflowed;
+    if (region.min.distance2(region.max) > largestSmallSearch * largestSmallSearch)
+        return false;
+    recent.region = region.Grown(neighbourhoodMargin);
+    recent.count = 0;
+    recent.overflowed = false;
+    ForEachIn(*recent.region, All, [&](ColliderProxy& proxy) {
+        recent.overflowed = recent.count == recent.proxies.size();
+        if (!recent.overflowed)
+            recent.proxies[recent.count++] = &proxy;
+        return !recent.overflowed;
+    });
+    return !recent.overflowed;
 }
 
 bool BroadPhase::HasTriggers() const

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace cw {
 
@@ -46,12 +47,25 @@ public:
             visit);
     }
 
+    /// The same, in the same order, but faster for a run of small searches around one spot, such as a character's step.
+    /// `visit` must not start another search.
+    template <class Visit>
+    void ForEachNear(const geometry::Aabb& region, Trees which, Visit visit) const
+    {
+        if (!Recall(region))
+            return ForEachIn(region, which, visit);
+        for (ColliderProxy* proxy : std::span(recent.proxies).first(recent.count)) {
+            if ((which & 1u << proxy->tree) && region.Touches(proxy->bounds) && !visit(*proxy))
+                return;
+        }
+    }
+
     /// The same for a region that moves along `path`, which `visit` may shorten.
     template <class Visit>
     void ForEachAlong(const geometry::Aabb& region, const geometry::Path& path, Trees which, Visit visit) const
     {
         if (path.length < shortPath)
-            return ForEachIn(region.Swept(path.direction * path.length), which, visit);
+            return ForEachNear(region.Swept(path.direction * path.length), which, visit);
         const Corridor corridor(region, path);
         Search(
             which, [&](const btVector3& min, const btVector3& max) { return corridor.Touches(min, max); }, visit);
@@ -65,6 +79,14 @@ private:
         btDbvt nodes;
         LayerMask layers;   ///< Of every collider that it has ever held.
         int additions = 0;  ///< Since it was last balanced.
+    };
+
+    /// Everything around the last small search.
+    struct Neighbourhood {
+        std::optional<geometry::Aabb> region;
+        std::array<ColliderProxy*, 48> proxies;
+        std::size_t count = 0;
+        bool overflowed = false;
     };
 
     class Corridor {
@@ -87,6 +109,9 @@ private:
         const geometry::Path& path;
         btVector3 slowness;  ///< Metres of path for each metre along an axis.
     };
+
+    /// Makes `recent` cover the region; false when the region is too large or too crowded for that.
+    bool Recall(const geometry::Aabb& region) const;
 
     template <class Test, class Visit>
     void Search(Trees which, const Test& touches, Visit& visit) const
@@ -112,6 +137,7 @@ private:
     }
 
     std::array<Tree, 4> trees;
+    mutable Neighbourhood recent;
 };
 
 }  // namespace cw
