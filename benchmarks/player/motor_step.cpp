@@ -68,7 +68,8 @@ void MotorStep(benchmark::State& state)
     state.counters["perCharacter"] = {static_cast<double>(walkers.size()),
                                       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
-BENCHMARK(MotorStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Both crowds walk the same two laps, so that their figures can be compared.
+BENCHMARK(MotorStep)->Arg(100)->Arg(1000)->Iterations(720)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cw

@@ -261,12 +261,14 @@ private:
     int overlapCount = 0;
     int bodyHitCount = 0;
     std::vector<Ref<Rigidbody>> pushedBodies;
-    // Scratch for queries. EvaluateSurface overwrites all three, so copy a hit before calling it.
-    std::array<Ref<Collider>, BufferSize> probedColliders;
-    std::array<RaycastHit, BufferSize> sweepHits;
-    std::array<RaycastHit, BufferSize> supportHits;
     std::array<OverlapContact, BufferSize> overlapContacts;
     std::array<BodyHitRecord, BufferSize> bodyHits;
+
+    // Scratch for queries, shared so that it stays in the cache through a crowd: motors step one at a time.
+    // EvaluateSurface overwrites all three, so copy a hit before calling it.
+    static inline std::array<Ref<Collider>, BufferSize> probedColliders;
+    static inline std::array<RaycastHit, BufferSize> sweepHits;
+    static inline std::array<RaycastHit, BufferSize> supportHits;
 };
 
 }  // namespace cw
