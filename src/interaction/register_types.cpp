@@ -9,13 +9,22 @@
 #include "interaction/interactables/carry/limited_use_carry_interactable.h"
 #include "interaction/interactables/carry/switchable_carry_interactable.h"
 #include "interaction/interactables/carry/two_stage_carry_interactable.h"
+#include "interaction/interactables/event_station_interactable.h"
 #include "interaction/interactables/interactable.h"
+#include "interaction/interactables/machines/carrier_exchange_station.h"
+#include "interaction/interactables/machines/carrier_load_interactable.h"
+#include "interaction/interactables/machines/collector_pickup.h"
+#include "interaction/interactables/machines/drone_dock_interactable.h"
+#include "interaction/interactables/machines/loadable_station_interactable.h"
+#include "interaction/interactables/machines/producer_collect_interactable.h"
+#include "interaction/interactables/machines/stack_interactable.h"
 #include "interaction/interactables/simple_interactables.h"
 #include "interaction/interactables/station_interactable.h"
 #include "interaction/interactables/task_item_interactable.h"
 #include "interaction/outline/mesh_outline.h"
 #include "interaction/tools/click_hit_tool.h"
 #include "interaction/tools/held_object_dropper.h"
+#include "interaction/tools/look_highlighter.h"
 #include "interaction/tools/movement_lock_relay.h"
 #include "platform/scene/register_type.h"
 
@@ -47,6 +56,16 @@ void RegisterInteractionTypes()
     RegisterType<MovementLockRelay>("MovementLockRelay");
     RegisterType<XpRewardPopup>("XpRewardPopup");
     RegisterType<MeshOutline>("MeshOutline");
+    RegisterType<CarrierLoadInteractable, CarryInteractable>("CarrierLoadInteractable");
+    RegisterType<StackInteractable, CarryInteractable>("StackInteractable");
+    RegisterType<CollectorPickupInteractable, Interactable>("CollectorPickupInteractable");
+    RegisterType<DroneDockInteractable, Interactable>("DroneDockInteractable");
+    RegisterType<LoadableStationInteractable, Interactable>("LoadableStationInteractable");
+    RegisterType<ProducerCollectInteractable, Interactable>("ProducerCollectInteractable");
+    RegisterType<CollectorPickupStation, StationInteractable>("CollectorPickupStation");
+    RegisterType<CarrierExchangeStation, StationInteractable>("CarrierExchangeStation");
+    RegisterType<EventStationInteractable, StationInteractable>("EventStationInteractable");
+    RegisterType<LookHighlighter>("LookHighlighter");
 }
 
 }  // namespace cw

@@ -7,6 +7,14 @@
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
 #include "world/daynight/night_emission_switcher.h"
+#include "world/machines/auto_turret.h"
+#include "world/machines/carrier_follower.h"
+#include "world/machines/collector_drone.h"
+#include "world/machines/creature_catcher.h"
+#include "world/machines/creature_thief.h"
+#include "world/machines/item_stack_producer.h"
+#include "world/machines/loadable_station.h"
+#include "world/machines/timed_producer.h"
 #include "world/navigation/nav_mesh_bake_helper.h"
 #include "world/navigation/nav_mesh_rebaker.h"
 #include "world/props/lifetime.h"
@@ -28,6 +36,14 @@ void RegisterWorldTypes()
     RegisterType<SceneServiceLocator>("SceneServiceLocator");
     RegisterType<CreatureSpawner>("CreatureSpawner");
     RegisterType<WanderingCreature>("WanderingCreature");
+    RegisterType<AutoTurret>("AutoTurret");
+    RegisterType<CarrierFollower>("CarrierFollower");
+    RegisterType<CollectorDrone>("CollectorDrone");
+    RegisterType<CreatureCatcher>("CreatureCatcher");
+    RegisterType<CreatureThief>("CreatureThief");
+    RegisterType<ItemStackProducer>("ItemStackProducer");
+    RegisterType<LoadableStation>("LoadableStation");
+    RegisterType<TimedProducer>("TimedProducer");
 }
 
 }  // namespace cw

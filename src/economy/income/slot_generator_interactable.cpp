@@ -2,7 +2,6 @@
 
 #include "core/input/key_bindings.h"
 #include "economy/income/slot_income_generator.h"
-#include "interaction/controller/hands.h"
 #include "interaction/interactables/key_label.h"
 #include "platform/scene/schema.h"
 
@@ -30,7 +29,7 @@ void SlotGeneratorInteractable::Describe(Schema<SlotGeneratorInteractable>& sche
     schema.Action("Withdraw", &Self::Withdraw);
 }
 
-int SlotGeneratorInteractable::SlotCount() const
+int SlotGeneratorInteractable::Count() const
 {
     return generator ? generator->Count() : 0;
 }
@@ -50,58 +49,49 @@ int SlotGeneratorInteractable::Income() const
     return generator ? generator->Income() : 0;
 }
 
-std::string SlotGeneratorInteractable::GetCustomPrompt()
+void SlotGeneratorInteractable::Awake()
 {
-    if (!generator)
-        return "Out of order";
-    const std::string earnings = showIncome && !IsEmpty() ? Format("  ·  +{} every 10 s", Income()) : "";
-    // The state goes on a line above, so that the key label ends up beside the action it belongs to.
-    return Format("{}/{} running{}\n{}", SlotCount(), MaxSlots(), earnings, ActionPrompt());
+    FindMachine(generator);
 }
 
-bool SlotGeneratorInteractable::TryDeposit()
+std::string SlotGeneratorInteractable::HolderPrompt() const
 {
-    if (!generator || !IsCarrying() || IsFull())
-        return false;
-    const bool wasEmpty = IsEmpty();
-    PutDownIfCarrying();
+    const std::string running = Format("{}/{} running", Count(), Capacity());
+    const bool earns = showIncome && !IsEmpty();
+    return Format("{}\n{}", earns ? Join(running, Format("+{} every 10 s", Income())) : running, ActionPrompt());
+}
+
+bool SlotGeneratorInteractable::WantsWithdrawal() const
+{
+    return allowWithdraw && KeyBindings::Instance()->GetKeyDown(withdrawAction);
+}
+
+void SlotGeneratorInteractable::AddOne()
+{
     generator->AddSlot();
+}
+
+void SlotGeneratorInteractable::RemoveOne()
+{
+    generator->RemoveSlot();
+}
+
+void SlotGeneratorInteractable::AfterDeposit()
+{
     onDeposited.Invoke();
-    if (wasEmpty)
+    if (Count() == 1)
         onFirstSlot.Invoke();
     if (IsFull())
         onFull.Invoke();
-    CarryInteractable::Interact();
-    return true;
 }
 
-bool SlotGeneratorInteractable::Withdraw()
+void SlotGeneratorInteractable::AfterWithdrawal()
 {
-    if (IsEmpty() || !Hands::CanTake())
-        return false;
-    generator->RemoveSlot();
-    TakeIntoHands();
     onWithdrawn.Invoke();
     if (IsEmpty()) {
         onEmpty.Invoke();
         onLastRemoved.Invoke();
     }
-    return true;
-}
-
-void SlotGeneratorInteractable::Awake()
-{
-    if (!generator)
-        generator = GetComponent<SlotIncomeGenerator>();
-    if (!generator)
-        Log::Error("{} has no generator", DebugName());
-}
-
-void SlotGeneratorInteractable::Update()
-{
-    if (allowWithdraw && IsHovered() && !Hands::ChangedThisFrame() &&
-        KeyBindings::Instance()->GetKeyDown(withdrawAction))
-        Withdraw();
 }
 
 std::string SlotGeneratorInteractable::ActionPrompt() const
@@ -110,12 +100,12 @@ std::string SlotGeneratorInteractable::ActionPrompt() const
         return KeyLabel::Hint(withdrawPrompt, KeyBindings::Instance()->GetKeyCode(withdrawAction));
     };
     if (IsFull())
-        return allowWithdraw && !IsCarrying() ? Format("{}  ·  {}", withdraw(), fullPrompt) : fullPrompt;
+        return allowWithdraw && !IsCarrying() ? Join(withdraw(), fullPrompt) : fullPrompt;
     if (IsCarrying())
         return KeyLabel::AppendAction(depositPrompt, actionName);
     if (IsEmpty())
-        return Format("{}  ·  {}", emptyPrompt, statusPrompt);
-    return allowWithdraw ? Format("{}  ·  {}", withdraw(), statusPrompt) : statusPrompt;
+        return Join(emptyPrompt, statusPrompt);
+    return allowWithdraw ? Join(withdraw(), statusPrompt) : statusPrompt;
 }
 
 }  // namespace cw

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "interaction/interactables/carry/carry_interactable.h"
+#include "interaction/interactables/carry/holder_interactable.h"
 
 namespace cw {
 
 class SlotIncomeGenerator;
 
 /// The front of the critter wheel: the interact key puts a carried critter in, and another key takes one out.
-class SlotGeneratorInteractable : public CarryInteractable {
+class SlotGeneratorInteractable : public HolderInteractable {
 public:
-    Ref<SlotIncomeGenerator> generator;  ///< The one on the same object, when not set.
+    Ref<SlotIncomeGenerator> generator;  ///< Found when not set.
     std::string depositPrompt = "Put the critter in the wheel";
     std::string withdrawPrompt = "Take one out";
     std::string statusPrompt = DefaultFreePrompt;
@@ -27,21 +27,23 @@ public:
 
     static void Describe(Schema<SlotGeneratorInteractable>& schema);
 
-    int SlotCount() const;
+    int Count() const override;
+    int Capacity() const override { return MaxSlots(); }
+    int SlotCount() const { return Count(); }
     static int MaxSlots();
-    bool IsFull() const { return SlotCount() >= MaxSlots(); }
-    bool IsEmpty() const { return SlotCount() <= 0; }
     bool IsActive() const;
     int Income() const;
-
-    std::string GetCustomPrompt() override;
-    bool Interact() override { return TryDeposit(); }
-    bool TryDeposit();
-    bool Withdraw();
+    bool Withdraw() { return TryWithdraw(); }
 
 private:
     void Awake() override;
-    void Update() override;
+    bool HasHolder() const override { return static_cast<bool>(generator); }
+    std::string HolderPrompt() const override;
+    bool WantsWithdrawal() const override;
+    void AddOne() override;
+    void RemoveOne() override;
+    void AfterDeposit() override;
+    void AfterWithdrawal() override;
     std::string ActionPrompt() const;
 };
 

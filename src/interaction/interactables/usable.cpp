@@ -1,5 +1,6 @@
 #include "interaction/interactables/usable.h"
 
+#include "core/save/saveable_entity.h"
 #include "interaction/interactables/key_label.h"
 #include "platform/math/random.h"
 #include "platform/scene/schema.h"
@@ -80,6 +81,8 @@ void Usable::LoadStateOrDefault()
 
 std::string Usable::GetSaveKey() const
 {
+    if (const auto machine = GetComponentInParent<SaveableEntity>(Include::Inactive))
+        return Format("{}.{}.{}.on", saveKeyPrefix, machine->Id(), id);
     return Format("{}.{}.on", saveKeyPrefix, id);
 }
 
@@ -99,6 +102,8 @@ void Usable::OnEnable()
 
 void Usable::Start()
 {
+    if (stateEnabled)
+        LoadState();
     ApplyState();
 }
 

@@ -33,7 +33,7 @@ public:
     virtual std::string GetPrompt() = 0;
     virtual void OnRepeatTick() = 0;
 
-    /// Stores nothing: that is SaveState's job.
+    /// Stores nothing: that is SaveState's job. What was stored comes back at Start.
     void SetState(bool on);
     /// Makes the linked object and the tick follow `isOn`.
     void ApplyState();
@@ -41,6 +41,7 @@ public:
     void LoadState();
     /// As LoadState, and with nothing stored an authored "on" is applied again.
     void LoadStateOrDefault();
+    /// On a placed machine it includes that machine's id, so that each copy of a prefab has a state of its own.
     std::string GetSaveKey() const;
 
 protected:
@@ -52,6 +53,16 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+
+    /// Fills in a reference that content left empty, from this object or one above it. Logs an error when it cannot.
+    template <class T>
+    void FindMachine(Ref<T>& machine) const
+    {
+        if (!machine)
+            machine = GetComponentInParent<T>();
+        if (!machine)
+            Log::Error("{} finds no machine to work", DebugName());
+    }
 
 private:
     void SyncRepeatRoutine();
