@@ -2,6 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <algorithm>
 #include <variant>
 
 /// The narrow phase. Everything here is in double precision and without margins, because the character motor needs
@@ -21,8 +22,11 @@ struct Aabb {
 
     bool Touches(const Aabb& other) const
     {
-        return min.x() <= other.max.x() && max.x() >= other.min.x() && min.z() <= other.max.z() &&
-               max.z() >= other.min.z() && min.y() <= other.max.y() && max.y() >= other.min.y();
+        // One comparison instead of six: in a tree search each of those would be a branch that cannot be predicted.
+        const btVector3 ahead = min - other.max;
+        const btVector3 behind = other.min - max;
+        const auto gap = [&](int axis) { return std::max(ahead[axis], behind[axis]); };
+        return std::max(std::max(gap(0), gap(1)), gap(2)) <= 0;
     }
 };
 
