@@ -63,6 +63,7 @@ Ref<GameObject> Nearest()
 
 void YardPlayer::Start(const YardProgress& progress)
 {
+    game.options.headless = true;
     game.Start();
     std::vector<std::string> unlockKeys;
     for (const std::string& name : progress.unlocked)
@@ -82,7 +83,8 @@ void YardPlayer::Start(const YardProgress& progress)
 
 void YardPlayer::Restart()
 {
-    game.Restart(Scene);
+    game.Quit();
+    game.options.headless ? game.Start(Scene) : game.StartWithGraphics(Scene);
     game.Run(SettlingTime);
 }
 

@@ -1,0 +1,63 @@
+#include "platform/rendering/light.h"
+#include "playthroughs/yard.h"
+#include "world/creatures/damageable.h"
+#include "world/creatures/wandering_creature.h"
+#include "world/creatures/world_registry.h"
+#include "world/daynight/day_night_cycle.h"
+
+namespace cw {
+namespace {
+
+int CrittersThat(bool (WanderingCreature::*does)() const)
+{
+    const auto& critters = WorldRegistry::Instance()->Creatures;
+    return static_cast<int>(std::ranges::count_if(critters, [&](const auto& each) { return each && (*each.*does)(); }));
+}
+
+bool LampsAreLit()
+{
+    return GameObject::Find("Lamps/Lamp/Light") != nullptr;
+}
+
+TEST_F(Playthrough, DuskBringsCrittersToBiteTheWheelsAndDawnSendsThemRunning)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"wheel", "wheel", "wheel", "wheel"}});
+    for (const float x : {-9.0f, -3.0f, 3.0f, 9.0f})
+        yard.Place("wheel", {x, 0, -6});
+    const auto totalHealth = [] {
+        float total = 0;
+        for (const Ref<Damageable>& each : FindObjectsOfType<Damageable>())
+            total += each->Health;
+        return total;
+    };
+    const float unharmed = totalHealth();
+
+    ASSERT_TRUE(game.RunUntil([&] { return GameObject::Find("Night warning") != nullptr; }, 300, 0.1f));
+    EXPECT_TRUE(yard.Sees("Night falls in a minute"));
+    EXPECT_FALSE(DayNightCycle::IsNightNow());
+    EXPECT_FALSE(LampsAreLit());
+    EXPECT_EQ(totalHealth(), unharmed);
+
+    yard.FallNight();
+    EXPECT_TRUE(LampsAreLit());
+    yard.Restart();
+    EXPECT_TRUE(LampsAreLit());
+    ASSERT_TRUE(game.RunUntil([] { return CrittersThat(&WanderingCreature::IsEating) >= 3; }, 40, 0.05f));
+    game.Run(1);
+    EXPECT_LT(totalHealth(), unharmed);
+
+    yard.AwaitDawn();
+    EXPECT_FALSE(LampsAreLit());
+    EXPECT_EQ(CrittersThat(&WanderingCreature::IsEating), 0);
+    EXPECT_GE(CrittersThat(&WanderingCreature::IsRunning), 10);
+
+    const auto left = FindObjectsOfType<Damageable>();
+    ASSERT_FALSE(left.empty());
+    yard.Demolish(left[0]->gameObject);
+    yard.Restart();
+    EXPECT_EQ(FindObjectsOfType<Damageable>().size(), left.size() - 1);
+}
+
+}  // namespace
+}  // namespace cw
