@@ -134,6 +134,8 @@ void CapsuleCharacterMotor::LeaveAllOverlaps()
         }
         RecordOverlap(way, overlap->collider);
     }
+    // The passes ran out, so it may be squeezed. Better to be left in a crate than shoved into the wall behind.
+    LeaveStaticOverlaps();
 }
 
 void CapsuleCharacterMotor::RecordBodyHit(const BodyHitRecord& hit)

@@ -133,8 +133,13 @@ std::optional<RaycastHit> CapsuleCharacterMotor::FindNextHit(const Sweep& sweep)
     if (CheckMoveStartOverlaps)
         if (const std::optional<RaycastHit> overlap = FindStartOverlap(sweep))
             return overlap;
-    const MotorCast cast =
-        SweepCapsuleSolid(sweep.position, simRotation, sweep.direction, sweep.remaining + CollisionOffset, sweepHits);
+
+    // Glancing hits can wear the gap down to nothing. A wall that is exactly touched is neither overlapped nor ahead,
+    // and the capsule would go straight through it, so the cast takes a run-up.
+    constexpr float runUp = CollisionOffset / 2;
+    MotorCast cast = SweepCapsuleSolid(sweep.position - sweep.direction * runUp, simRotation, sweep.direction,
+                                       runUp + sweep.remaining + CollisionOffset, sweepHits);
+    cast.closest.distance -= runUp;
     return cast ? std::optional(cast.closest) : std::nullopt;
 }
 

@@ -151,6 +151,15 @@ TEST_F(Motor, LeavesAWallThatItWasPutInAndReportsIt)
     EXPECT_EQ(puppet->overlapContacts, 1);
 }
 
+TEST_F(Motor, IsStoppedByAWallThatItExactlyTouches)
+{
+    AddBox({1, 0, 0}, {1, 20, 20});
+    AddMotor({});
+    puppet->wanted = Vector3{50, 0, 5};
+    FixedSteps();
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{0, 0, 0.1f}, 0.011f));
+}
+
 TEST_F(Motor, KeepsQueuedMovesWithinWallsAndItsPlane)
 {
     AddBox({3, 0, 0}, {1, 20, 20});

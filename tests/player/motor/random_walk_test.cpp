@@ -3,6 +3,7 @@
 #include "player/controller/player_character_controller.h"
 #include "player/controller/player_input_driver.h"
 #include "player/motor/capsule_character_motor.h"
+#include "player/motor/motor_simulation_scheduler.h"
 #include "support/game_test.h"
 
 namespace cw {
@@ -10,14 +11,19 @@ namespace {
 
 using MotorRandomWalk = GameTest;
 
-/// How deep the capsule is in anything but a loose body, which may tumble into it and is pushed off again.
+/// A loose body may tumble into the capsule between steps, and is pushed off again.
+bool IsLoose(const Collider& collider)
+{
+    return collider.AttachedRigidbody() && !collider.AttachedRigidbody()->IsKinematic();
+}
+
 float DeepestPenetration(const CapsuleCharacterMotor& motor)
 {
     std::array<Ref<Collider>, 16> touching;
     const int count = motor.CollectSolidOverlaps(motor.SimPosition(), motor.SimRotation(), touching);
     float deepest = 0;
     for (const Ref<Collider>& other : std::span(touching).first(count)) {
-        if (CapsuleCharacterMotor::GetMovingBody(*other))
+        if (IsLoose(*other))
             continue;
         if (const auto way =
                 Physics::ComputePenetration(*motor.Capsule, motor.SimPosition(), motor.SimRotation(), *other,
@@ -36,7 +42,7 @@ bool PassedThroughAWall(const CapsuleCharacterMotor& motor, Vector3 from)
         std::array<RaycastHit, 16> hits;
         const Vector3 start = from + motor.CapsuleCentreLocal() + offset;
         const MotorCast cast = motor.RaycastSolid(start, way.Normalized(), way.Magnitude(), hits);
-        return cast && !CapsuleCharacterMotor::GetMovingBody(*cast.closest.collider);
+        return cast && !IsLoose(*cast.closest.collider);
     });
 }
 
@@ -44,6 +50,8 @@ TEST_F(MotorRandomWalk, NeverEndsInsideTheCourseOrBeyondItsWalls)
 {
     game.Start(3);
     game.Step();
+    // So that platforms stand where the motor saw them.
+    MotorSimulationScheduler::Settings().Interpolate = false;
     FindObjectOfType<PlayerInputDriver>()->SetEnabled(false);
     const Ref<PlayerCharacterController> character = PlayerCharacterController::Instance();
     const Ref<CapsuleCharacterMotor> motor = character->CapsuleMotor;
@@ -53,7 +61,7 @@ TEST_F(MotorRandomWalk, NeverEndsInsideTheCourseOrBeyondItsWalls)
     for (int step = 0; step < 100'000; ++step) {
         if (step % 20 == 0)
             velocity = Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0) * Vector3::Forward *
-                       (50 * Random::Value() * Random::Value());
+                       Random::Range(0.0f, 50.0f);
         // Now and then it is dropped somewhere else, so that it gets onto roofs and out of traps.
         if (step % 400 == 0)
             motor->WarpPosition({Random::Range(-23.0f, 23.0f), 8, Random::Range(0.0f, 52.0f)});
