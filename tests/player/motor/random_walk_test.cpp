@@ -60,8 +60,8 @@ TEST_F(MotorRandomWalk, NeverEndsInsideTheCourseOrBeyondItsWalls)
     int stepsAloft = 0;
     for (int step = 0; step < 100'000; ++step) {
         if (step % 20 == 0)
-            velocity = Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0) * Vector3::Forward *
-                       Random::Range(0.0f, 50.0f);
+            velocity =
+                Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0) * Vector3::Forward * Random::Range(0.0f, 50.0f);
         // Now and then it is dropped somewhere else, so that it gets onto roofs and out of traps.
         if (step % 400 == 0)
             motor->WarpPosition({Random::Range(-23.0f, 23.0f), 8, Random::Range(0.0f, 52.0f)});
