@@ -10,6 +10,7 @@
 #include "platform/navigation/install_navigation.h"
 #include "platform/physics/install_physics.h"
 #include "platform/rendering/register_types.h"
+#include "platform/splines/register_types.h"
 #include "platform/ui/register_types.h"
 #include "player/register_types.h"
 #include "world/register_types.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes()
     RegisterRenderingTypes();
     RegisterPhysicsTypes();
     RegisterNavigationTypes();
+    RegisterSplineTypes();
 
     RegisterCoreTypes();
     RegisterPlayerTypes();

@@ -28,6 +28,8 @@
 #include "economy/upgrades/upgrade_manager.h"
 #include "economy/upgrades/upgrade_scaled_timer.h"
 #include "economy/wallet/money_wallet.h"
+#include "economy/conveyors/conveyor_build_tool.h"
+#include "economy/conveyors/conveyor_tool_prompt_switcher.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -77,6 +79,9 @@ void RegisterEconomyTypes()
     RegisterType<ConveyorPort>("ConveyorPort");
     RegisterType<ConveyorInputPort, ConveyorPort>("ConveyorInputPort");
     RegisterType<ConveyorOutputPort, ConveyorPort>("ConveyorOutputPort");
+    RegisterType<SplineConveyor>("SplineConveyor");
+    RegisterType<ConveyorBuildTool>("ConveyorBuildTool");
+    RegisterType<ConveyorToolPromptSwitcher>("ConveyorToolPromptSwitcher");
 }
 
 }  // namespace cw

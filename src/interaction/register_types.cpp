@@ -26,6 +26,7 @@
 #include "interaction/tools/held_object_dropper.h"
 #include "interaction/tools/look_highlighter.h"
 #include "interaction/tools/movement_lock_relay.h"
+#include "interaction/interactables/money_collect_station.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
@@ -66,6 +67,7 @@ void RegisterInteractionTypes()
     RegisterType<CarrierExchangeStation, StationInteractable>("CarrierExchangeStation");
     RegisterType<EventStationInteractable, StationInteractable>("EventStationInteractable");
     RegisterType<LookHighlighter>("LookHighlighter");
+    RegisterType<MoneyCollectStation, StationInteractable>("MoneyCollectStation");
 }
 
 }  // namespace cw

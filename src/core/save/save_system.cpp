@@ -245,10 +245,10 @@ void SaveSystem::Unregister(Ref<ISaveable> saveable)
     saveable->OnUnregistered();
 }
 
-bool SaveSystem::IsRegistered(const std::string& id)
+Ref<ISaveable> SaveSystem::FindRegistered(const std::string& id)
 {
     const auto entry = state->registry.find(id);
-    return entry != state->registry.end() && entry->second.saveable;
+    return entry == state->registry.end() ? nullptr : entry->second.saveable;
 }
 
 std::vector<std::string> SaveSystem::GetRegisteredIds()

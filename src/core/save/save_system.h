@@ -72,7 +72,9 @@ public:
     static void Register(Ref<ISaveable> saveable);
     /// Its record is dropped by the next save, unless it registers again or is only leaving with its scene.
     static void Unregister(Ref<ISaveable> saveable);
-    static bool IsRegistered(const std::string& id);
+    /// Null when no live saveable has that id.
+    static Ref<ISaveable> FindRegistered(const std::string& id);
+    static bool IsRegistered(const std::string& id) { return FindRegistered(id) != nullptr; }
     /// In order of registration.
     static std::vector<std::string> GetRegisteredIds();
     /// From now on unregistering does nothing.

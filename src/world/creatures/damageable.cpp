@@ -3,6 +3,7 @@
 #include "core/save/save_system.h"
 #include "core/save/saveable_component_set.h"
 #include "core/save/saveable_entity.h"
+#include "economy/conveyors/spline_conveyor.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/schema.h"
@@ -77,6 +78,7 @@ void Damageable::Die()
     LeaveRegistry();
     LeaveSaveFile<SaveableEntity>();
     LeaveSaveFile<SaveableComponentSet>();
+    SplineConveyor::CheckAllEndpoints();
     Destroy(destroyRoot ? transform->Root()->gameObject : gameObject, destroyDelay);
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "economy/conveyors/spline_conveyor.h"
+#include "platform/math/color.h"
+
+namespace cw {
+
+class ItemDefinition;
+class Material;
+class SplineExtrude;
+
+enum class ConveyorToolMode { Reset = -1, Idle = 0, HoldingOutput = 1, HoldingInput = 2 };
+
+/// Draws a belt between two machines: a click on a free port of either kind, then one on a free port of the other.
+/// A right click cancels. Finishing and cancelling both put the tool away.
+class ConveyorBuildTool : public Behaviour {
+public:
+    /// Raised every frame while a tool is out.
+    static inline RunStatic<Event<ConveyorToolMode>> ModeChanged;
+
+    Color invalidColour;
+    Color validColour;
+    Ref<GameObject> beltPrefab;
+    Ref<Transform> aim;
+    Ref<ItemDefinition> conveyorItem;  ///< One unit is needed, and spent, for each belt.
+    Event<> onStarted;
+    Event<> onCompleted;
+    Event<> onStopped;  ///< Whenever the preview ends, finished or not.
+
+    static void Describe(Schema<ConveyorBuildTool>& schema);
+    static void RaiseModeReset() { ModeChanged->Invoke(ConveyorToolMode::Reset); }
+
+    bool IsBuilding() const { return isBuilding; }
+    void Cancel();
+    /// Does nothing unless both ends are held and a belt is owned.
+    void Complete();
+
+private:
+    /// The free ports under the crosshair.
+    struct Found {
+        Ref<ConveyorOutputPort> output;
+        Ref<ConveyorInputPort> input;
+    };
+
+    void Update() override;
+    void OnDisable() override;
+    Found FindFreePorts() const;
+    void TryStart(const Found& found);
+    /// True when the free end lies on a port that would finish the belt.
+    bool DragFreeEnd(SplineConveyor::End end, const Ref<ConveyorPort>& target, const ConveyorPort& held);
+    bool HasLostItsHold() const;
+    void DiscardPreview();
+    void ForgetPreview();
+
+    bool isBuilding = false;
+    Ref<SplineExtrude> previewExtrude;
+    Ref<ConveyorOutputPort> heldOutput;
+    Ref<ConveyorInputPort> heldInput;
+    Ref<SplineConveyor> previewConveyor;
+    Ref<Material> previewMaterial;
+    Color savedColour;
+};
+
+}  // namespace cw

@@ -1,0 +1,152 @@
+#include "economy/conveyors/spline_conveyor.h"
+
+#include "core/assets/prefab_pool.h"
+#include "core/save/save_attributes.h"
+#include "economy/conveyors/conveyor_ports.h"
+#include "economy/products/product_catalog.h"
+#include "lattice/deformers/lattice_deformer_base.h"
+#include "lattice/volume/lattice_volume.h"
+#include "platform/scene/schema.h"
+#include "platform/splines/spline_container.h"
+
+namespace cw {
+namespace {
+
+constexpr float CheckInterval = 15;
+
+template <class Port>
+bool IsRemoved(const Ref<Port>& port)
+{
+    return port && port->IsRemoved();
+}
+
+void MoveFacingAhead(Transform& item, Vector3 position)
+{
+    const Vector3 travel = position - item.LocalPosition();
+    item.SetLocalPosition(position);
+    if (travel != Vector3::Zero)
+        item.SetLocalRotation(Quaternion::LookRotation(travel));
+}
+
+}  // namespace
+
+void SplineConveyor::Describe(Schema<SplineConveyor>& schema)
+{
+    schema.Field("speed", &SplineConveyor::speed);
+    schema.Field("spacing", &SplineConveyor::spacing);
+    schema.Field("outputPort", &SplineConveyor::outputPort);
+    schema.Field("inputPort", &SplineConveyor::inputPort);
+    schema.Field("linkRecord", &SplineConveyor::linkRecord, SaveFieldAttribute{}, SaveCallbackAttribute{"BeginRestore"});
+    schema.Action("BeginRestore", &SplineConveyor::BeginRestore);
+    schema.Action("RecalculateSlots", &SplineConveyor::RecalculateSlots);
+    schema.Action("CheckEndpoints", &SplineConveyor::CheckEndpoints);
+    schema.Action("Disconnect", &SplineConveyor::Disconnect);
+    schema.Check([](const SplineConveyor& belt) -> std::string {
+        return belt.spacing > 0 ? "" : "spacing must be above 0";
+    });
+}
+
+void SplineConveyor::RecalculateSlots()
+{
+    const float length = std::max(container->CalculateLength(), VectorEpsilon);
+    slotCount = std::max(1, static_cast<int>(std::ceil(length / spacing)));
+    normalizedSpacing = spacing / length;
+}
+
+void SplineConveyor::AddItemAt(int id, float progress)
+{
+    if (const Ref<Transform> item = ShowProduct(id, progress))
+        items.push_back({id, progress, item});
+}
+
+void SplineConveyor::Awake()
+{
+    deformer = GetComponent<LatticeDeformerBase>();
+    container = GetComponent<SplineContainer>();
+    InvokeRepeating(&SplineConveyor::CheckEndpoints, CheckInterval, CheckInterval);
+}
+
+void SplineConveyor::Update()
+{
+    PullProduct();
+    if (!items.empty())
+        MoveProducts();
+}
+
+void SplineConveyor::PullProduct()
+{
+    if (!receiver || !source) {
+        if (!receiver && inputPort)
+            receiver = inputPort->Receiver();
+        if (!source && outputPort)
+            source = outputPort->Source();
+        return;
+    }
+    const bool hasRoom = std::ssize(items) < slotCount && (items.empty() || items.front().progress > normalizedSpacing);
+    if (!hasRoom || !source->HasProduct() || IsRemoved(outputPort) || IsRemoved(inputPort))
+        return;
+    const int id = source->TakeProduct();
+    if (const Ref<Transform> item = ShowProduct(id, 0))
+        items.insert(items.begin(), {id, 0, item});
+}
+
+void SplineConveyor::MoveProducts()
+{
+    const SplineContainer& path = *container;
+    const float step = speed * Time::DeltaTime() / std::max(path.CalculateLength(), VectorEpsilon);
+    for (std::size_t index = 0; index < items.size();) {
+        ConveyorItemSlot& slot = items[index];
+        const float cap = index + 1 < items.size() ? items[index + 1].progress - normalizedSpacing : 1;
+        const float progress = std::min({cap, slot.progress + step, 1.0f});
+        if (std::exchange(slot.progress, progress) != progress && slot.item)
+            MoveFacingAhead(*slot.item, path.EvaluatePosition(progress));
+        if (progress >= 1 && TryDeliver(slot))
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+        else
+            ++index;
+    }
+}
+
+bool SplineConveyor::TryDeliver(const ConveyorItemSlot& slot)
+{
+    if (!receiver || IsRemoved(inputPort) || !receiver->TryInsertProduct(slot.productId))
+        return false;
+    ReleaseProduct(slot);
+    return true;
+}
+
+Ref<Transform> SplineConveyor::ShowProduct(int id, float progress)
+{
+    const Ref<ProductDefinition> product = ProductCatalog::Find(id);
+    if (!product)
+        return nullptr;
+    const Ref<GameObject> item = PrefabPool::Get(product->prefab);
+    item->transform->SetPosition(container->EvaluatePosition(progress));
+    if (const auto lattice = item->GetComponent<LatticeVolume>(); lattice && deformer) {
+        deformer->Bindings().push_back({.lattice = lattice,
+                                        .interpolation = LatticeInterpolation::Cubic,
+                                        .influence = {.mask = {.strength = 0}},
+                                        .legacyInterpolation = 0});
+    }
+    return item->transform;
+}
+
+void SplineConveyor::ReleaseProduct(const ConveyorItemSlot& slot)
+{
+    if (!slot.item)
+        return;
+    if (const auto lattice = slot.item->GetComponent<LatticeVolume>(); lattice && deformer) {
+        std::vector<LatticeBinding>& bindings = deformer->Bindings();
+        if (const auto bound = std::ranges::find(bindings, lattice, &LatticeBinding::lattice); bound != bindings.end())
+            bindings.erase(bound);
+    }
+    PrefabPool::Release(slot.item->gameObject);
+}
+
+void SplineConveyor::ReleaseAllProducts()
+{
+    for (const ConveyorItemSlot& slot : std::exchange(items, {}))
+        ReleaseProduct(slot);
+}
+
+}  // namespace cw

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "economy/conveyors/conveyor_link_record.h"
+#include "economy/products/product_flow.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/run_static.h"
+
+namespace cw {
+
+class ConveyorPort;
+class LatticeDeformerBase;
+class SplineContainer;
+
+/// One product on a belt.
+struct ConveyorItemSlot {
+    int productId = NoProduct;
+    float progress = 0;   ///< 0 at the output port, 1 at the input port.
+    Ref<Transform> item;  ///< What shows it, from the PrefabPool.
+};
+
+/// A belt from an output port to an input port. It pulls products from the one and offers them to the other; behind a
+/// refused product the rest queue up. Those that carry a lattice bulge its mesh.
+///
+/// Only its two ends are saved, not what rides it. It removes itself when the machine at either end goes. Its object
+/// must keep the identity pose, since world poses are written into its spline as they are.
+class SplineConveyor : public Behaviour {
+public:
+    /// The indices of its spline's two knots.
+    enum class End { Output = 0, Input = 1 };
+
+    float speed = 1;       ///< Metres per second.
+    float spacing = 0.5f;  ///< The least distance between two products, in metres.
+    Ref<IProductReceiver> receiver;
+    Ref<IProductSource> source;
+    Ref<ConveyorOutputPort> outputPort;
+    Ref<ConveyorInputPort> inputPort;
+
+    static void Describe(Schema<SplineConveyor>& schema);
+
+    // Carrying products: spline_conveyor.cpp.
+
+    /// The newest first.
+    const std::vector<ConveyorItemSlot>& Items() const { return items; }
+    int SlotCount() const { return slotCount; }
+    void RecalculateSlots();
+    /// Adds a product ahead of all the others, without asking whether there is room.
+    void AddItemAt(int id, float progress);
+
+    // Its two ends: spline_conveyor_links.cpp.
+
+    /// Keeps a belt that is still being drawn out of the save file, until Connect.
+    void BeginPreview();
+    /// Moves one end, where the belt then runs along the rotation's x axis. The mesh is not rebuilt.
+    void PlaceEnd(End end, Vector3 position, Quaternion rotation);
+    void PlaceEnd(End end, const ConveyorPort& port);
+    /// Makes it a finished belt between two free ports.
+    void Connect(ConveyorOutputPort& output, ConveyorInputPort& input);
+    void MarkPlaced() { placed = true; }
+    void BuildLinkRecord();
+    /// Finds its ports again by the saved record, some frames later. Does nothing to a belt that is already placed.
+    void BeginRestore();
+    /// At the end of the frame, or once it is finished or restored, removes the belt if it has lost an end.
+    void CheckEndpoints();
+    static void CheckAllEndpoints();
+    /// Frees the output port, leaves the save file and drops its products. Being destroyed frees the input port.
+    void Disconnect(bool destroy);
+
+private:
+    /// Gives each restore a longer wait than the one before, so that a big factory comes back without a stall.
+    static inline RunStatic<int> restoreCounter{1};
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void PullProduct();
+    void MoveProducts();
+    bool TryDeliver(const ConveyorItemSlot& slot);
+    /// Null for an id that the catalogue lacks.
+    Ref<Transform> ShowProduct(int id, float progress);
+    void ReleaseProduct(const ConveyorItemSlot& slot);
+    void ReleaseAllProducts();
+
+    void Attach(ConveyorOutputPort& output, ConveyorInputPort& input);
+    void EnableColliderAndDeformer();
+    bool TryReattach();
+    bool HasBothEnds() const;
+    Routine RestoreRoutine(int staggerIndex);
+    Routine CheckRoutine();
+
+    Ref<SplineContainer> container;
+    std::vector<ConveyorItemSlot> items;
+    int slotCount = 0;
+    float normalizedSpacing = 0;  ///< `spacing` as a fraction of the length.
+    Ref<LatticeDeformerBase> deformer;
+    ConveyorLinkRecord linkRecord;
+    bool placed = false;
+    RoutineHandle restoring;
+    RoutineHandle checking;
+};
+
+}  // namespace cw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "interaction/interactables/station_interactable.h"
+
+namespace cw {
+
+class ProductSellContainer;
+
+/// Sells what is in a container: when it is used and, while it is switched on, at every tick.
+class MoneyCollectStation : public StationInteractable {
+public:
+    Ref<ProductSellContainer> container;
+
+    static void Describe(Schema<MoneyCollectStation>& schema);
+
+    bool CanInteract() override;
+    std::string GetPrompt() override;
+    void Interact() override;
+    void OnRepeatTick() override { Interact(); }
+
+private:
+    /// It is part of a placed machine, whose save record holds its state, so it needs no id of its own.
+    void Awake() override {}
+};
+
+}  // namespace cw

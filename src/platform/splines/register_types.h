@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cw {
+
+void RegisterSplineTypes();
+
+}  // namespace cw
