@@ -7,7 +7,9 @@
 #include "economy/collection/category_container_map.h"
 #include "economy/collection/collection_display.h"
 #include "economy/collection/item_slot_view.h"
+#include "economy/conveyors/conveyor_build_tool.h"
 #include "economy/conveyors/conveyor_ports.h"
+#include "economy/conveyors/conveyor_tool_prompt_switcher.h"
 #include "economy/income/payout_console.h"
 #include "economy/income/slot_generator_interactable.h"
 #include "economy/income/slot_income_generator.h"
@@ -28,8 +30,6 @@
 #include "economy/upgrades/upgrade_manager.h"
 #include "economy/upgrades/upgrade_scaled_timer.h"
 #include "economy/wallet/money_wallet.h"
-#include "economy/conveyors/conveyor_build_tool.h"
-#include "economy/conveyors/conveyor_tool_prompt_switcher.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {

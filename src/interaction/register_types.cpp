@@ -18,6 +18,7 @@
 #include "interaction/interactables/machines/loadable_station_interactable.h"
 #include "interaction/interactables/machines/producer_collect_interactable.h"
 #include "interaction/interactables/machines/stack_interactable.h"
+#include "interaction/interactables/money_collect_station.h"
 #include "interaction/interactables/simple_interactables.h"
 #include "interaction/interactables/station_interactable.h"
 #include "interaction/interactables/task_item_interactable.h"
@@ -26,7 +27,6 @@
 #include "interaction/tools/held_object_dropper.h"
 #include "interaction/tools/look_highlighter.h"
 #include "interaction/tools/movement_lock_relay.h"
-#include "interaction/interactables/money_collect_station.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {

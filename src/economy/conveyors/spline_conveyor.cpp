@@ -36,14 +36,14 @@ void SplineConveyor::Describe(Schema<SplineConveyor>& schema)
     schema.Field("spacing", &SplineConveyor::spacing);
     schema.Field("outputPort", &SplineConveyor::outputPort);
     schema.Field("inputPort", &SplineConveyor::inputPort);
-    schema.Field("linkRecord", &SplineConveyor::linkRecord, SaveFieldAttribute{}, SaveCallbackAttribute{"BeginRestore"});
+    schema.Field("linkRecord", &SplineConveyor::linkRecord, SaveFieldAttribute{},
+                 SaveCallbackAttribute{"BeginRestore"});
     schema.Action("BeginRestore", &SplineConveyor::BeginRestore);
     schema.Action("RecalculateSlots", &SplineConveyor::RecalculateSlots);
     schema.Action("CheckEndpoints", &SplineConveyor::CheckEndpoints);
     schema.Action("Disconnect", &SplineConveyor::Disconnect);
-    schema.Check([](const SplineConveyor& belt) -> std::string {
-        return belt.spacing > 0 ? "" : "spacing must be above 0";
-    });
+    schema.Check(
+        [](const SplineConveyor& belt) -> std::string { return belt.spacing > 0 ? "" : "spacing must be above 0"; });
 }
 
 void SplineConveyor::RecalculateSlots()

@@ -1,0 +1,168 @@
+#include "economy/collection/collection_display.h"
+#include "economy/conveyors/spline_conveyor.h"
+#include "economy/items/item_definition.h"
+#include "economy/products/product_sell_container.h"
+#include "interaction/controller/player_interaction_controller.h"
+#include "platform/assets/resources.h"
+#include "playthroughs/factory_player.h"
+#include "support/factory_builder.h"
+
+namespace cw {
+namespace {
+
+constexpr float LongFrame = 0.05f;
+
+std::size_t BeltCount()
+{
+    return FindObjectsOfType<SplineConveyor>().size();
+}
+
+int Unsold(const Ref<GameObject>& bin)
+{
+    return bin->GetComponent<ProductSellContainer>()->Total();
+}
+
+bool IsUnlocked(const char* item)
+{
+    return Resources::Load<ItemDefinition>(item)->IsUnlocked();
+}
+
+Ref<GameObject> MachineAt(Vector3 point)
+{
+    for (const Ref<Transform>& each : FindObjectsOfType<Transform>())
+        if (!each->Parent() && Vector3::Distance(each->Position(), point) < 0.2f)
+            return each->gameObject;
+    return nullptr;
+}
+
+TEST_F(Playthrough, FactoryGatesAreBoughtOnceAndStayOpen)
+{
+    FactoryPlayer yard{game};
+    yard.Start({.money = 450});
+    EXPECT_FALSE(IsUnlocked("belt"));
+    yard.GoTo({-26, 0, 14});
+    EXPECT_FALSE(yard.WalkTo({-26, 0, 20}, 0.5f, 2));
+
+    yard.Use("/Gate 200/Closed");
+    EXPECT_EQ(yard.Money(), 250);
+    EXPECT_TRUE(yard.WalkTo({-26, 0, 20}));
+    yard.WalkTo({-26, 0, 14});
+    yard.Use("/Gate 300/Closed");
+    EXPECT_EQ(yard.Money(), 250);
+
+    yard.Restart();
+    EXPECT_FALSE(GameObject::Find("/Gate 200/Closed"));
+    EXPECT_TRUE(IsUnlocked("belt"));
+    EXPECT_FALSE(IsUnlocked("press"));
+}
+
+TEST_F(Playthrough, FactoryIsBoughtBuiltRestartedAndRearranged)
+{
+    constexpr Vector3 spinnerAt{-8, 0, -4}, pressAt{-3, 0, -4}, splitterAt{2, 0, -4};
+    constexpr Vector3 nearBinAt{8, 0, -6}, farBinAt{8, 0, -1};
+    FactoryPlayer yard{game};
+    yard.Start({.money = 1000});
+    yard.GoTo({-26, 0, 14});
+    yard.Use("/Gate 200/Closed");
+    yard.Use("/Gate 300/Closed");
+    for (const char* item : {"generator", "fluff_spinner", "press", "splitter"})
+        yard.Buy(item);
+    yard.CollectDelivery();
+    yard.Buy("sell_container", 2);
+    yard.Buy("belt", 5);
+    yard.CollectDelivery();
+    ASSERT_EQ(yard.Money(), 95);
+
+    const auto spinner = yard.Place("fluff_spinner", spinnerAt);
+    const auto press = yard.Place("press", pressAt);
+    const auto splitter = yard.Place("splitter", splitterAt);
+    const auto farBin = yard.Place("sell_container", farBinAt);
+    const auto nearBin = yard.Place("sell_container", nearBinAt);
+    yard.DrawBelt(spinner, press);
+    yard.DrawBelt(splitter, press, "In", "Out");
+    yard.DrawBelt(splitter, farBin, "Left out");
+    yard.DrawBelt(splitter, nearBin, "Right out");
+    EXPECT_EQ(FactoryBuilder::CountRidingProducts(), 0);
+    EXPECT_TRUE(yard.Sees("Needs more power"));
+
+    yard.Place("generator", {-8, 0, 2});
+    ASSERT_TRUE(game.RunUntil([&] { return Unsold(nearBin) >= 10 && Unsold(farBin) >= 10; }, 30, LongFrame));
+    EXPECT_FALSE(yard.Sees("Needs more power"));
+    yard.GoTo(nearBinAt + Vector3::Back * 2);
+    yard.LookAt(nearBinAt + Vector3::Up);
+    const int worth = Unsold(nearBin);
+    EXPECT_EQ(yard.Prompt(), Format("Sell everything for {} [E]", worth));
+    yard.Press(KeyCode::E);
+    EXPECT_EQ(yard.Money(), 95 + worth);
+
+    const int kept = Unsold(farBin);
+    yard.Restart();
+    EXPECT_EQ(Unsold(MachineAt(farBinAt)), kept);
+    EXPECT_TRUE(game.RunUntil([&] { return Unsold(MachineAt(farBinAt)) > kept; }, 20, LongFrame));
+    EXPECT_EQ(BeltCount(), 4u);
+
+    yard.Demolish(MachineAt(pressAt));
+    EXPECT_EQ(BeltCount(), 2u);
+    yard.DrawBelt(MachineAt(spinnerAt), MachineAt(splitterAt));
+    const auto bin = MachineAt(farBinAt);
+    EXPECT_TRUE(game.RunUntil([&] { return Unsold(bin) % 5 != 0; }, 20, LongFrame)) << "unpressed fluff arrives";
+
+    yard.Restart();
+    game.Run(1);
+    EXPECT_EQ(BeltCount(), 3u);
+}
+
+TEST_F(Playthrough, FactoryBeltToolGuidesRefusesAndLeavesNothingBehind)
+{
+    FactoryPlayer yard{game};
+    yard.Start({.owned = {"belt"}});
+    const auto item = Resources::Load<ItemDefinition>("belt");
+    const auto first = FactoryBuilder::Place("pass_through", {-3, 0, -8});
+    const auto second = FactoryBuilder::Place("pass_through", {3, 0, -8});
+    const auto isMarked = [](const Ref<GameObject>& machine, const char* port) {
+        return machine->transform->Find(Format("{}/Prompt", port))->gameObject->ActiveSelf();
+    };
+    const auto startBelt = [&] {
+        yard.ChooseFromCollection("belt");
+        yard.AimAtPort(first, "Out");
+        EXPECT_TRUE(yard.Sees("to start a belt"));
+        EXPECT_TRUE(isMarked(second, "In") && isMarked(second, "Out"));
+        yard.Press(KeyCode::Mouse0);
+        EXPECT_TRUE(isMarked(second, "In") && !isMarked(second, "Out"));
+        EXPECT_EQ(BeltCount(), 1u);
+    };
+
+    startBelt();
+    yard.AimAtPort(first, "In");
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_TRUE(yard.Sees("another machine")) << "a machine cannot feed itself";
+    yard.Press(KeyCode::Mouse1);
+    EXPECT_EQ(BeltCount(), 0u);
+    EXPECT_TRUE(PlayerInteractionController::Instance()->IsHomeViewActive());
+    EXPECT_FALSE(isMarked(second, "In"));
+
+    startBelt();
+    CollectionDisplay::Remove(item);
+    yard.AimAtPort(second, "In");
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_TRUE(yard.Sees("another machine")) << "no belt is owned";
+    CollectionDisplay::Add(item);
+    yard.Press(KeyCode::Escape);
+    EXPECT_EQ(BeltCount(), 0u) << "a menu switches the tool off";
+    yard.Press(KeyCode::Escape);
+
+    startBelt();
+    Destroy(first);
+    game.Step(2);
+    EXPECT_EQ(BeltCount(), 0u) << "the held port is gone";
+
+    yard.AimAtPort(second, "Out");
+    yard.Press(KeyCode::Mouse0);
+    ASSERT_EQ(BeltCount(), 1u);
+    yard.Restart();
+    EXPECT_EQ(BeltCount(), 0u) << "a preview is not saved";
+    EXPECT_EQ(CollectionDisplay::CountOf(Resources::Load<ItemDefinition>("belt")), 1);
+}
+
+}  // namespace
+}  // namespace cw
