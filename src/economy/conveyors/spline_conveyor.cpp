@@ -69,8 +69,10 @@ void SplineConveyor::Awake()
 void SplineConveyor::Update()
 {
     PullProduct();
-    if (!items.empty())
-        MoveProducts();
+    if (items.empty())
+        return;
+    MoveProducts();
+    OfferLeadingProduct();
 }
 
 void SplineConveyor::PullProduct()
@@ -94,25 +96,22 @@ void SplineConveyor::MoveProducts()
 {
     const SplineContainer& path = *container;
     const float step = speed * Time::DeltaTime() / std::max(path.CalculateLength(), VectorEpsilon);
-    for (std::size_t index = 0; index < items.size();) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
         ConveyorItemSlot& slot = items[index];
         const float cap = index + 1 < items.size() ? items[index + 1].progress - normalizedSpacing : 1;
         const float progress = std::min({cap, slot.progress + step, 1.0f});
         if (std::exchange(slot.progress, progress) != progress && slot.item)
             MoveFacingAhead(*slot.item, path.EvaluatePosition(progress));
-        if (progress >= 1 && TryDeliver(slot))
-            items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
-        else
-            ++index;
     }
 }
 
-bool SplineConveyor::TryDeliver(const ConveyorItemSlot& slot)
+void SplineConveyor::OfferLeadingProduct()
 {
-    if (!receiver || IsRemoved(inputPort) || !receiver->TryInsertProduct(slot.productId))
-        return false;
-    ReleaseProduct(slot);
-    return true;
+    const ConveyorItemSlot leading = items.back();
+    if (leading.progress < 1 || !receiver || IsRemoved(inputPort) || !receiver->TryInsertProduct(leading.productId))
+        return;
+    items.pop_back();
+    ReleaseProduct(leading);
 }
 
 Ref<Transform> SplineConveyor::ShowProduct(int id, float progress)

@@ -76,7 +76,7 @@ private:
 
     void PullProduct();
     void MoveProducts();
-    bool TryDeliver(const ConveyorItemSlot& slot);
+    void OfferLeadingProduct();
     /// Null for an id that the catalogue lacks.
     Ref<Transform> ShowProduct(int id, float progress);
     void ReleaseProduct(const ConveyorItemSlot& slot);

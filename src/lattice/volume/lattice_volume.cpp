@@ -29,7 +29,6 @@ void LatticeVolume::Describe(Schema<LatticeVolume>& schema)
     schema.Field("controlPoints", &LatticeVolume::controlPoints);
     schema.Field("offsets", &LatticeVolume::offsets);
     schema.Field("initialOffsets", &LatticeVolume::initialOffsets);
-    schema.ExecutionOrder(LatticeExecutionOrder);
     schema.AfterDeserialize(&LatticeVolume::OnValidate);
     schema.Check([](const LatticeVolume& lattice) -> std::string {
         const Vector3Int size = AtLeastTwoEachWay(lattice.resolution);
@@ -57,7 +56,7 @@ void LatticeVolume::OnEnable()
 
 const std::vector<Vector3>& LatticeVolume::Offsets()
 {
-    EnsureOffsetList();
+    RefreshOffsets();
     return offsets;
 }
 

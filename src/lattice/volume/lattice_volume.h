@@ -4,7 +4,7 @@
 
 namespace cw {
 
-/// Lattices and their deformers take their late update after everything that may move a point, a lattice or a camera.
+/// Deformers take their late update after everything that may move a point, a lattice or a camera.
 inline constexpr int LatticeExecutionOrder = 10000;
 
 /// A grid of control points that fills the cube from -0.5 to 0.5 of its transform. Moving them bends whatever a
@@ -26,7 +26,7 @@ public:
 
     Vector3Int Resolution() const { return resolution; }
     const std::vector<Ref<LatticeControlPoint>>& ControlPoints() const { return controlPoints; }
-    /// As of the latest RefreshOffsets, which runs every frame.
+    /// Gathered from the points when asked for, so that a lattice which is not being drawn costs nothing.
     const std::vector<Vector3>& Offsets();
     /// Whether there is a point for every place of the grid.
     bool IsComplete() const;
@@ -72,7 +72,6 @@ private:
     std::vector<InitialOffset> initialOffsets;
 
     void OnEnable() override;
-    void LateUpdate() override { RefreshOffsets(); }
     void OnValidate();
     void AddControlPoint(Vector3Int at);
 };
