@@ -81,7 +81,8 @@ TEST_P(SeededFactory, ConservesProductsUnderBackPressureAndPowerCuts)
         ASSERT_EQ(fluff + 5 * felt + 15 * plushies, soldWorth) << "in round " << round;
     }
     EXPECT_GT(MoneyWallet::Instance()->Money(), 0);
-    EXPECT_TRUE(std::ranges::any_of(Belts(), [](const auto& belt) { return std::ssize(belt->Items()) == belt->SlotCount(); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(Belts(), [](const auto& belt) { return std::ssize(belt->Items()) == belt->SlotCount(); }));
     for (const auto& bin : bins)
         bin->SellAll();
     EXPECT_EQ(ShownProducts(), FactoryBuilder::CountRidingProducts());

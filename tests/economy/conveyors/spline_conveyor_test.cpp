@@ -58,7 +58,8 @@ protected:
     }
     static int LinkedBelts()
     {
-        return static_cast<int>(std::ranges::count_if(Belts(), [](const auto& each) { return each->outputPort != nullptr; }));
+        return static_cast<int>(
+            std::ranges::count_if(Belts(), [](const auto& each) { return each->outputPort != nullptr; }));
     }
 };
 
@@ -172,12 +173,10 @@ TEST_F(Conveyor, RemovesItselfAndItsRecordWhenItCannotBeRestored)
         return Format(R"({{"inputRootId": "{}", "inputPortIndex": {}, "outputRootId": "{}", "outputPortIndex": 1}})",
                       inputId, index, machineId);
     };
-    const std::pair<std::string, const char*> faults[] = {{link("gone", 0), "is missing"},
-                                                          {link(machineId, -1), "no port -1"},
-                                                          {link(machineId, 1), "no port 1"},
-                                                          {link(machineId, 2), "no port 2"},
-                                                          {"<null>", "not saved"},
-                                                          {"", "not saved"}};
+    const std::pair<std::string, const char*> faults[] = {
+        {link("gone", 0), "is missing"},   {link(machineId, -1), "no port -1"},
+        {link(machineId, 1), "no port 1"}, {link(machineId, 2), "no port 2"},
+        {"<null>", "not saved"},           {"", "not saved"}};
     DestroyImmediate(Belts()[0]->gameObject);
     for (const auto& [text, complaint] : faults) {
         SaveSystem::SaveActiveScene();

@@ -30,9 +30,9 @@ TEST_F(Crafting, TakesOnlyWhatCanStillBecomeOneRecipe)
         int id;
         bool accepted;
         const char* events;
-    } offers[] = {{Felt, true, ""},         {99, false, ""},           {Plushie, false, "mismatch "},
-                  {Felt, false, ""},        {Fluff, true, "cleared "}, {Fluff, true, ""},
-                  {Fluff, false, ""},       {Felt, false, "mismatch "}};
+    } offers[] = {{Felt, true, ""},   {99, false, ""},           {Plushie, false, "mismatch "},
+                  {Felt, false, ""},  {Fluff, true, "cleared "}, {Fluff, true, ""},
+                  {Fluff, false, ""}, {Felt, false, "mismatch "}};
     for (const auto& offer : offers) {
         EXPECT_EQ(machine->TryInsertProduct(offer.id), offer.accepted) << &offer - offers;
         EXPECT_EQ(std::exchange(events, ""), offer.events) << &offer - offers;
@@ -59,7 +59,8 @@ TEST_F(Crafting, MakesTheFirstReadyRecipeAndConsumesAtItsEnd)
 
 TEST_F(Crafting, PausesWhileItsOutputIsFullButFinishesAWholeBatch)
 {
-    const auto machine = AddMachine("outputCapacity: 4, recipes: [{results: [{product: felt}, {product: fluff, count: 2}]}]");
+    const auto machine =
+        AddMachine("outputCapacity: 4, recipes: [{results: [{product: felt}, {product: fluff, count: 2}]}]");
     game.Run(5);
     EXPECT_THAT(machine->Outputs(), ElementsAre(Felt, Fluff, Fluff, Felt, Fluff, Fluff));
     for (const int id : {Felt, Fluff, Fluff})
