@@ -12,6 +12,8 @@ std::variant<CommandLine, ExitCode> ParseCommandLine(int argc, const char* const
     line.game.seed = std::random_device()();
     std::string dataFolder = UserDataFolder().string();
     std::string screenshot;
+    std::uint16_t hostPort = NetAddress::DefaultPort;
+    std::string joinAddress;
 
     CLI::App parser("Critterworks: catch critters and put them to work.", "critterworks");
     parser.add_option("--data-dir", dataFolder, "Where saves, preferences and the log are kept")
@@ -27,6 +29,19 @@ std::variant<CommandLine, ExitCode> ParseCommandLine(int argc, const char* const
     parser.add_option("--screenshot", screenshot, "Save a picture of the last frame")
         ->type_name("FILE.png")
         ->excludes(headless);
+    CLI::Option* host =
+        parser.add_option("--host", hostPort, "Let a second player join; anyone who can reach the port can")
+            ->type_name("[PORT]")
+            ->expected(0, 1)
+            ->default_str(std::to_string(NetAddress::DefaultPort))
+            ->check(CLI::Range(1, 65535).description(""));
+    const auto checkAddress = [](const std::string& text) {
+        return NetAddress::Parse(text) ? "" : "expected HOST or HOST:PORT";
+    };
+    parser.add_option("--join", joinAddress, "Visit another player's game")
+        ->type_name("HOST[:PORT]")
+        ->check(checkAddress)
+        ->excludes(host);
 
     try {
         parser.parse(argc, argv);
@@ -35,6 +50,8 @@ std::variant<CommandLine, ExitCode> ParseCommandLine(int argc, const char* const
     }
     line.game.dataFolder = dataFolder;
     line.screenshot = screenshot;
+    line.game.hostPort = *host ? std::optional(hostPort) : std::nullopt;
+    line.game.joinAddress = NetAddress::Parse(joinAddress);
     return line;
 }
 

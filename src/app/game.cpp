@@ -8,6 +8,7 @@
 #include "platform/input/input_system.h"
 #include "platform/navigation/install_navigation.h"
 #include "platform/online/achievement_service.h"
+#include "platform/online/lobby_service.h"
 #include "platform/physics/install_physics.h"
 #include "platform/rendering/graphics.h"
 #include "platform/storage/storage.h"
@@ -38,6 +39,11 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     InstallPhysics(*application);
     InstallNavigation(*application);
     application->Install<AchievementService>();
+    auto& lobby = application->Install<LobbyService>();
+    if (options.hostPort)
+        lobby.Host(*options.hostPort);
+    else if (options.joinAddress)
+        lobby.Join(*options.joinAddress);
     LatticeGpuScheduler::Initialize();
     AddLatticeShowcaseMeshes(AssetLibrary::Get());
 

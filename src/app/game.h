@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/content_index.h"
+#include "platform/online/peer_link.h"
 #include "platform/scene/application.h"
 #include "platform/storage/file_system.h"
 
@@ -14,6 +15,8 @@ struct GameOptions {
     std::uint64_t seed = 0;
     bool headless = false;  ///< No window, graphics or sound.
     bool silent = false;    ///< No sound.
+    std::optional<std::uint16_t> hostPort;
+    std::optional<NetAddress> joinAddress;
 };
 
 /// The shipped content: a folder beside the program or, for one in a build folder, above it. Throws when there is none.

@@ -25,6 +25,9 @@
 #include "core/input/key_bindings.h"
 #include "core/input/key_rebind_button.h"
 #include "core/input/key_rebind_listener.h"
+#include "core/lobby/lobby_connection.h"
+#include "core/lobby/lobby_session.h"
+#include "core/lobby/remote_player_avatar.h"
 #include "core/props/blinkers.h"
 #include "core/props/decorations.h"
 #include "core/props/leash.h"
@@ -130,6 +133,9 @@ void RegisterCoreTypes()
     RegisterType<ExternalLinkButton>("ExternalLinkButton");
     RegisterType<RandomTextPicker>("RandomTextPicker");
     RegisterType<UiSoundPlayer>("UiSoundPlayer");
+    RegisterType<LobbyConnection>("LobbyConnection");
+    RegisterType<LobbySession>("LobbySession");
+    RegisterType<RemotePlayerAvatar>("RemotePlayerAvatar");
 }
 
 }  // namespace cw

@@ -146,6 +146,18 @@ SaveSlot SaveSystem::Slot()
     return state->slot;
 }
 
+bool SaveSystem::ReplaceGuestSave(const std::string& text)
+{
+    if (state->slot != SaveSlot::Guest || state->sealed || !SaveData::FromText(text)) {
+        Log::Warning("The host's save was not taken.");
+        return false;
+    }
+    const std::error_code error = File().Write(text);
+    if (error)
+        Log::Error("The host's save could not be written to {}: {}.", MainPath().string(), error.message());
+    return !error;
+}
+
 void SaveSystem::Seal()
 {
     state->sealed = true;

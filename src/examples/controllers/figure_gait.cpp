@@ -19,8 +19,12 @@ void FigureGait::Start()
 
 void FigureGait::Update()
 {
-    animator->SetFloat(FigureParameters::Forward, Mathf::InverseLerp(0, runSpeed, motor->MoveVelocity.Magnitude()));
-    animator->SetBool(FigureParameters::Grounded, motor->GroundContact().StableGround);
+    const Vector3 moved = transform->Position() - std::exchange(lastPosition, transform->Position());
+    if (Time::DeltaTime() <= 0)
+        return;
+    const Vector3 velocity = motor ? motor->MoveVelocity : moved.WithY(0) / Time::DeltaTime();
+    animator->SetFloat(FigureParameters::Forward, Mathf::InverseLerp(0, runSpeed, velocity.Magnitude()));
+    animator->SetBool(FigureParameters::Grounded, !motor || motor->GroundContact().StableGround);
 }
 
 }  // namespace cw

@@ -28,7 +28,8 @@ private:
     void Update() override;
 
     Ref<Animator> animator;
-    Ref<CapsuleCharacterMotor> motor;
+    Ref<CapsuleCharacterMotor> motor;  ///< Without one, it goes by how the figure is moved.
+    Vector3 lastPosition;
 };
 
 }  // namespace cw

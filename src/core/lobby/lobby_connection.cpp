@@ -1,0 +1,156 @@
+#include "core/lobby/lobby_connection.h"
+
+#include "core/save/save_system.h"
+#include "platform/online/lobby_service.h"
+#include "platform/scene/run_static.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+
+#include <charconv>
+
+namespace cw {
+namespace {
+
+using Role = LobbyService::Role;
+using Notice = LobbyService::Notice;
+
+constexpr float NoticeSeconds = 7;
+
+/// It outlives scenes, as the lobby does.
+struct Visit {
+    std::string followedLevel;  ///< The host's level when the guest last went after it.
+    std::string notice;
+    float noticeRemaining = 0;
+};
+
+RunStatic<Visit> visit;
+
+void Tell(std::string notice)
+{
+    Log::Info("{}", notice);
+    visit->notice = std::move(notice);
+    visit->noticeRemaining = NoticeSeconds;
+}
+
+const char* Wording(Notice notice)
+{
+    switch (notice) {
+    case Notice::PortInUse:
+        return "Could not host: that port is in use.";
+    case Notice::Unreachable:
+        return "Could not reach the host. Check the address and the port.";
+    case Notice::Full:
+        return "That game already has two players.";
+    case Notice::OtherVersion:
+        return "The host runs another version of the game.";
+    case Notice::Joined:
+        return "You are visiting. F1 takes you home.";
+    case Notice::HostLeft:
+        return "The host has gone. F1 takes you back to your own game.";
+    case Notice::GuestJoined:
+        return "A guest has arrived.";
+    case Notice::GuestLeft:
+        return "Your guest has left.";
+    }
+    return "";
+}
+
+std::string Status(const LobbyService& lobby)
+{
+    switch (lobby.CurrentRole()) {
+    case Role::Host:
+        return Format("Hosting on port {}{}. Press Continue to play.", lobby.Port(),
+                      lobby.MemberCount() > 1 ? " with a guest" : "");
+    case Role::Joining:
+        return "Calling the host...";
+    case Role::Guest:
+        return "Connected. Waiting for the host to start playing.";
+    default:
+        return "You are playing alone.";
+    }
+}
+
+}  // namespace
+
+void LobbyConnection::Describe(Schema<LobbyConnection>& schema)
+{
+    schema.Field("levels", &LobbyConnection::levels);
+    schema.Field("noticePanel", &LobbyConnection::noticePanel);
+    schema.Field("noticeText", &LobbyConnection::noticeText);
+    schema.Field("portField", &LobbyConnection::portField);
+    schema.Field("addressField", &LobbyConnection::addressField);
+    schema.Field("statusText", &LobbyConnection::statusText);
+    schema.Action("Host", &LobbyConnection::Host);
+    schema.Action("Join", &LobbyConnection::Join);
+    schema.ExecutionOrder(-1000);
+}
+
+void LobbyConnection::Host()
+{
+    const std::string& typed = portField->GetText();
+    if (const auto port = typed.empty() ? NetAddress::DefaultPort : NetAddress::ParsePort(typed))
+        LobbyService::Get().Host(*port);
+    else
+        Tell("A port is a number from 1 to 65535.");
+}
+
+void LobbyConnection::Join()
+{
+    if (const auto address = NetAddress::Parse(addressField->GetText()))
+        LobbyService::Get().Join(*address);
+    else
+        Tell("Type the host's address, such as 192.168.1.20 or 192.168.1.20:24680.");
+}
+
+void LobbyConnection::Awake()
+{
+    LobbyService& lobby = LobbyService::Get();
+    if (SaveSystem::Slot() == SaveSlot::Guest && !IsLevel(SceneManager::ActiveSceneIndex()))
+        lobby.Leave();
+    SelectSaveFiles();
+    lobby.SetLobbyData(LevelKey, std::to_string(SceneManager::ActiveSceneIndex()));
+}
+
+void LobbyConnection::Update()
+{
+    FollowHost();
+    ShowNotices();
+    if (statusText)
+        statusText->text = Status(LobbyService::Get());
+}
+
+void LobbyConnection::SelectSaveFiles()
+{
+    const bool visiting = LobbyService::Get().CurrentRole() == Role::Guest && IsLevel(SceneManager::ActiveSceneIndex());
+    const bool arriving = visiting && SaveSystem::Slot() != SaveSlot::Guest;
+    SaveSystem::SelectSlot(visiting ? SaveSlot::Guest : SaveSlot::Own);
+    // What is there was some earlier host's.
+    if (arriving)
+        SaveSystem::DeleteSave();
+}
+
+void LobbyConnection::FollowHost()
+{
+    const LobbyService& lobby = LobbyService::Get();
+    const std::string level = lobby.CurrentRole() == Role::Guest ? lobby.LobbyData(LevelKey) : "";
+    if (std::exchange(visit->followedLevel, level) == level)
+        return;
+    int buildIndex = -1;
+    std::from_chars(level.data(), level.data() + level.size(), buildIndex);
+    if (IsLevel(buildIndex))
+        SceneManager::LoadScene(buildIndex);
+}
+
+void LobbyConnection::ShowNotices()
+{
+    while (const std::optional<Notice> notice = LobbyService::Get().TakeNotice())
+        Tell(Wording(*notice));
+    visit->noticeRemaining -= Time::UnscaledDeltaTime();
+    SetActive(noticePanel, visit->noticeRemaining > 0);
+    if (noticeText)
+        noticeText->text = visit->notice;
+}
+
+}  // namespace cw

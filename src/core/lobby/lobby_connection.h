@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace cw {
+
+class InputField;
+class Text;
+
+/// Hosting and joining, for the menu and every level. It tells the player how that goes, leads a guest into the
+/// host's level, and picks the save files as each scene begins: a guest's own are never touched during a visit.
+class LobbyConnection : public Behaviour {
+public:
+    /// The lobby's entry that holds the build index of the host's scene.
+    static constexpr const char* LevelKey = "level";
+
+    std::vector<int> levels;  ///< The scenes that can be visited. A guest who goes to any other has left.
+    Ref<GameObject> noticePanel;
+    Ref<Text> noticeText;
+    Ref<InputField> portField;  ///< These three are the menu's.
+    Ref<InputField> addressField;
+    Ref<Text> statusText;
+
+    static void Describe(Schema<LobbyConnection>& schema);
+
+    void Host();
+    void Join();
+
+private:
+    void Awake() override;
+    void Update() override;
+    bool IsLevel(int buildIndex) const { return std::ranges::count(levels, buildIndex) > 0; }
+    void SelectSaveFiles();
+    void FollowHost();
+    void ShowNotices();
+};
+
+}  // namespace cw

@@ -1,0 +1,212 @@
+#include "platform/online/lobby_service.h"
+
+#include <utility>
+
+namespace cw {
+namespace {
+
+using Kind = LobbyPacket::Kind;
+using Entries = std::map<std::string, std::string>;
+
+constexpr int MaxEventsPerFrame = 64;
+constexpr std::size_t MaxEntries = 16;
+constexpr std::size_t MaxNotices = 4;
+
+void Store(LobbyPacket packet, Entries& entries)
+{
+    if (entries.size() < MaxEntries || entries.contains(packet.key))
+        entries[packet.key] = std::move(packet.value);
+}
+
+std::string Read(const Entries& entries, const std::string& key)
+{
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? "" : entry->second;
+}
+
+}  // namespace
+
+LobbyService::LobbyService() : polling(Phase::Input, [this] { Poll(); }) {}
+
+std::optional<LobbyService::Notice> LobbyService::TakeNotice()
+{
+    if (notices.empty())
+        return std::nullopt;
+    const Notice oldest = notices.front();
+    notices.pop_front();
+    return oldest;
+}
+
+void LobbyService::Host(std::uint16_t port)
+{
+    Leave();
+    link = PeerLink::Listen(port, LobbyPacket::ProtocolVersion, LobbyPacket::SizeWith(LobbyPacket::MaxTextBytes));
+    if (link)
+        role = Role::Host;
+    else
+        Notify(Notice::PortInUse);
+}
+
+void LobbyService::Join(const NetAddress& address)
+{
+    Leave();
+    link = PeerLink::Connect(address, LobbyPacket::ProtocolVersion, LobbyPacket::SizeWith(LobbyPacket::MaxFileBytes));
+    role = Role::Joining;
+}
+
+void LobbyService::Leave()
+{
+    link.reset();
+    role = Role::Alone;
+    ForgetPeer();
+}
+
+void LobbyService::SetLobbyData(const std::string& key, const std::string& value)
+{
+    if (!IsOwner())
+        return;
+    ownLobbyData[key] = value;
+    Send(Kind::LobbyData, key, value);
+}
+
+std::string LobbyService::LobbyData(const std::string& key) const
+{
+    return Read(IsOwner() ? ownLobbyData : joinedLobbyData, key);
+}
+
+void LobbyService::SetMemberData(const std::string& key, const std::string& value)
+{
+    Send(Kind::MemberData, key, value);
+}
+
+std::string LobbyService::PeerData(const std::string& key) const
+{
+    return Read(peerData, key);
+}
+
+Request<ShareHandle> LobbyService::ShareFile(std::string contents)
+{
+    Request<ShareHandle> request;
+    if (!IsOwner() || contents.size() > LobbyPacket::MaxFileBytes) {
+        request.Finish(std::nullopt);
+        return request;
+    }
+    sharedFile = std::move(contents);
+    sharedFileSent = false;
+    request.Finish(++sharedHandle);
+    return request;
+}
+
+Request<std::string> LobbyService::Download(ShareHandle handle)
+{
+    if (handle != 0 && handle == downloadHandle)
+        return download;
+    download.Finish(std::nullopt);
+    download = {};
+    downloadHandle = role == Role::Guest ? handle : 0;
+    if (downloadHandle == 0)
+        download.Finish(std::nullopt);
+    else
+        Send(Kind::FileRequest, std::to_string(handle));
+    return download;
+}
+
+void LobbyService::Poll()
+{
+    for (int i = 0; i < MaxEventsPerFrame && link; ++i) {
+        const std::optional<PeerLink::Event> event = link->Poll();
+        if (!event)
+            return;
+        if (event->kind == PeerLink::Event::Kind::Connected)
+            OnConnected();
+        else if (event->kind == PeerLink::Event::Kind::Ended)
+            OnEnded(event->reason);
+        else if (auto packet = LobbyPacket::Decode(event->packet))
+            IsOwner() ? ReceiveAsHost(std::move(*packet)) : ReceiveAsGuest(std::move(*packet));
+    }
+}
+
+void LobbyService::OnConnected()
+{
+    // A guest may still be refused at this point, so it waits for its welcome.
+    if (role != Role::Host)
+        return;
+    hasPeer = true;
+    Send(Kind::Welcome);
+    for (const auto& [key, value] : ownLobbyData)
+        Send(Kind::LobbyData, key, value);
+    Notify(Notice::GuestJoined);
+}
+
+void LobbyService::OnEnded(PeerLink::EndReason reason)
+{
+    if (role == Role::Host) {
+        ForgetPeer();
+        Notify(Notice::GuestLeft);
+        return;
+    }
+    if (role == Role::Guest)
+        Notify(Notice::HostLeft);
+    else if (reason == PeerLink::EndReason::Full)
+        Notify(Notice::Full);
+    else
+        Notify(reason == PeerLink::EndReason::OtherVersion ? Notice::OtherVersion : Notice::Unreachable);
+    Leave();
+}
+
+void LobbyService::ReceiveAsHost(LobbyPacket packet)
+{
+    if (packet.kind == Kind::MemberData)
+        return Store(std::move(packet), peerData);
+    if (packet.kind != Kind::FileRequest)
+        return;
+    if (sharedHandle != 0 && packet.key == std::to_string(sharedHandle) && !std::exchange(sharedFileSent, true))
+        Send(Kind::FileContents, packet.key, sharedFile);
+    else
+        Send(Kind::FileMissing, packet.key);
+}
+
+void LobbyService::ReceiveAsGuest(LobbyPacket packet)
+{
+    const bool answersDownload = !download.IsDone() && packet.key == std::to_string(downloadHandle);
+    if (role == Role::Joining) {
+        if (packet.kind != Kind::Welcome)
+            return;
+        role = Role::Guest;
+        hasPeer = true;
+        Notify(Notice::Joined);
+    } else if (packet.kind == Kind::LobbyData) {
+        Store(std::move(packet), joinedLobbyData);
+    } else if (packet.kind == Kind::MemberData) {
+        Store(std::move(packet), peerData);
+    } else if (packet.kind == Kind::FileContents && answersDownload) {
+        download.Finish(std::move(packet.value));
+    } else if (packet.kind == Kind::FileMissing && answersDownload) {
+        download.Finish(std::nullopt);
+    }
+}
+
+void LobbyService::Send(Kind kind, std::string key, std::string value)
+{
+    if (hasPeer)
+        link->Send(LobbyPacket{kind, std::move(key), std::move(value)}.Encode());
+}
+
+void LobbyService::ForgetPeer()
+{
+    hasPeer = false;
+    joinedLobbyData.clear();
+    peerData.clear();
+    sharedFileSent = false;
+    downloadHandle = 0;
+    download.Finish(std::nullopt);
+}
+
+void LobbyService::Notify(Notice notice)
+{
+    notices.push_back(notice);
+    if (notices.size() > MaxNotices)
+        notices.pop_front();
+}
+
+}  // namespace cw

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/online/lobby_packet.h"
+#include "platform/online/peer_link.h"
+#include "platform/scene/loop_system.h"
+#include "platform/scene/service.h"
+
+#include <deque>
+#include <map>
+
+namespace cw {
+
+/// The answer to something that takes a while. Poll it each frame.
+template <class T>
+class Request {
+public:
+    bool IsDone() const { return state->done; }
+    /// Nothing while it is under way, and when it failed.
+    const std::optional<T>& Result() const { return state->result; }
+    void Finish(std::optional<T> result) { *state = {true, std::move(result)}; }
+
+private:
+    struct State {
+        bool done = false;
+        std::optional<T> result;
+    };
+
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+/// Names one sharing of a file. 0 is none.
+using ShareHandle = std::uint64_t;
+
+/// A lobby of at most two, which outlives scenes. Its owner sets the lobby's data and can share one file; each member
+/// sets data of its own. No socket is opened before Host or Join. What comes from the peer is bounded in size here;
+/// making sense of it is the caller's job.
+class LobbyService : public Service<LobbyService> {
+public:
+    enum class Role { Alone, Host, Joining, Guest };
+    /// What the player should be told.
+    enum class Notice { PortInUse, Unreachable, Full, OtherVersion, Joined, HostLeft, GuestJoined, GuestLeft };
+
+    LobbyService();
+
+    Role CurrentRole() const { return role; }
+    bool IsOwner() const { return role == Role::Alone || role == Role::Host; }
+    int MemberCount() const { return hasPeer ? 2 : 1; }
+    /// The port it listens on; 0 unless hosting.
+    std::uint16_t Port() const { return role == Role::Host ? link->Port() : 0; }
+    static std::string PersonaName() { return "Player"; }
+    std::optional<Notice> TakeNotice();
+
+    /// These two leave the present lobby first. Port 0 picks a free one.
+    void Host(std::uint16_t port);
+    void Join(const NetAddress& address);
+    void Leave();
+
+    /// Only the owner can set it. Absent entries read as empty, here and below.
+    void SetLobbyData(const std::string& key, const std::string& value);
+    std::string LobbyData(const std::string& key) const;
+    void SetMemberData(const std::string& key, const std::string& value);
+    std::string PeerData(const std::string& key) const;
+
+    /// Takes the place of the file shared before. It fails for a guest, and for a file that is too large.
+    Request<ShareHandle> ShareFile(std::string contents);
+    /// It fails for the owner, for a handle that is not the latest, and when a later download supersedes it.
+    Request<std::string> Download(ShareHandle handle);
+
+private:
+    using Entries = std::map<std::string, std::string>;
+
+    void Poll();
+    void OnConnected();
+    void OnEnded(PeerLink::EndReason reason);
+    void ReceiveAsHost(LobbyPacket packet);
+    void ReceiveAsGuest(LobbyPacket packet);
+    void Send(LobbyPacket::Kind kind, std::string key = {}, std::string value = {});
+    void ForgetPeer();
+    void Notify(Notice notice);
+
+    Role role = Role::Alone;
+    std::unique_ptr<PeerLink> link;
+    bool hasPeer = false;
+    std::deque<Notice> notices;
+    Entries ownLobbyData, joinedLobbyData, peerData;
+
+    ShareHandle sharedHandle = 0;
+    std::string sharedFile;
+    bool sharedFileSent = false;  ///< A guest gets each file once, so that it cannot make the host send without end.
+    ShareHandle downloadHandle = 0;
+    Request<std::string> download;
+
+    LoopSystem polling;
+};
+
+}  // namespace cw

@@ -1,0 +1,166 @@
+#include "platform/online/peer_link.h"
+
+#include <charconv>
+#include <enet/enet.h>
+#include <future>
+#include <thread>
+
+namespace cw {
+namespace {
+
+/// More than the one peer, so that latecomers can be told why they are refused.
+constexpr std::size_t ListeningSlots = 4;
+constexpr enet_uint32 MinSilenceMilliseconds = 5000;
+constexpr enet_uint32 MaxSilenceMilliseconds = 7000;
+
+using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
+
+Host MakeHost(const ENetAddress* address, std::size_t slots)
+{
+    static const bool ready = enet_initialize() == 0;
+    return {ready ? enet_host_create(address, slots, 1, 0, 0) : nullptr, enet_host_destroy};
+}
+
+/// Looks a name up on a thread of its own, which nobody waits for: that can take many seconds.
+std::future<std::optional<ENetAddress>> Resolve(const NetAddress& address)
+{
+    std::packaged_task<std::optional<ENetAddress>()> lookUp([address]() -> std::optional<ENetAddress> {
+        ENetAddress found{.port = address.port};
+        return enet_address_set_host(&found, address.host.c_str()) == 0 ? std::optional(found) : std::nullopt;
+    });
+    auto result = lookUp.get_future();
+    std::thread(std::move(lookUp)).detach();
+    return result;
+}
+
+class EnetLink final : public PeerLink {
+public:
+    std::future<std::optional<ENetAddress>> pendingAddress;
+
+    EnetLink(Host ownHost, std::uint32_t version, std::size_t maxPacketBytes)
+        : host(std::move(ownHost)), version(version), maxPacketBytes(maxPacketBytes)
+    {
+        if (host) {
+            host->maximumPacketSize = maxPacketBytes;
+            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 1 << 20);
+        }
+    }
+    EnetLink(const EnetLink&) = delete;
+    ~EnetLink() override
+    {
+        if (peer)
+            enet_peer_disconnect_now(peer, 0);
+    }
+
+    std::optional<Event> Poll() override
+    {
+        if (!host || (IsAddressKnown() && !Dial()))
+            return Event{Event::Kind::Ended};
+        // Bounded, so that a flood of strangers cannot hold the frame.
+        ENetEvent event;
+        for (std::size_t i = 0; i < ListeningSlots && enet_host_service(host.get(), &event, 0) > 0; ++i)
+            if (auto ours = Handle(event))
+                return ours;
+        return std::nullopt;
+    }
+
+    void Send(std::string_view packet) override
+    {
+        if (!peer)
+            return;
+        // ENet has one limit for both directions, and ours is meant for what comes in.
+        host->maximumPacketSize = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;
+        ENetPacket* outgoing = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (outgoing && enet_peer_send(peer, 0, outgoing) != 0)
+            enet_packet_destroy(outgoing);
+        host->maximumPacketSize = maxPacketBytes;
+    }
+
+    std::uint16_t Port() const override { return host->address.port; }
+
+private:
+    bool IsAddressKnown() const
+    {
+        return pendingAddress.valid() && pendingAddress.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    bool Dial()
+    {
+        if (const std::optional<ENetAddress> address = pendingAddress.get())
+            Adopt(enet_host_connect(host.get(), &*address, 1, version));
+        return peer != nullptr;
+    }
+
+    void Adopt(ENetPeer* other)
+    {
+        peer = other;
+        if (peer)
+            enet_peer_timeout(peer, 0, MinSilenceMilliseconds, MaxSilenceMilliseconds);
+    }
+
+    std::optional<Event> Handle(const ENetEvent& event)
+    {
+        const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
+        if (event.type == ENET_EVENT_TYPE_CONNECT && event.peer != peer)
+            Admit(event);
+        if (event.peer != peer)
+            return std::nullopt;
+        if (event.type == ENET_EVENT_TYPE_CONNECT)
+            return Event{Event::Kind::Connected};
+        if (packet)
+            return Event{Event::Kind::Received, {packet->data, packet->data + packet->dataLength}};
+        peer = nullptr;
+        return Event{Event::Kind::Ended, {}, static_cast<EndReason>(event.data)};
+    }
+
+    void Admit(const ENetEvent& event)
+    {
+        if (peer || event.data != version)
+            enet_peer_disconnect(event.peer, static_cast<enet_uint32>(event.data != version ? EndReason::OtherVersion
+                                                                                            : EndReason::Full));
+        else
+            Adopt(event.peer);
+    }
+
+    Host host;
+    ENetPeer* peer = nullptr;  ///< Owned by the host.
+    std::uint32_t version;
+    std::size_t maxPacketBytes;
+};
+
+}  // namespace
+
+std::optional<NetAddress> NetAddress::Parse(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    const std::string_view host = text.substr(0, colon);
+    const auto port = colon == std::string_view::npos ? DefaultPort : ParsePort(text.substr(colon + 1));
+    const auto fitsName = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
+    if (host.empty() || !port || !std::ranges::all_of(host, fitsName))
+        return std::nullopt;
+    return NetAddress{std::string(host), *port};
+}
+
+std::optional<std::uint16_t> NetAddress::ParsePort(std::string_view text)
+{
+    std::uint16_t port = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, port).ptr == end && port != 0 ? std::optional(port) : std::nullopt;
+}
+
+std::unique_ptr<PeerLink> PeerLink::Listen(std::uint16_t port, std::uint32_t version, std::size_t maxPacketBytes)
+{
+    const ENetAddress address{ENET_HOST_ANY, port};
+    Host host = MakeHost(&address, ListeningSlots);
+    return host ? std::make_unique<EnetLink>(std::move(host), version, maxPacketBytes) : nullptr;
+}
+
+std::unique_ptr<PeerLink> PeerLink::Connect(const NetAddress& address, std::uint32_t version,
+                                            std::size_t maxPacketBytes)
+{
+    auto link = std::make_unique<EnetLink>(MakeHost(nullptr, 1), version, maxPacketBytes);
+    link->pendingAddress = Resolve(address);
+    return link;
+}
+
+}  // namespace cw

@@ -1,0 +1,145 @@
+#include "core/lobby/lobby_connection.h"
+#include "core/lobby/lobby_session.h"
+#include "core/lobby/remote_player_avatar.h"
+#include "core/save/save_system.h"
+#include "economy/income/slot_income_generator.h"
+#include "platform/scene/scene_manager.h"
+#include "playthroughs/yard.h"
+#include "support/networking.h"
+
+#include <random>
+
+namespace cw {
+namespace {
+
+using Kind = LobbyPacket::Kind;
+
+/// A game in the yard, with a wheel in its own save, and a peer that says whatever the test likes.
+class HostilePeer : public GameTest {
+protected:
+    YardPlayer yard{game};
+    std::unique_ptr<PeerLink> peer;
+    std::vector<LobbyPacket> heard;
+
+    HostilePeer()
+    {
+        yard.Start({.owned = {"wheel"}});
+        yard.Place("wheel", {0, 0, -8});
+    }
+
+    bool Await(const std::function<bool()>& done)
+    {
+        return AwaitPeer(game, [&] {
+            while (const auto event = peer->Poll())
+                if (const auto packet = LobbyPacket::Decode(event->packet))
+                    heard.push_back(*packet);
+                else if (event->kind == PeerLink::Event::Kind::Connected)
+                    Say(Kind::Welcome, "", "");
+            return done();
+        });
+    }
+
+    void Say(Kind kind, std::string key, std::string value)
+    {
+        peer->Send(LobbyPacket{kind, std::move(key), std::move(value)}.Encode());
+    }
+
+    void SayPose(const std::string& x, ShareHandle handle)
+    {
+        Say(Kind::MemberData, LobbySession::PoseKey,
+            Format(R"({{"position":{{"x":{}}},"shareHandle":{}}})", x, handle));
+    }
+
+    /// Packets arrive in order, so this returns once everything said before has been dealt with.
+    void Settle()
+    {
+        const std::string mark = std::to_string(Time::FrameCount());
+        Say(Kind::MemberData, "mark", mark);
+        ASSERT_TRUE(Await([&] { return LobbyService::Get().PeerData("mark") == mark; }));
+        game.Run(0.5f);
+    }
+
+    void SayGarbage()
+    {
+        Settle();
+        std::mt19937 random(5);
+        for (int i = 0; i < 300; ++i) {
+            std::string bytes(random() % 200, '\0');
+            std::ranges::generate(bytes, [&] { return static_cast<char>(random() % (i % 2 ? 256 : 8)); });
+            peer->Send(bytes);
+        }
+        Settle();
+    }
+
+    void OfferSave(const std::string& save, ShareHandle handle)
+    {
+        const std::string key = std::to_string(handle);
+        SayPose("0", handle);
+        ASSERT_TRUE(Await([&] { return std::ranges::count(heard, key, &LobbyPacket::key) > 0; }));
+        Say(Kind::FileContents, key, save);
+        Settle();
+    }
+
+    static std::size_t Wheels() { return FindObjectsOfType<SlotIncomeGenerator>().size(); }
+};
+
+TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
+{
+    peer = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
+    LobbyService::Get().Join({"127.0.0.1", peer->Port()});
+    ASSERT_TRUE(Await([] { return LobbyService::Get().MemberCount() == 2; }));
+    const std::string save = OwnSaveFiles(game).first;
+    OfferSave("{}", 1);
+    Say(Kind::LobbyData, LobbyConnection::LevelKey, "5");
+    Settle();
+    EXPECT_EQ(std::pair(SceneManager::ActiveSceneIndex(), Wheels()), std::pair(2, std::size_t{1}));
+
+    SayPose("0", 0);
+    Say(Kind::LobbyData, LobbyConnection::LevelKey, "2");
+    ASSERT_TRUE(Await([] { return SaveSystem::Slot() == SaveSlot::Guest; }));
+    const auto own = OwnSaveFiles(game);
+
+    std::string pathLike = save;
+    const std::string_view keyField = "\"prefabKey\": \"";
+    pathLike.insert(pathLike.find(keyField) + keyField.size(), "../prefabs/");
+    OfferSave(save.substr(0, save.size() / 2), 2);
+    OfferSave(save + std::string(LobbyPacket::MaxFileBytes + 1 - save.size(), ' '), 3);
+    OfferSave(pathLike, 4);
+    EXPECT_EQ(Wheels(), 0u);
+    OfferSave(save, 5);
+    EXPECT_EQ(Wheels(), 1u);
+    SayGarbage();
+    game.Run(11);
+    EXPECT_EQ(OwnSaveFiles(game), own);
+
+    player.Press(KeyCode::F1);
+    EXPECT_EQ(SaveSystem::Slot(), SaveSlot::Own);
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 1);
+}
+
+TEST_F(HostilePeer, AsGuestIsNeverAskedForASaveAndCannotUpsetItsFigure)
+{
+    LobbyService::Get().Host(0);
+    peer = PeerLink::Connect({"127.0.0.1", LobbyService::Get().Port()}, LobbyPacket::ProtocolVersion, 1 << 20);
+    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    SayPose("3", 9);
+    Say(Kind::FileContents, "9", "{}");
+    Say(Kind::LobbyData, LobbyConnection::LevelKey, "1");
+    Settle();
+    for (const char* x : {"\"nan\"", "\"inf\"", "3e38", "[[", "null"}) {
+        SayPose(x, 9);
+        Settle();
+        EXPECT_THAT(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), IsNear(Vector3{3, 0, 0}, 1e-3f)) << x;
+    }
+
+    // The new scene's session starts while the guest's handle is already on show.
+    SayPose("3", 9);
+    SceneManager::LoadScene(2);
+    SayGarbage();
+    EXPECT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Host);
+    EXPECT_EQ(std::ranges::count(heard, Kind::FileRequest, &LobbyPacket::kind), 0);
+    EXPECT_EQ(Wheels(), 1u);
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,122 @@
+#include "core/lobby/remote_player_avatar.h"
+#include "economy/income/slot_income_generator.h"
+#include "platform/online/lobby_service.h"
+#include "platform/scene/scene_manager.h"
+#include "playthroughs/yard.h"
+#include "support/child_process.h"
+#include "support/networking.h"
+
+namespace cw {
+namespace {
+
+constexpr Vector3 HostSpot{-2, 0, -13}, GuestSpot{2, 0, -20};
+
+bool SeesOtherPlayerAt(Vector3 spot)
+{
+    return Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), spot) < 1;
+}
+
+std::size_t Wheels()
+{
+    return FindObjectsOfType<SlotIncomeGenerator>().size();
+}
+
+/// Notes that the processes of one test leave for each other.
+struct Noticeboard {
+    std::filesystem::path folder;
+
+    void Post(const char* name, const std::string& text = "done") const { std::ofstream(folder / name) << text; }
+    bool Await(RunningGame& game, const char* name) const
+    {
+        return AwaitPeer(game, [&] { return !Read(name).empty(); });
+    }
+    std::string Read(const char* name) const { return ReadFile(folder / name); }
+};
+
+void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port)
+{
+    game.Start(0);
+    game.Step(2);
+    player.Click("Open two players");
+    player.Click("Address");
+    player.Type("127.0.0.1:" + port + "\n");
+    player.Click("Join");
+}
+
+void Visit(RunningGame& game, const Noticeboard& board)
+{
+    YardPlayer guest{game};
+    ASSERT_TRUE(board.Await(game, "port"));
+    JoinFromTheMenu(game, guest, board.Read("port"));
+    ASSERT_TRUE(AwaitPeer(game, [] { return SceneManager::ActiveSceneIndex() == YardPlayer::Scene && Wheels() == 1; }));
+    guest.GoTo(GuestSpot);
+    ASSERT_TRUE(AwaitPeer(game, [] { return Wheels() == 2 && SeesOtherPlayerAt(HostSpot); }));
+    ASSERT_EQ(YardPlayer::Money(), 7);
+    ASSERT_THAT(game.errors, testing::IsEmpty());
+    board.Post("guest saw it all");
+    std::ignore = board.Await(game, "never");
+}
+
+void BeTurnedAway(const Noticeboard& board)
+{
+    RunningGame game;
+    SimulatedPlayer third{game};
+    ASSERT_TRUE(board.Await(game, "guest saw it all"));
+    JoinFromTheMenu(game, third, board.Read("port"));
+    ASSERT_TRUE(AwaitPeer(game, [&] { return third.Sees("already has two players"); }));
+    third.Click("Continue");
+    game.Step(2);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+}
+
+TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
+{
+    RunningGame guestGame;
+    YardPlayer{guestGame}.Start({.money = 7});
+    guestGame.Run(11);
+    guestGame.Quit();
+    const auto guestSave = OwnSaveFiles(guestGame);
+    ASSERT_FALSE(guestSave.second.empty());
+
+    const Noticeboard board{game.options.dataFolder};
+    ChildProcess guest([&] { Visit(guestGame, board); });
+    ChildProcess third([&] { BeTurnedAway(board); });
+
+    YardPlayer host{game};
+    game.options.hostPort = 0;
+    host.Start({.owned = {"wheel", "wheel"}});
+    host.Place("wheel", {-4, 0, -8});
+    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    ASSERT_TRUE(AwaitPeer(game, [&] { return SeesOtherPlayerAt(GuestSpot) || guest.HasEnded(); }));
+    host.Place("wheel", {4, 0, -8});
+    host.GoTo(HostSpot);
+    ASSERT_TRUE(AwaitPeer(game, [&] { return third.HasEnded() || guest.HasEnded(); }));
+    EXPECT_TRUE(third.Succeeded());
+
+    guest.Kill();
+    ASSERT_TRUE(AwaitPeer(game, [] { return SeesOtherPlayerAt(RemotePlayerAvatar::ParkingPosition); }));
+    EXPECT_TRUE(host.Sees("Your guest has left"));
+    EXPECT_EQ(Wheels(), 2u);
+    EXPECT_EQ(OwnSaveFiles(guestGame), guestSave);
+}
+
+TEST_F(Playthrough, LobbyTroubleIsExplainedAndThePlayerGoesOnAlone)
+{
+    auto otherVersion = PeerLink::Listen(0, LobbyPacket::ProtocolVersion + 1, 100);
+    const std::string port = std::to_string(otherVersion->Port());
+    JoinFromTheMenu(game, player, port);
+    EXPECT_TRUE(AwaitPeer(game, [&] { return !otherVersion->Poll() && player.Sees("another version"); }));
+
+    player.Click("Port");
+    player.Type(port + "\n");
+    player.Click("Host");
+    EXPECT_TRUE(player.Sees("that port is in use"));
+
+    otherVersion.reset();
+    player.Click("Join");
+    EXPECT_TRUE(AwaitPeer(game, [&] { return player.Sees("Could not reach the host"); }));
+    EXPECT_TRUE(player.Sees("You are playing alone"));
+}
+
+}  // namespace
+}  // namespace cw
