@@ -112,6 +112,38 @@ TEST_F(Playthrough, FactoryIsBoughtBuiltRestartedAndRearranged)
     EXPECT_EQ(BeltCount(), 3u);
 }
 
+TEST_F(Playthrough, FactorySellsPlushiesByItselfBehindTheLastGate)
+{
+    FactoryPlayer yard{game};
+    yard.Start({.money = 730, .owned = {"belt", "belt"}});
+    yard.GoTo({26, 0, 14});
+    yard.Use("/Gate 400/Closed");
+    const auto assembler = yard.BuyAndPlace("assembler", {2, 0, -4});
+    yard.Buy("auto_seller");
+    yard.CollectDelivery();
+
+    using namespace FactoryBuilder;
+    const auto press = Place("press", {-3, 0, 0});
+    const auto bin = Place("sell_container", {8, 0, -4});
+    Link(Place("fluff_spinner", {-8, 0, 0}), press);
+    Link(assembler, bin);
+    Place("generator", {0, 0, 6});
+    Place("generator", {3, 0, 6});
+    yard.DrawBelt(Place("fluff_spinner", {-5, 0, -5}), assembler);
+    yard.DrawBelt(press, assembler, "Out", "Second in");
+    ASSERT_TRUE(game.RunUntil([&] { return Unsold(bin) == 15; }, 30, LongFrame));
+    EXPECT_EQ(yard.Money(), 0);
+
+    yard.ChooseFromCollection("auto_seller");
+    yard.Use(bin, KeyCode::Mouse0);
+    game.Run(2.1f);
+    EXPECT_GE(yard.Money(), 15);
+
+    yard.Restart();
+    const float before = yard.Money();
+    EXPECT_TRUE(game.RunUntil([&] { return yard.Money() >= before + 45; }, 40, LongFrame));
+}
+
 TEST_F(Playthrough, FactoryBeltToolGuidesRefusesAndLeavesNothingBehind)
 {
     FactoryPlayer yard{game};

@@ -1,7 +1,6 @@
 #include "interaction/interactables/money_collect_station.h"
 
 #include "core/input/key_bindings.h"
-#include "core/save/save_attributes.h"
 #include "economy/products/product_sell_container.h"
 #include "interaction/interactables/key_label.h"
 #include "platform/scene/schema.h"
@@ -11,8 +10,6 @@ namespace cw {
 void MoneyCollectStation::Describe(Schema<MoneyCollectStation>& schema)
 {
     schema.Field("container", &MoneyCollectStation::container);
-    schema.Field("sellsByItself", &MoneyCollectStation::isOn, SaveFieldAttribute{},
-                 SaveCallbackAttribute{"ApplyState"});
 }
 
 bool MoneyCollectStation::CanInteract()

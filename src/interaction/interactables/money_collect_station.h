@@ -17,10 +17,6 @@ public:
     std::string GetPrompt() override;
     void Interact() override;
     void OnRepeatTick() override { Interact(); }
-
-private:
-    /// It is part of a placed machine, whose save record holds its state, so it needs no id of its own.
-    void Awake() override {}
 };
 
 }  // namespace cw
