@@ -20,14 +20,6 @@ bool IsRemoved(const Ref<Port>& port)
     return port && port->IsRemoved();
 }
 
-void MoveFacingAhead(Transform& item, Vector3 position)
-{
-    const Vector3 travel = position - item.LocalPosition();
-    item.SetLocalPosition(position);
-    if (travel != Vector3::Zero)
-        item.SetLocalRotation(Quaternion::LookRotation(travel));
-}
-
 }  // namespace
 
 void SplineConveyor::Describe(Schema<SplineConveyor>& schema)
@@ -100,9 +92,17 @@ void SplineConveyor::MoveProducts()
         ConveyorItemSlot& slot = items[index];
         const float cap = index + 1 < items.size() ? items[index + 1].progress - normalizedSpacing : 1;
         const float progress = std::min({cap, slot.progress + step, 1.0f});
-        if (std::exchange(slot.progress, progress) != progress && slot.item)
-            MoveFacingAhead(*slot.item, path.EvaluatePosition(progress));
+        slot.travel = Vector3::Zero;
+        if (std::exchange(slot.progress, progress) != progress && slot.item) {
+            const Vector3 position = path.EvaluatePosition(progress);
+            slot.travel = position - slot.item->LocalPosition();
+            slot.item->SetLocalPosition(position);
+        }
     }
+    // Turning is slow. With it out of the loop above, the processor can fetch several products at once there.
+    for (const ConveyorItemSlot& slot : items)
+        if (slot.travel != Vector3::Zero)
+            slot.item->SetLocalRotation(Quaternion::LookRotation(slot.travel));
 }
 
 void SplineConveyor::OfferLeadingProduct()

@@ -23,6 +23,11 @@ void ItemDefinition::Describe(Schema<ItemDefinition>& schema)
     schema.Field("raisesEvent", &ItemDefinition::raisesEvent);
     schema.Action("Unlock", &ItemDefinition::Unlock);
     schema.Action("RaiseEvent", &ItemDefinition::RaiseEvent);
+    schema.Check([](const ItemDefinition& item) -> std::string {
+        // Owned and unlocked items are stored as lists joined with commas.
+        const bool hasComma = (item.Name() + item.id + item.unlockId).find(',') != std::string::npos;
+        return hasComma ? "an item's name, id and unlockId cannot contain a comma" : "";
+    });
 }
 
 std::string ItemDefinition::UnlockKey() const

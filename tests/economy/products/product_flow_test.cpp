@@ -69,6 +69,7 @@ TEST_F(Products, ThatMakeNoSenseAreRefusedAtLoad)
         {"RecipeMachine: {recipes: [{ingredients: [{product: {id: -1, prefab: prefabs/products/felt}}]}]}", "negative"},
         {"RecipeMachine: {recipes: [{ingredients: [{product: {id: 4}}]}]}", "needs a prefab"},
         {"ProductQueue: {ids: [0, -1]}", "negative"},
+        {"GameEventListener: {item: {unlockId: 'a,b'}}", "comma"},
         {"SplineConveyor: {spacing: 0}", "spacing"}};
     for (const auto& [component, complaint] : faults) {
         const std::string yaml = Format("- {{name: Faulty, components: {{{}}}}}", component);
