@@ -16,7 +16,7 @@ struct ConveyorItemSlot {
     int productId = NoProduct;
     float progress = 0;   ///< 0 at the output port, 1 at the input port.
     Ref<Transform> item;  ///< What shows it, from the PrefabPool.
-    Vector3 travel{};  ///< Its latest move, along which it faces.
+    Vector3 travel{};     ///< Its latest move, along which it faces.
 };
 
 /// A belt from an output port to an input port. It pulls products from the one and offers them to the other; behind a
