@@ -1,12 +1,15 @@
 #include "core/lobby/lobby_connection.h"
 
 #include "core/save/save_system.h"
+#include "core/scene_flow/level_progress.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/run_static.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "player/camera/orbit_follow_camera.h"
 
 #include <charconv>
 
@@ -32,6 +35,31 @@ void Tell(std::string notice)
     Log::Info("{}", notice);
     visit->notice = std::move(notice);
     visit->noticeRemaining = NoticeSeconds;
+}
+
+bool IsVisiting()
+{
+    return SaveSystem::Slot() == SaveSlot::Guest;
+}
+
+/// Money, items and hints are preferences, and the host's machines feed them. Were they kept, a guest would lose
+/// whatever it built, and a host could rob it or make it rich. Only the settings come home.
+void BeginVisit()
+{
+    SaveSystem::SelectSlot(SaveSlot::Guest);
+    // A visit that ended in a quit or a crash has left its host's world behind.
+    SaveSystem::DeleteSave();
+    PlayerPrefs::BeginScratch({"settings.", "binding.", std::string(OrbitFollowCamera::SensitivityKey)});
+}
+
+void EndVisit()
+{
+    SaveSystem::DeleteSave();
+    SaveSystem::SelectSlot(SaveSlot::Own);
+    PlayerPrefs::EndScratch();
+    // It outlives scenes, and remembers the host's level.
+    if (const Ref<LevelProgress> progress = LevelProgress::Instance())
+        progress->Reload();
 }
 
 const char* Wording(Notice notice)
@@ -107,9 +135,11 @@ void LobbyConnection::Join()
 void LobbyConnection::Awake()
 {
     LobbyService& lobby = LobbyService::Get();
-    if (SaveSystem::Slot() == SaveSlot::Guest && !IsLevel(SceneManager::ActiveSceneIndex()))
+    const bool inLevel = IsLevel(SceneManager::ActiveSceneIndex());
+    if (IsVisiting() && !inLevel)
         lobby.Leave();
-    SelectSaveFiles();
+    if (const bool isGuest = inLevel && lobby.CurrentRole() == Role::Guest; isGuest != IsVisiting())
+        isGuest ? BeginVisit() : EndVisit();
     lobby.SetLobbyData(LevelKey, std::to_string(SceneManager::ActiveSceneIndex()));
 }
 
@@ -119,16 +149,6 @@ void LobbyConnection::Update()
     ShowNotices();
     if (statusText)
         statusText->text = Status(LobbyService::Get());
-}
-
-void LobbyConnection::SelectSaveFiles()
-{
-    const bool visiting = LobbyService::Get().CurrentRole() == Role::Guest && IsLevel(SceneManager::ActiveSceneIndex());
-    const bool arriving = visiting && SaveSystem::Slot() != SaveSlot::Guest;
-    SaveSystem::SelectSlot(visiting ? SaveSlot::Guest : SaveSlot::Own);
-    // What is there was some earlier host's.
-    if (arriving)
-        SaveSystem::DeleteSave();
 }
 
 void LobbyConnection::FollowHost()

@@ -8,7 +8,7 @@ class InputField;
 class Text;
 
 /// Hosting and joining, for the menu and every level. It tells the player how that goes, leads a guest into the
-/// host's level, and picks the save files as each scene begins: a guest's own are never touched during a visit.
+/// host's level, and begins or ends a visit as each scene wakes: a guest's own save and progress stay as they were.
 class LobbyConnection : public Behaviour {
 public:
     /// The lobby's entry that holds the build index of the host's scene.
@@ -30,7 +30,6 @@ private:
     void Awake() override;
     void Update() override;
     bool IsLevel(int buildIndex) const { return std::ranges::count(levels, buildIndex) > 0; }
-    void SelectSaveFiles();
     void FollowHost();
     void ShowNotices();
 };

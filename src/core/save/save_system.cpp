@@ -216,6 +216,11 @@ void SaveSystem::PurgeDestroyed(int buildIndex)
 void SaveSystem::PurgeAllDestroyed()
 {
     std::ranges::for_each(Data().scenes, Purge);
+    ForgetDestroyed();
+}
+
+void SaveSystem::ForgetDestroyed()
+{
     state->destroyedIds.clear();
 }
 

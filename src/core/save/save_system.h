@@ -52,8 +52,8 @@ public:
     /// Turns to the other pair of files and forgets the data in memory. The pair left behind is not touched again.
     static void SelectSlot(SaveSlot slot);
     static SaveSlot Slot();
-    /// Puts a host's save in the place of the guest file. False, with nothing changed, when the text is no save file or
-    /// the player's own files are in use.
+    /// Puts a host's save in the place of the guest file. False, with nothing changed, when the text is no save file,
+    /// when it would bring more objects than a game can run, or when the player's own files are in use.
     static bool ReplaceGuestSave(const std::string& text);
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
@@ -102,6 +102,7 @@ private:
     static void Validate(SaveData& data);
     static void PurgeDestroyed(int buildIndex);
     static void PurgeAllDestroyed();
+    static void ForgetDestroyed();
     static void RespawnMissing(int buildIndex, const IdSet& liveIds);
     static void PruneSpawned(SceneSaveData& section, const IdSet& keptIds);
 };

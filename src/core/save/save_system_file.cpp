@@ -1,5 +1,6 @@
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "core/save/saveable_entity.h"
 #include "platform/scene/application.h"
 #include "platform/scene/run_static.h"
 #include "platform/storage/backed_up_file.h"
@@ -7,6 +8,9 @@
 
 namespace cw {
 namespace {
+
+/// Several times what a full yard holds.
+constexpr std::size_t MaxObjectsOnAVisit = 4000;
 
 struct FileState {
     SaveSlot slot = SaveSlot::Own;
@@ -31,6 +35,15 @@ bool ParseIntoData(std::string_view text)
 {
     state->data = SaveData::FromText(text);
     return state->data.has_value();
+}
+
+/// Those already in the world count too: a restore removes nothing, so each of a host's saves could add as many again.
+bool BringsTooManyObjects(const SaveData& data)
+{
+    std::size_t count = FindObjectsOfType<SaveableEntity>(Include::Inactive).size();
+    for (const SceneSaveData& section : data.scenes)
+        count += std::ranges::count_if(section.spawned, std::not_fn(SaveSystem::IsRegistered), &ObjectRecord::id);
+    return count > MaxObjectsOnAVisit;
 }
 
 SceneSaveData::IdFilter IsRepeat()
@@ -137,8 +150,11 @@ bool SaveSystem::HasScene(int buildIndex)
 
 void SaveSystem::SelectSlot(SaveSlot slot)
 {
-    if (slot != state->slot)
-        *state = {.slot = slot, .sealed = state->sealed};
+    if (slot == state->slot)
+        return;
+    *state = {.slot = slot, .sealed = state->sealed};
+    // A host chooses the ids of its objects, and may have chosen those of the guest's own.
+    ForgetDestroyed();
 }
 
 SaveSlot SaveSystem::Slot()
@@ -148,7 +164,8 @@ SaveSlot SaveSystem::Slot()
 
 bool SaveSystem::ReplaceGuestSave(const std::string& text)
 {
-    if (state->slot != SaveSlot::Guest || state->sealed || !SaveData::FromText(text)) {
+    const auto data = state->slot == SaveSlot::Guest && !state->sealed ? SaveData::FromText(text) : std::nullopt;
+    if (!data || BringsTooManyObjects(*data)) {
         Log::Warning("The host's save was not taken.");
         return false;
     }

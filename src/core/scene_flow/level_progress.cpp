@@ -74,6 +74,12 @@ void LevelProgress::Load()
     Trace("loaded");
 }
 
+void LevelProgress::Reload()
+{
+    loaded = false;
+    Load();
+}
+
 void LevelProgress::Save()
 {
     PlayerPrefs::SetInt(LevelKey, level);

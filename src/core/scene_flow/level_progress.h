@@ -24,6 +24,8 @@ public:
 
     /// Reads the stored level, once.
     void Load();
+    /// Forgets the level in memory and reads the stored one again.
+    void Reload();
     void Save();
     /// Stores the active scene if it is a level, even an earlier one.
     void RecordActiveScene();

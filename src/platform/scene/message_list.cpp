@@ -44,6 +44,9 @@ bool MessageList::SendTo(const Entry& entry)
         behaviour->listedFor &= ~static_cast<std::uint8_t>(message);
         return false;
     }
+    // It was listed, switched off before it could start, and has been switched on again during this very pass.
+    if (!isStart && !behaviour->started && behaviour->Type().Overrides(Message::Start))
+        return true;
     behaviour->started = true;
     Guarded(behaviour, name, [&] { (behaviour->*method)(); });
     return !isStart;

@@ -105,7 +105,8 @@ Ref<Transform> Transform::Root()
 
 void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose)
 {
-    if (newParent == parent || !IsAlive())
+    // One that has had its farewell cannot be rescued: taken out of its dying parent, it would never be freed.
+    if (newParent == parent || !IsAlive() || beingDestroyed)
         return;
     if (newParent && newParent->IsChildOf(this))
         throw std::logic_error(Format("{} cannot become a child of itself", owner.Path()));

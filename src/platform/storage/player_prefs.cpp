@@ -81,4 +81,14 @@ void PlayerPrefs::Seal()
     Store().Seal();
 }
 
+void PlayerPrefs::BeginScratch(std::vector<std::string> lastingPrefixes)
+{
+    Store().BeginScratch(std::move(lastingPrefixes));
+}
+
+void PlayerPrefs::EndScratch()
+{
+    Store().EndScratch();
+}
+
 }  // namespace cw

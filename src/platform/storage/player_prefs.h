@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cw {
 
@@ -29,6 +30,11 @@ public:
     /// Writes the values as they are now and ignores every change for the rest of the run. Follows a wipe, so that the
     /// objects still alive cannot store their progress again on the way out.
     static void Seal();
+
+    /// Until EndScratch, changes go to a copy that is never written, except those to keys with one of these prefixes.
+    static void BeginScratch(std::vector<std::string> lastingPrefixes);
+    /// Throws the copy away.
+    static void EndScratch();
 };
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace cw {
@@ -76,10 +77,17 @@ BackedUpFile PreferenceStore::Read(FileSystem& files, const std::filesystem::pat
     return file;
 }
 
+bool PreferenceStore::IsScratch(std::string_view key) const
+{
+    return scratch && std::ranges::none_of(scratch->lastingPrefixes,
+                                           [&](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const
 {
-    const auto found = values.find(key);
-    return found != values.end() ? &found->second : nullptr;
+    const Values& source = IsScratch(key) ? scratch->values : values;
+    const auto found = source.find(key);
+    return found != source.end() ? &found->second : nullptr;
 }
 
 void PreferenceStore::Set(std::string_view key, Value value)
@@ -87,14 +95,16 @@ void PreferenceStore::Set(std::string_view key, Value value)
     const Value* current = Find(key);
     if (sealed || (current && *current == value))
         return;
-    values.insert_or_assign(std::string(key), std::move(value));
-    unwritten = true;
+    (IsScratch(key) ? scratch->values : values).insert_or_assign(std::string(key), std::move(value));
+    unwritten = unwritten || !IsScratch(key);
 }
 
 void PreferenceStore::Erase(std::string_view key)
 {
-    if (!sealed && values.erase(std::string(key)) > 0)
-        unwritten = true;
+    if (sealed || !Find(key))
+        return;
+    (IsScratch(key) ? scratch->values : values).erase(std::string(key));
+    unwritten = unwritten || !IsScratch(key);
 }
 
 void PreferenceStore::Clear()
@@ -102,6 +112,8 @@ void PreferenceStore::Clear()
     if (sealed)
         return;
     values.clear();
+    if (scratch)
+        scratch->values.clear();
     unwritten = true;
 }
 

@@ -3,7 +3,9 @@
 #include "platform/storage/background_writer.h"
 
 #include <map>
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace cw {
 
@@ -24,6 +26,8 @@ public:
     void Erase(std::string_view key);
     void Clear();
     void Seal();
+    void BeginScratch(std::vector<std::string> lastingPrefixes) { scratch = {values, std::move(lastingPrefixes)}; }
+    void EndScratch() { scratch.reset(); }
 
     void RequestWrite() { writeRequested = true; }
     /// Hands the values to the writer if that was asked for. Called once a frame.
@@ -32,13 +36,20 @@ public:
     void WriteAndWait();
 
 private:
+    struct Scratch {
+        Values values;
+        std::vector<std::string> lastingPrefixes;
+    };
+
     Values values;
+    std::optional<Scratch> scratch;
     bool unwritten = false;
     bool writeRequested = false;
     bool sealed = false;
     BackgroundWriter writer;
 
     BackedUpFile Read(FileSystem& files, const std::filesystem::path& folder);
+    bool IsScratch(std::string_view key) const;
     void CheckForFailedWrite();
 };
 

@@ -1,9 +1,14 @@
 #include "core/lobby/lobby_connection.h"
 #include "core/lobby/lobby_session.h"
 #include "core/lobby/remote_player_avatar.h"
+#include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "core/scene_flow/level_progress.h"
+#include "core/ui/settings_menu.h"
 #include "economy/income/slot_income_generator.h"
+#include "economy/shop/item_store.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/player_prefs.h"
 #include "playthroughs/yard.h"
 #include "support/networking.h"
 
@@ -71,13 +76,51 @@ protected:
         Settle();
     }
 
+    void Announce(ShareHandle handle)
+    {
+        SayPose("0", handle);
+        ASSERT_TRUE(Await([&] { return std::ranges::count(heard, std::to_string(handle), &LobbyPacket::key) > 0; }));
+    }
+
     void OfferSave(const std::string& save, ShareHandle handle)
     {
-        const std::string key = std::to_string(handle);
-        SayPose("0", handle);
-        ASSERT_TRUE(Await([&] { return std::ranges::count(heard, key, &LobbyPacket::key) > 0; }));
-        Say(Kind::FileContents, key, save);
+        Announce(handle);
+        Say(Kind::FileContents, std::to_string(handle), save);
         Settle();
+    }
+
+    void BecomeHost()
+    {
+        peer = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
+        LobbyService::Get().Join({"127.0.0.1", peer->Port()});
+        ASSERT_TRUE(Await([] { return LobbyService::Get().MemberCount() == 2; }));
+    }
+
+    void BecomeGuest()
+    {
+        LobbyService::Get().Host(0);
+        peer = PeerLink::Connect({"127.0.0.1", LobbyService::Get().Port()}, LobbyPacket::ProtocolVersion, 1 << 20);
+        ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    }
+
+    void LeadInto(int scene)
+    {
+        Say(Kind::LobbyData, LobbyConnection::LevelKey, std::to_string(scene));
+        Settle();
+        ASSERT_EQ(std::pair(SceneManager::ActiveSceneIndex(), SaveSystem::Slot()), std::pair(scene, SaveSlot::Guest));
+    }
+
+    /// A yard of wheels, with three runners in each.
+    static std::string YardOf(int wheels, const std::string& idPrefix, Vector3 position = {}, float scale = 1)
+    {
+        SaveData data;
+        for (int i = 0; i < wheels; ++i) {
+            auto& wheel = data.GetOrCreateScene(2).GetOrCreateSpawned(idPrefix + std::to_string(i), "wheel");
+            wheel.position = position;
+            wheel.scale = Vector3::One * scale;
+            wheel.SetMember("SlotIncomeGenerator", "count", "3", "int");
+        }
+        return data.ToText();
     }
 
     static std::size_t Wheels() { return FindObjectsOfType<SlotIncomeGenerator>().size(); }
@@ -85,9 +128,7 @@ protected:
 
 TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
 {
-    peer = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
-    LobbyService::Get().Join({"127.0.0.1", peer->Port()});
-    ASSERT_TRUE(Await([] { return LobbyService::Get().MemberCount() == 2; }));
+    BecomeHost();
     const std::string save = OwnSaveFiles(game).first;
     OfferSave("{}", 1);
     Say(Kind::LobbyData, LobbyConnection::LevelKey, "5");
@@ -95,8 +136,7 @@ TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
     EXPECT_EQ(std::pair(SceneManager::ActiveSceneIndex(), Wheels()), std::pair(2, std::size_t{1}));
 
     SayPose("0", 0);
-    Say(Kind::LobbyData, LobbyConnection::LevelKey, "2");
-    ASSERT_TRUE(Await([] { return SaveSystem::Slot() == SaveSlot::Guest; }));
+    LeadInto(2);
     const auto own = OwnSaveFiles(game);
 
     std::string pathLike = save;
@@ -105,8 +145,12 @@ TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
     OfferSave(save.substr(0, save.size() / 2), 2);
     OfferSave(save + std::string(LobbyPacket::MaxFileBytes + 1 - save.size(), ' '), 3);
     OfferSave(pathLike, 4);
+    Announce(5);
+    Announce(6);
+    Say(Kind::FileContents, "5", save);
+    Settle();
     EXPECT_EQ(Wheels(), 0u);
-    OfferSave(save, 5);
+    OfferSave(save, 7);
     EXPECT_EQ(Wheels(), 1u);
     SayGarbage();
     game.Run(11);
@@ -117,11 +161,65 @@ TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
     EXPECT_EQ(LobbyService::Get().MemberCount(), 1);
 }
 
+TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
+{
+    game.Quit();
+    yard.Start({.money = 7, .hintStep = 6, .owned = {"nest"}});
+    BecomeHost();
+    LeadInto(2);
+    EXPECT_EQ(YardPlayer::Money(), 7);
+    OfferSave(YardOf(10, "rich", {0, 0, 8}), 1);
+    game.Run(11);
+    ItemStore::Instance()->ClearOwned();
+    ASSERT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(37.0f, 7));
+    FindObjectOfType<SettingsMenu>()->SetVolume(0.25f);
+    LeadInto(1);
+
+    const auto expectOwnProgress = [] {
+        EXPECT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(7.0f, 6));
+        EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+        EXPECT_EQ(PlayerPrefs::GetFloat("settings.volume"), 0.25f);
+    };
+    player.Press(KeyCode::F1);
+    EXPECT_FALSE(std::filesystem::exists(game.options.dataFolder / "guest_save.json"));
+    LevelProgress::Instance()->Continue();
+    game.Step(2);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 2);
+    expectOwnProgress();
+
+    BecomeHost();
+    LeadInto(2);
+    ItemStore::Instance()->ClearOwned();
+    yard.Restart();
+    expectOwnProgress();
+}
+
+TEST_F(HostilePeer, AsHostCannotBuryTheGuestInMachines)
+{
+    BecomeHost();
+    LeadInto(2);
+    OfferSave(YardOf(1, "far", {1e6f, 1e6f, -1e6f}), 1);
+    OfferSave(YardOf(1, "flat", {}, 0), 2);
+    OfferSave(YardOf(1, "inside out", {}, -1), 3);
+    OfferSave(YardOf(1, "vast", {}, 1e6f), 4);
+    game.Run(5);
+    EXPECT_EQ(Wheels(), 4u);
+    OfferSave(YardOf(3997, "many"), 5);
+    EXPECT_EQ(Wheels(), 4u);
+}
+
+TEST_F(HostilePeer, AsGuestSeesAHostThatHasNoSaveYet)
+{
+    SaveSystem::DeleteSave();
+    SaveSystem::Seal();
+    BecomeGuest();
+    ASSERT_TRUE(Await([&] { return std::ranges::count(heard, LobbySession::PoseKey, &LobbyPacket::key) >= 3; }));
+    EXPECT_THAT(heard.back().value, testing::HasSubstr(R"("shareHandle":0)"));
+}
+
 TEST_F(HostilePeer, AsGuestIsNeverAskedForASaveAndCannotUpsetItsFigure)
 {
-    LobbyService::Get().Host(0);
-    peer = PeerLink::Connect({"127.0.0.1", LobbyService::Get().Port()}, LobbyPacket::ProtocolVersion, 1 << 20);
-    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    BecomeGuest();
     SayPose("3", 9);
     Say(Kind::FileContents, "9", "{}");
     Say(Kind::LobbyData, LobbyConnection::LevelKey, "1");

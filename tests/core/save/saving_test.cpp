@@ -240,11 +240,14 @@ TEST_F(Saving, AGuestNeverTouchesThePlayersOwnFiles)
     SaveSystem::SaveActiveScene();
     SaveSystem::ClearScene(Farm);
     SaveSystem::DeleteSave();
+    DestroyImmediate(FindObjectOfType<SaveableEntity>()->gameObject);
     EXPECT_EQ(ReadFile(mainFile), own);
     EXPECT_FALSE(files->Exists(backupFile));
 
     SaveSystem::SelectSlot(SaveSlot::Own);
-    EXPECT_TRUE(SaveSystem::HasScene(Farm));
+    SaveSystem::SaveAll();
+    ASSERT_TRUE(SaveSystem::HasScene(Farm));
+    EXPECT_EQ(SaveSystem::Data().GetScene(Farm)->spawned.size(), 1u);
 }
 
 TEST_F(Saving, TheSpawnRegistrySpawnsByIndexAndSavesEveryFiveSeconds)

@@ -45,6 +45,26 @@ TEST_F(Lifetime, AnObjectMadeInUpdateStartsBeforeItsFirstMessage)
     EXPECT_EQ(Journal(), "A.Update B.Awake B.OnEnable B.Start A.Late B.Late");
 }
 
+TEST_F(Lifetime, OneHiddenBeforeItsStartAndShownInUpdateStillStartsFirst)
+{
+    game.Add("[{name: A, components: {EarlyProbe: {}}}, {name: B, components: {BusyProbe: {}}}]");
+    const auto hidden = GameObject::Find("B");
+    hidden->SetActive(false);
+    Journal();
+    Probe::reactions["A.Update"] = [=](Probe&) { hidden->SetActive(true); };
+    game.Step(1, 0);
+    EXPECT_EQ(Journal(), "A.Start A.Update B.OnEnable B.Start A.Late B.Late");
+}
+
+TEST_F(Lifetime, AChildCannotLeaveItsParentWhileBothAreBeingDestroyed)
+{
+    const auto parent = game.Add("- children: [{name: A, probe: 0}]");
+    const auto child = GameObject::Find("A");
+    Probe::reactions["A.OnDisable"] = [](Probe& self) { self.transform->SetParent(nullptr); };
+    DestroyImmediate(parent);
+    EXPECT_FALSE(child);
+}
+
 TEST_F(Lifetime, DestroyTakesEffectLateInTheFrameAndOnlyOnce)
 {
     const auto probe = AddStarted("- {name: A, components: {BusyProbe: {}}, children: [{name: B, probe: 0}]}");
