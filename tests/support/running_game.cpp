@@ -3,6 +3,7 @@
 #include "platform/assets/asset_library.h"
 #include "platform/math/random.h"
 #include "platform/rendering/graphics.h"
+#include "platform/storage/operating_system.h"
 
 namespace cw {
 namespace {
@@ -23,6 +24,8 @@ RunningGame::RunningGame()
     static const auto shippedContent = IndexShippedContent();
     options.content = shippedContent;
     options.dataFolder = std::filesystem::temp_directory_path() / ("critterworks-" + Random::NewGuid());
+    // No test should open a page on the desktop of whoever runs it.
+    ReplaceBrowser([](std::string_view url) { Log::Info("Would open {}", url); });
     options.seed = 1;
     options.headless = true;
     options.silent = true;
@@ -32,6 +35,7 @@ RunningGame::RunningGame()
 RunningGame::~RunningGame()
 {
     Quit();
+    ReplaceBrowser({});
     std::error_code ignored;
     std::filesystem::remove_all(options.dataFolder, ignored);
 }

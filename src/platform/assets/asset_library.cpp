@@ -131,6 +131,14 @@ GameObject* AssetLibrary::FindPrefab(std::string_view name)
     return entry->second.get();
 }
 
+std::vector<const GameObject*> AssetLibrary::LoadedPrefabs() const
+{
+    std::vector<const GameObject*> loaded;
+    for (const auto& [name, prefab] : prefabs)
+        loaded.push_back(prefab.get());
+    return loaded;
+}
+
 void AssetLibrary::LoadEverything()
 {
     for (auto& [name, entry] : assets)

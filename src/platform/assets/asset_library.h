@@ -31,6 +31,8 @@ public:
     GameObject* FindPrefab(std::string_view name);
     /// The nameless asset that a field describes in place; the same one for every reading of that node.
     Asset& InlineAsset(const TypeInfo& type, const Node& fields);
+    /// The prefabs that something has asked for so far.
+    std::vector<const GameObject*> LoadedPrefabs() const;
     /// Loads every prefab and asset, which shows that all of them are sound.
     void LoadEverything();
     /// Adds a list of objects, written as in a scene file, to the current scene and wakes them. Returns the roots.

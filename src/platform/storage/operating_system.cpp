@@ -23,6 +23,8 @@
 namespace cw {
 namespace {
 
+std::function<void(std::string_view)> standInBrowser;
+
 constexpr int MaxStackDepth = 64;
 
 #ifdef _WIN32
@@ -82,11 +84,20 @@ bool IsWebAddress(std::string_view url)
     return (hasScheme("http://") || hasScheme("https://")) && std::ranges::all_of(url, isAllowed);
 }
 
+void ReplaceBrowser(std::function<void(std::string_view url)> browser)
+{
+    standInBrowser = std::move(browser);
+}
+
 bool OpenURL(std::string_view url)
 {
     if (!IsWebAddress(url)) {
         Log::Warning("'{}' is not a web address, so it was not opened.", url);
         return false;
+    }
+    if (standInBrowser) {
+        standInBrowser(url);
+        return true;
     }
     const bool launched = LaunchBrowser(std::string(url));
     if (!launched)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ bool IsWebAddress(std::string_view url);
 /// Shows a web page in the player's browser, without a shell. Anything but a web address is refused with a warning.
 /// Returns whether the browser was asked.
 bool OpenURL(std::string_view url);
+/// For tests: OpenURL hands addresses to this instead of the browser, until it is given an empty function.
+void ReplaceBrowser(std::function<void(std::string_view url)> browser);
 
 struct StackFrame {
     std::string typeName;  ///< Empty for a free function.

@@ -22,6 +22,54 @@ TEST_F(ShippedContent, EverySceneRunsWithoutAnError)
     }
 }
 
+/// Taken before any test has registered a probe of its own.
+const std::vector<const TypeInfo*>& ShippedComponents()
+{
+    static const auto components = [] {
+        RunningGame().Start();
+        std::vector<const TypeInfo*> found;
+        for (const TypeInfo& type : TypeInfo::All())
+            if (type.isComponent && type.create)
+                found.push_back(&type);
+        return found;
+    }();
+    return components;
+}
+
+class BeforeAnyTest : public testing::Environment {
+    void SetUp() override { ShippedComponents(); }
+};
+
+const testing::Environment* const beforeAnyTest = testing::AddGlobalTestEnvironment(new BeforeAnyTest);
+
+TEST_F(ShippedContent, EveryComponentIsPlacedOrMadeByCode)
+{
+    // Classes that no player meets, and why.
+    const std::set<std::string> exceptions = {
+        "Behaviour",  // The base of the others.
+    };
+
+    game.Start();
+    std::set<std::string> placed;
+    const auto count = [&](const std::vector<Ref<Component>>& components) {
+        for (const Ref<Component>& component : components)
+            placed.insert(component->Type().name);
+    };
+    for (int scene = 0; SceneManager::SceneExists(scene); ++scene) {
+        for (const auto& root : AssetLibrary::Get().BuildScene(scene))
+            count(root->GetComponentsInChildren<Component>(Include::Inactive));
+        SceneManager::LoadSceneNow(scene);
+        game.Run(0.5f);
+        count(FindObjectsOfType<Component>(Include::Inactive));
+    }
+    // Loading the scenes has loaded just those prefabs that they, or their assets, refer to.
+    for (const GameObject* prefab : AssetLibrary::Get().LoadedPrefabs())
+        count(prefab->GetComponentsInChildren<Component>(Include::Inactive));
+
+    for (const TypeInfo* type : ShippedComponents())
+        EXPECT_NE(placed.contains(type->name), exceptions.contains(type->name)) << type->name;
+}
+
 // A class registered without its true base would silently lack that base's fields and operations.
 TEST_F(ShippedContent, EveryComponentIsRegisteredWithItsBase)
 {

@@ -1,0 +1,88 @@
+#include "support/busy_yard.h"
+
+#include "support/factory_builder.h"
+#include "world/creatures/world_registry.h"
+#include "world/daynight/day_night_cycle.h"
+#include "world/navigation/nav_mesh_rebaker.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <thread>
+
+namespace cw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Critters = 500;
+constexpr int FramesPerSecond = 60;
+constexpr int Seconds = 25;
+constexpr int SecondsBetweenRebuilds = 6;
+
+/// Writes without waiting for the disk, whose speed is not the game's.
+class UnsyncedFiles final : public FileSystem {
+public:
+    bool Exists(const Path& path) override { return disk->Exists(path); }
+    std::error_code Read(const Path& path, std::string& contents) override { return disk->Read(path, contents); }
+    std::error_code Write(const Path& path, std::string_view contents) override
+    {
+        std::ofstream(path, std::ios::binary) << contents;
+        return {};
+    }
+    std::error_code Rename(const Path& from, const Path& to) override
+    {
+        // Some file systems sync by themselves when a rename replaces a file.
+        std::error_code error;
+        std::filesystem::remove(to, error);
+        std::filesystem::rename(from, to, error);
+        return error;
+    }
+    std::error_code Remove(const Path& path) override { return disk->Remove(path); }
+
+private:
+    std::shared_ptr<FileSystem> disk = MakeDiskFileSystem();
+};
+
+/// Headless night frames of the shipped yard, full of critters, turrets, machines and belts, with its autosaves and
+/// some navigation rebuilds. It runs in real time, since a rebuild's thread needs that time.
+void BusyYard(benchmark::State& state)
+{
+    RunningGame game;
+    game.options.files = std::make_shared<UnsyncedFiles>();
+    StartBusyYard(game);
+    DayNightCycle::Instance()->nightLength = Mathf::Infinity;
+    DayNightCycle::Instance()->SetNight();
+    TopUpCritters(Critters);
+    game.Run(5);
+
+    double worst = 0, critterFrames = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        // The turrets thin the critters out.
+        if (frame % (FramesPerSecond / 4) == 0)
+            TopUpCritters(Critters);
+        if (frame++ % (SecondsBetweenRebuilds * FramesPerSecond) == 0)
+            NavMeshRebaker::Instance()->RequestRebuild();
+        const auto start = Clock::now();
+        game.Step();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+        critterFrames += static_cast<double>(WorldRegistry::Instance()->Creatures.size());
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / FramesPerSecond));
+    }
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["critters"] = critterFrames / frame;
+    state.counters["machines"] = static_cast<double>(WorldRegistry::Instance()->Damageables.size());
+    state.counters["products"] = FactoryBuilder::CountRidingProducts();
+}
+BENCHMARK(BusyYard)->Iterations(Seconds* FramesPerSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cw
