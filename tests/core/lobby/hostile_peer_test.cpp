@@ -1,3 +1,4 @@
+#include "core/assets/prefab_registry.h"
 #include "core/lobby/lobby_connection.h"
 #include "core/lobby/lobby_session.h"
 #include "core/lobby/remote_player_avatar.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "playthroughs/yard.h"
+#include "support/factory_builder.h"
 #include "support/networking.h"
 
 #include <random>
@@ -111,13 +113,13 @@ protected:
     }
 
     /// A yard of wheels, with three runners in each.
-    static std::string YardOf(int wheels, const std::string& idPrefix, Vector3 position = {}, float scale = 1)
+    static std::string YardOf(int wheels, const std::string& idPrefix)
     {
         SaveData data;
         for (int i = 0; i < wheels; ++i) {
             auto& wheel = data.GetOrCreateScene(2).GetOrCreateSpawned(idPrefix + std::to_string(i), "wheel");
-            wheel.position = position;
-            wheel.scale = Vector3::One * scale;
+            wheel.position = {0, 0, 8};
+            wheel.scale = Vector3::One;
             wheel.SetMember("SlotIncomeGenerator", "count", "3", "int");
         }
         return data.ToText();
@@ -168,7 +170,7 @@ TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
     BecomeHost();
     LeadInto(2);
     EXPECT_EQ(YardPlayer::Money(), 7);
-    OfferSave(YardOf(10, "rich", {0, 0, 8}), 1);
+    OfferSave(YardOf(10, "rich"), 1);
     game.Run(11);
     ItemStore::Instance()->ClearOwned();
     ASSERT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(37.0f, 7));
@@ -198,14 +200,45 @@ TEST_F(HostilePeer, AsHostCannotBuryTheGuestInMachines)
 {
     BecomeHost();
     LeadInto(2);
-    OfferSave(YardOf(1, "far", {1e6f, 1e6f, -1e6f}), 1);
-    OfferSave(YardOf(1, "flat", {}, 0), 2);
-    OfferSave(YardOf(1, "inside out", {}, -1), 3);
-    OfferSave(YardOf(1, "vast", {}, 1e6f), 4);
-    game.Run(5);
+    OfferSave(YardOf(4, "few"), 1);
+    OfferSave(YardOf(3997, "many"), 2);
     EXPECT_EQ(Wheels(), 4u);
-    OfferSave(YardOf(3997, "many"), 5);
-    EXPECT_EQ(Wheels(), 4u);
+}
+
+TEST_F(HostilePeer, AsHostCannotCrashTheGuestWithAbsurdMachines)
+{
+    FactoryBuilder::BuildBusyFactory(5, {-35, 0, 8});
+    for (const std::string& key : PrefabRegistry::Instance()->GetAllKeys())
+        Instantiate(PrefabRegistry::Instance()->Get(key));
+    SaveSystem::SaveActiveScene();
+    const SaveData sound = SaveSystem::Data();
+    BecomeHost();
+
+    constexpr std::array Numbers{0.0f, -1.0f, 1e-20f, 1.0f, 300.0f, 1e6f, -1e6f};
+    constexpr std::array Values{"nan", "-inf", "-1", "2147483647", "-2147483648", "true", "<null>", "3e38"};
+    std::mt19937 random(7);
+    const auto pick = [&](const auto& choices) { return choices[random() % choices.size()]; };
+    for (ShareHandle round = 1; round <= 6; ++round) {
+        SaveData absurd = sound;
+        const auto spoil = [&](ObjectRecord& record) {
+            for (MemberState& member : record.members)
+                member.value = member.value.starts_with('{') ? member.value : pick(Values);
+        };
+        std::ranges::for_each(absurd.GetScene(2)->objects, spoil);
+        for (SpawnedObjectRecord& record : absurd.GetScene(2)->spawned) {
+            spoil(record);
+            (random() % 2 ? record.position : record.scale) = {pick(Numbers), pick(Numbers), pick(Numbers)};
+            record.active = random() % 8 != 0;
+        }
+        SayPose("0", 0);
+        LeadInto(1);
+        LeadInto(2);
+        OfferSave(absurd.ToText(), round);
+        game.Run(2);
+        EXPECT_GT(FindObjectsOfType<SlotIncomeGenerator>(Include::Inactive).size(), 0u);
+    }
+    // Lost carriers and belts without a machine complain, as they should.
+    TakeErrors();
 }
 
 TEST_F(HostilePeer, AsGuestSeesAHostThatHasNoSaveYet)
