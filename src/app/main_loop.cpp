@@ -14,6 +14,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int StandardFrameRate = 60;
+/// Seconds. After a longer stall, such as a dragged window, the game goes on where it was and does not leap ahead.
+constexpr float LongestFrame = 1.0f / 3;
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -49,7 +51,7 @@ void RunInRealTime(Application& application)
         nextFrame = std::max(nextFrame + ShortestFrame(), Clock::now());
         std::this_thread::sleep_until(nextFrame);
         const Clock::time_point now = Clock::now();
-        seconds = std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
+        seconds = std::min(std::chrono::duration<float>(now - std::exchange(frameStart, now)).count(), LongestFrame);
     }
 }
 
