@@ -15,6 +15,8 @@ public:
     static void Describe(Schema<LayoutGroup>& schema);
 
 protected:
+    LayoutGroup() = default;
+
     /// The upper left corner of a block of slots in `area`. One that is too large starts at the area's own.
     Vector2 BlockCorner(Rect area, Vector2 blockSize) const;
 };

@@ -29,7 +29,7 @@ const std::vector<const TypeInfo*>& ShippedComponents()
         RunningGame().Start();
         std::vector<const TypeInfo*> found;
         for (const TypeInfo& type : TypeInfo::All())
-            if (type.isComponent && type.create)
+            if (type.isComponent && type.create && *type.cppType != typeid(Behaviour))
                 found.push_back(&type);
         return found;
     }();
@@ -44,9 +44,12 @@ const testing::Environment* const beforeAnyTest = testing::AddGlobalTestEnvironm
 
 TEST_F(ShippedContent, EveryComponentIsPlacedOrMadeByCode)
 {
-    // Classes that no player meets, and why.
+    // Diagnostics, which a developer adds to an object for a while.
     const std::set<std::string> exceptions = {
-        "Behaviour",  // The base of the others.
+        "DestroyTracer",        // Logs who destroyed an object.
+        "LifecycleLogger",      // Logs an object's messages.
+        "SaveDebugTester",      // Logs why an object is or is not saved.
+        "SaveRecordInspector",  // Logs what an object's record holds.
     };
 
     game.Start();
