@@ -31,6 +31,9 @@
 #include "economy/upgrades/upgrade_scaled_timer.h"
 #include "economy/wallet/money_wallet.h"
 #include "platform/scene/register_type.h"
+#include "economy/progression/unlock_pickup.h"
+#include "economy/progression/persistent_unlock_object.h"
+#include "economy/progression/persistent_collectible.h"
 
 namespace cw {
 
@@ -82,6 +85,9 @@ void RegisterEconomyTypes()
     RegisterType<SplineConveyor>("SplineConveyor");
     RegisterType<ConveyorBuildTool>("ConveyorBuildTool");
     RegisterType<ConveyorToolPromptSwitcher>("ConveyorToolPromptSwitcher");
+    RegisterType<UnlockPickup>("UnlockPickup");
+    RegisterType<PersistentUnlockObject>("PersistentUnlockObject");
+    RegisterType<PersistentCollectible>("PersistentCollectible");
 }
 
 }  // namespace cw

@@ -28,6 +28,15 @@
 #include "interaction/tools/look_highlighter.h"
 #include "interaction/tools/movement_lock_relay.h"
 #include "platform/scene/register_type.h"
+#include "interaction/interactables/machines/hand_over_station.h"
+#include "interaction/tools/hold_to_throw.h"
+#include "interaction/tools/look_placement_marker.h"
+#include "interaction/weapons/ammo_label.h"
+#include "interaction/weapons/gun.h"
+#include "interaction/weapons/shot_effects.h"
+#include "interaction/weapons/weapon_bob.h"
+#include "interaction/weapons/weapon_data.h"
+#include "interaction/weapons/weapon_sway.h"
 
 namespace cw {
 
@@ -68,6 +77,23 @@ void RegisterInteractionTypes()
     RegisterType<EventStationInteractable, StationInteractable>("EventStationInteractable");
     RegisterType<LookHighlighter>("LookHighlighter");
     RegisterType<MoneyCollectStation, StationInteractable>("MoneyCollectStation");
+    RegisterType<HandOverStation, StationInteractable>("HandOverStation");
+    RegisterType<HoldToThrow>("HoldToThrow");
+    RegisterType<LookPlacementMarker>("LookPlacementMarker");
+    RegisterType<WeaponData>("WeaponData");
+    RegisterType<GunData, WeaponData>("GunData");
+    RegisterType<WeaponBase>("WeaponBase");
+    RegisterType<Gun, WeaponBase>("Gun");
+    RegisterType<WeaponMarker>("WeaponMarker");
+    RegisterType<AmmoLabel>("AmmoLabel");
+    RegisterType<ViewRecoil>("ViewRecoil");
+    RegisterType<MuzzleFlash>("MuzzleFlash");
+    RegisterType<ShellEjector>("ShellEjector");
+    RegisterType<BulletTracer>("BulletTracer");
+    RegisterType<WeaponBobSettings>("WeaponBobSettings");
+    RegisterType<WeaponBob>("WeaponBob");
+    RegisterType<WeaponSwaySettings>("WeaponSwaySettings");
+    RegisterType<WeaponSway>("WeaponSway");
 }
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #include "player/register_types.h"
 
 #include "platform/scene/register_type.h"
+#include "player/flyer/fly_camera_controller.h"
 #include "player/camera/orbit_follow_camera.h"
 #include "player/camera/view_model_sway.h"
 #include "player/controller/footstep_audio.h"
@@ -31,6 +32,7 @@ void RegisterPlayerTypes()
     RegisterType<RandomOneShot>("RandomOneShot");
     RegisterType<StuckRecovery>("StuckRecovery");
     RegisterType<ViewModelSway>("ViewModelSway");
+    RegisterType<FlyCameraController>("FlyCameraController");
 }
 
 }  // namespace cw

@@ -1,6 +1,12 @@
 #include "world/register_types.h"
 
 #include "platform/scene/register_type.h"
+#include "world/creatures/creature_damage_receiver.h"
+#include "world/props/counter_trigger_zone.h"
+#include "world/props/look_at_scene_door.h"
+#include "world/props/key_sequence_teleporter.h"
+#include "world/props/pitch_ramp_sound_player.h"
+#include "world/props/empty_behaviour.h"
 #include "world/creatures/creature_spawner.h"
 #include "world/creatures/damageable.h"
 #include "world/creatures/wandering_creature.h"
@@ -44,6 +50,12 @@ void RegisterWorldTypes()
     RegisterType<ItemStackProducer>("ItemStackProducer");
     RegisterType<LoadableStation>("LoadableStation");
     RegisterType<TimedProducer>("TimedProducer");
+    RegisterType<CreatureDamageReceiver>("CreatureDamageReceiver");
+    RegisterType<CounterTriggerZone>("CounterTriggerZone");
+    RegisterType<LookAtSceneDoor>("LookAtSceneDoor");
+    RegisterType<KeySequenceTeleporter>("KeySequenceTeleporter");
+    RegisterType<PitchRampSoundPlayer>("PitchRampSoundPlayer");
+    RegisterType<EmptyBehaviour>("EmptyBehaviour");
 }
 
 }  // namespace cw

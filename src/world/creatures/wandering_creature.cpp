@@ -1,7 +1,9 @@
 #include "world/creatures/wandering_creature.h"
 
 #include "core/props/blinkers.h"
+#include "interaction/weapons/gun.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -31,6 +33,12 @@ void Show(const Ref<GameObject>& pose, bool shown)
 {
     if (pose)
         pose->SetActive(shown);
+}
+
+bool LoadedGunIsClicked()
+{
+    const auto gun = Gun::Instance();
+    return gun && gun->gameObject->ActiveInHierarchy() && gun->MagazineAmmo() > 0 && Input::GetMouseButtonDown(0);
 }
 
 }  // namespace
@@ -116,6 +124,8 @@ void WanderingCreature::Update()
 
     const bool isNight = DayNightCycle::IsNightNow();
     FollowPhase(isNight);
+    if (!isNight && LoadedGunIsClicked())
+        StopFeedingAndRun();
     if (Health >= 1)
         AnimateWalk();
     multiplierTimer += Time::DeltaTime();
