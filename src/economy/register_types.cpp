@@ -20,7 +20,10 @@
 #include "economy/products/product_catalog.h"
 #include "economy/products/product_nodes.h"
 #include "economy/products/product_sell_container.h"
+#include "economy/progression/persistent_collectible.h"
+#include "economy/progression/persistent_unlock_object.h"
 #include "economy/progression/progression_registry.h"
+#include "economy/progression/unlock_pickup.h"
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
@@ -31,9 +34,6 @@
 #include "economy/upgrades/upgrade_scaled_timer.h"
 #include "economy/wallet/money_wallet.h"
 #include "platform/scene/register_type.h"
-#include "economy/progression/unlock_pickup.h"
-#include "economy/progression/persistent_unlock_object.h"
-#include "economy/progression/persistent_collectible.h"
 
 namespace cw {
 

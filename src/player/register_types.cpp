@@ -1,7 +1,6 @@
 #include "player/register_types.h"
 
 #include "platform/scene/register_type.h"
-#include "player/flyer/fly_camera_controller.h"
 #include "player/camera/orbit_follow_camera.h"
 #include "player/camera/view_model_sway.h"
 #include "player/controller/footstep_audio.h"
@@ -10,6 +9,7 @@
 #include "player/controller/random_one_shot.h"
 #include "player/controller/sprint_stamina.h"
 #include "player/controller/stuck_recovery.h"
+#include "player/flyer/fly_camera_controller.h"
 #include "player/motor/capsule_character_motor.h"
 #include "player/motor/kinematic_platform_body.h"
 #include "player/motor/motor_simulation_scheduler.h"

@@ -2,11 +2,6 @@
 
 #include "platform/scene/register_type.h"
 #include "world/creatures/creature_damage_receiver.h"
-#include "world/props/counter_trigger_zone.h"
-#include "world/props/look_at_scene_door.h"
-#include "world/props/key_sequence_teleporter.h"
-#include "world/props/pitch_ramp_sound_player.h"
-#include "world/props/empty_behaviour.h"
 #include "world/creatures/creature_spawner.h"
 #include "world/creatures/damageable.h"
 #include "world/creatures/wandering_creature.h"
@@ -23,7 +18,12 @@
 #include "world/machines/timed_producer.h"
 #include "world/navigation/nav_mesh_bake_helper.h"
 #include "world/navigation/nav_mesh_rebaker.h"
+#include "world/props/counter_trigger_zone.h"
+#include "world/props/empty_behaviour.h"
+#include "world/props/key_sequence_teleporter.h"
 #include "world/props/lifetime.h"
+#include "world/props/look_at_scene_door.h"
+#include "world/props/pitch_ramp_sound_player.h"
 #include "world/props/scene_service_locator.h"
 
 namespace cw {

@@ -16,7 +16,8 @@ void Steer(SimulatedPlayer& player, const FlyCameraController& flyer, Vector3 po
     constexpr float lookPerPixel = 0.1f;
     const Vector3 now = flyer.ViewTransform->EulerAngles();
     const Vector3 wanted = Quaternion::LookRotation(point - flyer.ViewTransform->Position()).EulerAngles();
-    player.MoveMouseBy(Vector2{Mathf::DeltaAngle(now.y, wanted.y), Mathf::DeltaAngle(wanted.x, now.x)} / (flyer.MouseSensitivity * lookPerPixel));
+    player.MoveMouseBy(Vector2{Mathf::DeltaAngle(now.y, wanted.y), Mathf::DeltaAngle(wanted.x, now.x)} /
+                       (flyer.MouseSensitivity * lookPerPixel));
 }
 
 TEST_F(Playthrough, CatchersFlyerBeamsUpACritterAndHandsItOver)

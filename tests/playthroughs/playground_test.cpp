@@ -39,7 +39,9 @@ TEST_F(Playthrough, PlaygroundPuzzleOpensTheChestWithTheGoldPaintForGood)
 {
     YardPlayer yard{game};
     yard.Start();
-    const auto malletPaint = [] { return GameObject::Find("Home/Hand/Wrist/Head")->GetComponent<Renderer>()->SharedMaterial()->Name(); };
+    const auto malletPaint = [] {
+        return GameObject::Find("Home/Hand/Wrist/Head")->GetComponent<Renderer>()->SharedMaterial()->Name();
+    };
     for (const char* toadstool : {"Puzzle/First", "Puzzle/Second", "Puzzle/Third"})
         yard.Use(toadstool);
     EXPECT_FALSE(GameObject::Find("Chest/Open"));

@@ -50,7 +50,9 @@ TEST_F(PlaygroundProps, PitchRisesWithQuickSoundsAndFallsBackInTheQuiet)
 
 TEST_F(PlaygroundProps, AMarkerPlacesOnlyWhilePlacing)
 {
-    const auto table = game.Add<LookPlacementMarker>("- {components: {LookPlacementMarker: {marker: Marker, placePrefab: prefabs/creatures/dazed_critter}}, children: [{name: Marker}]}");
+    const auto table =
+        game.Add<LookPlacementMarker>("- {components: {LookPlacementMarker: {marker: Marker, placePrefab: "
+                                      "prefabs/creatures/dazed_critter}}, children: [{name: Marker}]}");
     table->Place();
     table->BeginPlacement();
     table->Place();

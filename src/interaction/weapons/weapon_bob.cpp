@@ -41,16 +41,20 @@ void WeaponBob::Describe(Schema<WeaponBob>& schema)
 
 Quaternion WeaponBob::GetRotationOffset()
 {
-    const Quaternion swing = Quaternion::Lerp(Quaternion::Euler(settings->bobRotationA * AimScale()), Quaternion::Euler(settings->bobRotationB * AimScale()), bobPhase);
+    const Quaternion swing = Quaternion::Lerp(Quaternion::Euler(settings->bobRotationA * AimScale()),
+                                              Quaternion::Euler(settings->bobRotationB * AimScale()), bobPhase);
     bobRotation = Quaternion::Lerp(Quaternion::Identity, swing, bobBlend / FadeSeconds);
-    sprintRotation = Quaternion::Lerp(Quaternion::Identity, Quaternion::Euler(settings->sprintEuler), sprintBlend / FadeSeconds);
+    sprintRotation =
+        Quaternion::Lerp(Quaternion::Identity, Quaternion::Euler(settings->sprintEuler), sprintBlend / FadeSeconds);
     return sprintRotation * bobRotation;
 }
 
 Vector3 WeaponBob::GetPositionOffset()
 {
-    bobOffset = Vector3::Lerp(settings->bobPositionA, settings->bobPositionB, bobPhase) * AimScale() * (bobBlend / FadeSeconds);
-    sprintOffset = Vector3::Lerp(settings->sprintPositionA, settings->sprintPositionB, sprintPhase) * (sprintBlend / FadeSeconds);
+    bobOffset =
+        Vector3::Lerp(settings->bobPositionA, settings->bobPositionB, bobPhase) * AimScale() * (bobBlend / FadeSeconds);
+    sprintOffset =
+        Vector3::Lerp(settings->sprintPositionA, settings->sprintPositionB, sprintPhase) * (sprintBlend / FadeSeconds);
     return bobOffset + sprintOffset;
 }
 
@@ -61,7 +65,8 @@ void WeaponBob::Start()
 
 void WeaponBob::Update()
 {
-    const bool moving = forceBob || Input::GetAxisRaw(InputAxis::Horizontal) != 0 || Input::GetAxisRaw(InputAxis::Vertical) != 0;
+    const bool moving =
+        forceBob || Input::GetAxisRaw(InputAxis::Horizontal) != 0 || Input::GetAxisRaw(InputAxis::Vertical) != 0;
     Fade(bobBlend, moving);
     Fade(sprintBlend, forceSprint || (stamina && stamina->IsSprinting));
     if (!moving)

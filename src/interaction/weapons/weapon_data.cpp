@@ -17,7 +17,10 @@ void WeaponData::Describe(Schema<WeaponData>& schema)
 
 EnumDescription DescribeEnum(ReloadMode)
 {
-    return {"ReloadMode", {{ReloadMode::KeyOnly, "KeyOnly"}, {ReloadMode::OnEmptyTrigger, "OnEmptyTrigger"}, {ReloadMode::OnLastRound, "OnLastRound"}}};
+    return {"ReloadMode",
+            {{ReloadMode::KeyOnly, "KeyOnly"},
+             {ReloadMode::OnEmptyTrigger, "OnEmptyTrigger"},
+             {ReloadMode::OnLastRound, "OnLastRound"}}};
 }
 
 void GunData::Describe(Schema<GunData>& schema)

@@ -27,7 +27,8 @@ void WeaponSway::Describe(Schema<WeaponSway>& schema)
 Quaternion WeaponSway::GetRotationOffset()
 {
     const auto [yaw, pitch] = Sway(settings->rotationAmountX, -settings->rotationAmountY, settings->maxRotation);
-    currentRotation = Quaternion::Slerp(currentRotation, Quaternion::Euler(pitch, yaw, 0), Time::DeltaTime() * settings->rotationSmoothing);
+    currentRotation = Quaternion::Slerp(currentRotation, Quaternion::Euler(pitch, yaw, 0),
+                                        Time::DeltaTime() * settings->rotationSmoothing);
     return currentRotation;
 }
 
@@ -45,7 +46,8 @@ void WeaponSway::Update()
 
 Vector2 WeaponSway::Sway(float amountX, float amountY, float limit) const
 {
-    return multiplier * Vector2{Mathf::Clamp(Input::GetAxisRaw(InputAxis::MouseX) * amountX, -limit, limit), Mathf::Clamp(Input::GetAxisRaw(InputAxis::MouseY) * amountY, -limit, limit)};
+    return multiplier * Vector2{Mathf::Clamp(Input::GetAxisRaw(InputAxis::MouseX) * amountX, -limit, limit),
+                                Mathf::Clamp(Input::GetAxisRaw(InputAxis::MouseY) * amountY, -limit, limit)};
 }
 
 }  // namespace cw

@@ -149,9 +149,12 @@ void FlyCameraController::ReadMoveInput()
     const auto axis = [&](const std::string& less, const std::string& more) {
         return static_cast<float>(keys.GetKey(more)) - static_cast<float>(keys.GetKey(less));
     };
-    const Vector3 wanted = transform->TransformDirection({axis(LeftAction, RightAction) * StrafeSpeed, axis(DownAction, UpAction) * VerticalSpeed, axis(BackAction, ForwardAction) * ForwardSpeed});
+    const Vector3 wanted = transform->TransformDirection({axis(LeftAction, RightAction) * StrafeSpeed,
+                                                          axis(DownAction, UpAction) * VerticalSpeed,
+                                                          axis(BackAction, ForwardAction) * ForwardSpeed});
     const bool steering = wanted.Magnitude() > SteeringDeadZone;
-    velocity = Vector3::Lerp(velocity, steering ? wanted : Vector3::Zero, Time::DeltaTime() * (steering ? Acceleration : Deceleration));
+    velocity = Vector3::Lerp(velocity, steering ? wanted : Vector3::Zero,
+                             Time::DeltaTime() * (steering ? Acceleration : Deceleration));
 
     if (keys.GetKeyDown(BeamAction))
         FireBeam();
@@ -162,7 +165,8 @@ void FlyCameraController::ReadMoveInput()
 void FlyCameraController::ClampToBounds()
 {
     const Vector3 position = body ? body->Position() : transform->Position();
-    const Vector3 inside = Vector3::Max(BoundsCentre - BoundsSize / 2, Vector3::Min(position, BoundsCentre + BoundsSize / 2));
+    const Vector3 inside =
+        Vector3::Max(BoundsCentre - BoundsSize / 2, Vector3::Min(position, BoundsCentre + BoundsSize / 2));
     const bool outside = position != inside;
     if (outside) {
         transform->SetPosition(inside);
@@ -202,7 +206,8 @@ void FlyCameraController::UpdateTopEffect()
     if (!ScreenEffect)
         return;
     const float halfHeight = BoundsSize.y / 2;
-    const float intoZone = Mathf::InverseLerp(TopZoneStart * halfHeight, halfHeight, transform->Position().y - BoundsCentre.y);
+    const float intoZone =
+        Mathf::InverseLerp(TopZoneStart * halfHeight, halfHeight, transform->Position().y - BoundsCentre.y);
     const float strength = intoZone > 0 ? std::pow(intoZone, TopZoneExponent) : 0;
     ScreenEffect->paramG = Mathf::Lerp(baseParamG, TopEffectParamG, strength);
     ScreenEffect->paramB = Mathf::Lerp(baseParamB, TopEffectParamB, strength);
@@ -231,11 +236,12 @@ void FlyCameraController::RefreshHelpLabels()
 {
     const std::pair<std::string_view, std::string_view> rows[] = {
         {"Forward", ForwardAction}, {"Back", BackAction}, {"Left", LeftAction}, {"Right", RightAction},
-        {"Up", UpAction}, {"Down", DownAction}, {"Beam", BeamAction}, {"Radio check", InfoAction}};
+        {"Up", UpAction},           {"Down", DownAction}, {"Beam", BeamAction}, {"Radio check", InfoAction}};
     for (std::size_t row = 0; row < std::min(HelpLabels.size(), std::size(rows)); ++row) {
         const auto [caption, action] = rows[row];
         if (HelpLabels[row])
-            HelpLabels[row]->text = Format("{}: {}", caption, KeyDisplayName(KeyBindings::Instance()->GetKeyCode(action)));
+            HelpLabels[row]->text =
+                Format("{}: {}", caption, KeyDisplayName(KeyBindings::Instance()->GetKeyCode(action)));
     }
 }
 

@@ -52,7 +52,7 @@ public:
     float TopZoneExponent = 2;
 
     Ref<GameObject> CatchPrefab;
-    bool CatchLeavesRemains = true;         ///< Off where the remains are a critter too, which would double the catch.
+    bool CatchLeavesRemains = true;      ///< Off where the remains are a critter too, which would double the catch.
     Vector3 HoldOffset{0, -0.5f, 0.5f};  ///< Along the view's axes: where the beam starts and the catch hangs.
     Color BeamColor{0.6f, 0.4f, 0.2f, 1};
     float BeamWidth = 0.05f;

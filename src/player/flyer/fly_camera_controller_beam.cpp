@@ -21,7 +21,8 @@ void FlyCameraController::FireBeam()
     if (!ViewTransform || beamActive || heldObject)
         return;
     beamStart = HoldPoint();
-    const auto hit = Physics::Raycast(ViewTransform->Position(), ViewTransform->Forward(), Mathf::Infinity, {BeamLayers});
+    const auto hit =
+        Physics::Raycast(ViewTransform->Position(), ViewTransform->Forward(), Mathf::Infinity, {BeamLayers});
     Log::Info("The beam hit {}", hit ? hit->collider->Name() : "nothing");
     if (!hit)
         return;

@@ -40,7 +40,8 @@ TEST_F(Unlocks, AnObjectIsShownAtLoadByItsOwnFlagOrByTheFirstGate)
     Ref<PersistentUnlockObject> unlock;
     const auto shownAfterLoad = [&] {
         game.Restart();
-        unlock = game.Add<PersistentUnlockObject>("- {components: {PersistentUnlockObject: {target: Prize}}, children: [{name: Prize, active: false}]}");
+        unlock = game.Add<PersistentUnlockObject>(
+            "- {components: {PersistentUnlockObject: {target: Prize}}, children: [{name: Prize, active: false}]}");
         game.Run(0.3f);
         return unlock->IsActive();
     };

@@ -36,7 +36,8 @@ protected:
 
     Ref<WanderingCreature> AddCritter()
     {
-        return game.Add<WanderingCreature>("- {name: Target, tag: Critter, position: [0, 0, 5], boxCollider: {}, components: {WanderingCreature: {}, CreatureDamageReceiver: {}}}");
+        return game.Add<WanderingCreature>("- {name: Target, tag: Critter, position: [0, 0, 5], boxCollider: {}, "
+                                           "components: {WanderingCreature: {}, CreatureDamageReceiver: {}}}");
     }
 
     void Shoot(int times = 1)
@@ -127,7 +128,8 @@ TEST_F(GunTest, PanelsAndSprintingBlockItAndAimLapsesWhenNotHeld)
 
 TEST_F(GunTest, EachPelletHurtsAndDrawsATracerAndAMissEndsAtFullRange)
 {
-    AddGun("pellets: 3, damageMin: 10, damageMax: 10, range: 50", "BulletTracer: {tracerPrefab: prefabs/player/tracer, muzzle: .}");
+    AddGun("pellets: 3, damageMin: 10, damageMax: 10, range: 50",
+           "BulletTracer: {tracerPrefab: prefabs/player/tracer, muzzle: .}");
     Shoot();
     EXPECT_EQ(pellets.back().point, (Vector3{0, 0, 50}));
     EXPECT_FALSE(pellets.back().collider);
@@ -180,7 +182,9 @@ TEST_F(GunTest, WithTheWrongDataItReportsOnceAndStaysOff)
 
 TEST_F(GunTest, BobAndSwayAddUpShrinkWhileAimingAndFadeOut)
 {
-    AddGun("", R"(WeaponBob: {settings: {bobPositionA: [0, 1, 0], bobPositionB: [0, 1, 0], sprintPositionA: [0, 0, 2], sprintEuler: [0, 90, 0]}}
+    AddGun(
+        "",
+        R"(WeaponBob: {settings: {bobPositionA: [0, 1, 0], bobPositionB: [0, 1, 0], sprintPositionA: [0, 0, 2], sprintEuler: [0, 90, 0]}}
         WeaponSway: {settings: {positionAmountX: 1, maxPosition: 0.5, positionSmoothing: 1000, rotationAmountY: 1, maxRotation: 10, rotationSmoothing: 1000}})");
     player.KeyDown(KeyCode::W);
     game.Run(0.3f);

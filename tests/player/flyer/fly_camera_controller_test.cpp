@@ -60,7 +60,9 @@ TEST_F(Flyer, KeepsItsAuthoredPitchAndLosesItsSignalNearTheTop)
 TEST_F(Flyer, ReelsInOneCatchAndKeepsItUntilTheHandsAreFree)
 {
     AddFlyer("position: [0, 0, 0]");
-    const auto addCritter = [&] { return game.Add("- {position: [0, 0.5, 11], boxCollider: {}, components: {WanderingCreature: {}}}"); };
+    const auto addCritter = [&] {
+        return game.Add("- {position: [0, 0.5, 11], boxCollider: {}, components: {WanderingCreature: {}}}");
+    };
     const auto first = addCritter();
     player.Press(KeyCode::Mouse0);
     EXPECT_FALSE(first);
