@@ -25,6 +25,8 @@ public:
     virtual std::string GetAmmoText() const { return {}; }
 
 protected:
+    WeaponBase() = default;
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -50,6 +50,7 @@ TEST_F(ShippedContent, EveryComponentIsPlacedOrMadeByCode)
         "LifecycleLogger",      // Logs an object's messages.
         "SaveDebugTester",      // Logs why an object is or is not saved.
         "SaveRecordInspector",  // Logs what an object's record holds.
+        "EmptyBehaviour",       // Stands in where a behaviour is asked for.
     };
 
     game.Start();
