@@ -140,6 +140,21 @@ TEST_F(DemoControllers, AnIgnoredCeilingStillKeepsTheReferenceControllerCrouched
     EXPECT_TRUE(walker->IsCrouched());
 }
 
+TEST_F(DemoControllers, OnlyTheCrouchControllerStandsUpIntoWhatItsMotorPassesThrough)
+{
+    for (const auto& [controller, standsUp] :
+         {std::pair{"DemoCrouchController", true}, {"DemoReferenceController", false}}) {
+        const Ref<DemoWalker> walker = Begin(controller);
+        motor->PushMode = BodyPushMode::PassThroughDynamic;
+        player.KeyDown(KeyCode::C);
+        FixedSteps();
+        AddBox({0, 2, 0}, {4, 1, 4}, "rigidbody: {useGravity: false}");
+        player.KeyUp(KeyCode::C);
+        FixedSteps(2);
+        EXPECT_EQ(walker->IsCrouched(), !standsUp) << controller;
+    }
+}
+
 TEST_F(DemoControllers, TheImpulseKeyKicksAndTheLandingLogHearsEachChangeOnce)
 {
     Begin("DemoImpulseController");

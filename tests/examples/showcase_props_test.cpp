@@ -2,6 +2,7 @@
 #include "examples/props/frame_rate_readout.h"
 #include "examples/props/planet_gravity_driver.h"
 #include "examples/props/sine_agent_driver.h"
+#include "examples/props/teleport_pad.h"
 #include "platform/ui/text.h"
 #include "player/controller/player_character_controller.h"
 #include "player/motor/kinematic_platform_body.h"
@@ -42,6 +43,18 @@ TEST_F(ShowcaseProps, ThePlanetGivesBackTheCharactersOwnGravityHoweverOftenItIsT
     planet->OnCharacterLeft(character);
     FixedSteps(2);
     EXPECT_EQ(character->GravityVector, own);
+}
+
+TEST_F(ShowcaseProps, OnlyACharacterUsesUpAPadsPendingArrival)
+{
+    const auto pad = game.Add<TeleportPad>("- {prefab: examples/teleport_pad}");
+    pad->SetArrivalPending(true);
+    game.Add("- {prefab: examples/ball, position: [0, 0.5, 0]}");
+    FixedSteps(2);
+    EXPECT_TRUE(pad->ArrivalPending());
+    game.Add("- {prefab: examples/agent}");
+    FixedSteps(2);
+    EXPECT_FALSE(pad->ArrivalPending());
 }
 
 TEST_F(ShowcaseProps, TheReadoutShowsItsLastTextForRatesItHasNoneFor)

@@ -1,6 +1,7 @@
 #include "lattice/cpu/lattice_evaluation.h"
 #include "lattice/cpu/lattice_transform_deformer.h"
 #include "lattice/volume/lattice_volume.h"
+#include "platform/assets/json.h"
 #include "support/game_test.h"
 
 namespace cw {
@@ -80,6 +81,22 @@ TEST_F(LatticeCpu, AFollowerTakesOnlyTheFlaggedPartsOfTheDeformedPose)
     follower->SetFlags(7);
     lattice->transform->SetLocalScale({2, 0, 2});
     expectPose({300.5f, 0, 0}, Vector3::Forward, 3);
+}
+
+TEST_F(LatticeCpu, AFollowerSkipsALatticeWhosePointsNoLongerMatchItsResolution)
+{
+    const auto follower = game.Add<LatticeTransformDeformer>(R"(
+- {name: Follower, components: {LatticeTransformDeformer: {target: /Target, bindings: [{lattice: /Lattice}]}}}
+- {name: Target}
+- {name: Lattice, components: {LatticeVolume: {initialOffsets: [{at: [1, 1, 1], offset: [0, 8, 0]}]}}})");
+    game.Step();
+    EXPECT_NEAR(follower->transform->Position().y, 1, 1e-5f);
+
+    ReadContext plain;
+    Object& lattice = *FindObjectOfType<LatticeVolume>();
+    lattice.Type().ReadFields(Json::Parse(R"({"resolution": [3, 3, 3]})"), &lattice, plain);
+    game.Step();
+    EXPECT_EQ(follower->transform->Position(), Vector3::Zero);
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ TEST_F(Playthrough, DemonstrationsEveryControllerCanBePickedAndShowsItsKeys)
     }
 }
 
+TEST_F(Playthrough, DemonstrationsPickerAndPauseMenuAreNeverOpenTogether)
+{
+    OpenDemonstration(game, player, "Course");
+    player.Press(KeyCode::Tab);
+    player.Press(KeyCode::Escape);
+    EXPECT_FALSE(player.Sees("Pick a controller"));
+    EXPECT_FALSE(player.Sees("Paused"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    player.Press(KeyCode::Escape);
+    player.Press(KeyCode::Tab);
+    EXPECT_FALSE(player.Sees("Pick a controller"));
+    EXPECT_TRUE(player.Sees("Paused"));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(Playthrough, DemonstrationsDoubleJumpOntoTheBlockAndBounceOffTheWalls)
 {
     OpenDemonstration(game, player, "Course");
@@ -124,6 +140,24 @@ TEST_F(Playthrough, DemonstrationsFlyThroughTheWallOrChargeIntoIt)
     EXPECT_NEAR(player.Position().z, 45.49f, 0.02f) << "still dazed";
     player.Hold(KeyCode::S, 0.8f);
     EXPECT_LT(player.Position().z, 44);
+}
+
+TEST_F(Playthrough, DemonstrationsDriftWhileTheControllerIsPaused)
+{
+    OpenDemonstration(game, player, "Course");
+    Pick(game, player, "Pausable");
+    player.KeyDown(KeyCode::D);
+    game.Run(0.5f);
+    player.KeyDown(KeyCode::Q);
+    game.Step();
+    player.KeyUp(KeyCode::D);
+    const Vector3 pausedAt = player.Position();
+    player.Hold(KeyCode::A, 1);
+    EXPECT_THAT(player.Position() - pausedAt, IsNear(Vector3{7, 0, 0}, 0.3f));
+
+    player.KeyUp(KeyCode::Q);
+    player.Hold(KeyCode::A, 1.5f);
+    EXPECT_LT(player.Position().x, pausedAt.x);
 }
 
 TEST_F(Playthrough, DemonstrationsWalkAndTurnByRootMotion)

@@ -69,6 +69,7 @@ void CrowdStressTest::RemoveAgents()
 void CrowdStressTest::Spawn()
 {
     RemoveAgents();
+    RefreshIndicators();
     if (agentCount <= 0)
         return;
 
@@ -90,6 +91,7 @@ void CrowdStressTest::OnCountEdited(const std::string& text)
     int count = 0;
     if (const auto [stop, error] = std::from_chars(text.data(), end, count); error == std::errc() && stop == end)
         agentCount = count;
+    RefreshIndicators();
 }
 
 void CrowdStressTest::ToggleCulling()

@@ -44,11 +44,26 @@ void KinematicPlatformBody::ValidateSetup()
     Body->SetKinematic(true);
 }
 
-void KinematicPlatformBody::SetPositionAndRotation(Vector3 position, Quaternion rotation)
+void KinematicPlatformBody::SetPosition(Vector3 position)
 {
     state.position = stepStartPosition = position;
+    transform->SetPosition(position);
+    if (Body)
+        Body->SetPosition(position);
+}
+
+void KinematicPlatformBody::SetRotation(Quaternion rotation)
+{
     state.rotation = stepStartRotation = rotation;
-    PlaceAtSimPose();
+    transform->SetRotation(rotation);
+    if (Body)
+        Body->SetRotation(rotation);
+}
+
+void KinematicPlatformBody::SetPositionAndRotation(Vector3 position, Quaternion rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
 }
 
 void KinematicPlatformBody::RestoreState(const PlatformBodyState& saved)

@@ -45,8 +45,8 @@ public:
     /// Makes the body kinematic. Throws when the object has none.
     void ValidateSetup();
     /// These teleport: the next step measures its velocity from the new pose.
-    void SetPosition(Vector3 position) { SetPositionAndRotation(position, state.rotation); }
-    void SetRotation(Quaternion rotation) { SetPositionAndRotation(state.position, rotation); }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     PlatformBodyState CaptureState() const { return state; }
     void RestoreState(const PlatformBodyState& saved);

@@ -2,7 +2,10 @@
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "player/camera/orbit_follow_camera.h"
+#include "player/camera/view_model_sway.h"
 #include "player/controller/player_character_controller.h"
+#include "player/controller/player_input_driver.h"
+#include "player/controller/sprint_stamina.h"
 #include "player/controller/stuck_recovery.h"
 #include "support/arena_test.h"
 
@@ -134,6 +137,78 @@ TEST_F(Player, StepsSoundByTheSurfaceAndThePaceAndExhaustionIsHeardOnce)
     player.Hold(KeyCode::W, 7);
     EXPECT_NEAR(heard["step_wood"], 22, 1);
     EXPECT_EQ(heard["pant"], 1);
+}
+
+TEST_F(Player, RunsUntilExhaustedAndThenMustRecoverInFull)
+{
+    AddFloor();
+    AddPlayer();
+    SprintStamina& stamina = *character->GetComponent<SprintStamina>();
+    stamina.MaxStamina = 2;
+    stamina.RecoveryTime = 1;
+    stamina.BarRoot = GameObject::Create("Bar");
+
+    player.Hold(KeyCode::LeftShift, 1);
+    game.Run(0.25f);
+    EXPECT_NEAR(stamina.UsedStamina, 0.5f, 0.08f);
+    player.KeyDown(KeyCode::LeftShift);
+    game.Step();
+    EXPECT_EQ(character->MaxGroundSpeed, 8) << "a part of the stamina will do, as long as it never ran out";
+
+    game.Run(2.3f);
+    EXPECT_EQ(character->MaxGroundSpeed, 4);
+    EXPECT_TRUE(stamina.BarRoot->ActiveSelf());
+    game.Run(0.4f);
+    EXPECT_EQ(character->MaxGroundSpeed, 8);
+
+    stamina.FreezeMovement();
+    const float used = stamina.UsedStamina;
+    game.Run(0.5f);
+    EXPECT_EQ(character->MaxGroundSpeed, 0);
+    EXPECT_EQ(stamina.UsedStamina, used);
+    stamina.UnfreezeMovement();
+    EXPECT_EQ(character->MaxGroundSpeed, 4);
+    player.KeyUp(KeyCode::LeftShift);
+    game.Run(0.5f);
+    EXPECT_FALSE(stamina.BarRoot->ActiveSelf());
+}
+
+TEST_F(Player, AHeldItemLagsBehindStepsAndTurnsAndDropsForARun)
+{
+    AddFloor();
+    AddPlayer();
+    const auto sway = game.Add<ViewModelSway>(R"(
+- name: Item
+  components: {ViewModelSway: {Item: ., RestPosition: [0, 0, 2], SprintPosition: [0, -1, 0], BobAmount: 0}})");
+    const auto settled = [&] {
+        game.Run(1.5f);
+        return sway->Item->LocalPosition();
+    };
+    player.KeyDown(KeyCode::W);
+    EXPECT_THAT(settled(), IsNear(Vector3{0, 0.03f, 1.9f}, 1e-3f));
+    EXPECT_NEAR(sway->Item->LocalEulerAngles().x, 359.85f, 0.01f);
+    player.KeyDown(KeyCode::LeftShift);
+    EXPECT_THAT(settled(), IsNear(Vector3{0, -0.9775f, -0.075f}, 1e-3f));
+
+    player.KeyUp(KeyCode::W);
+    player.KeyUp(KeyCode::LeftShift);
+    sway->BobAmount = 2;
+    EXPECT_THAT(settled(), IsNear(Vector3{0, 0, 2}, 1e-3f)) << "no bob while standing";
+    player.MoveMouseBy({200, 0});
+    EXPECT_GT(sway->Item->LocalPosition().y, 0.005f) << "although the locked cursor has not moved";
+}
+
+TEST_F(Player, StaysUprightThroughAnAboutFace)
+{
+    AddFloor();
+    AddPlayer();
+    FindObjectOfType<PlayerInputDriver>()->SetEnabled(false);
+    character->ApplyAgentInput({.worldLook = Vector3::Back});
+    for (int step = 0; step < 50; ++step) {
+        FixedSteps();
+        ASSERT_LT(Vector3::Angle(motor->UpAxis(), Vector3::Up), 0.1f);
+    }
+    EXPECT_LT(Vector3::Angle(motor->ForwardAxis(), Vector3::Back), 1);
 }
 
 TEST_F(Player, IsOfferedAWayOutWhenStuckAndPutOnTheGroundNearby)

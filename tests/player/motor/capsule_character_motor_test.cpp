@@ -230,5 +230,15 @@ TEST_F(Motor, TurnsAndRisesWithAPlatformEitherWayRound)
     }
 }
 
+TEST_F(Motor, StandsStillWhenItsClientAsksForAVelocityThatIsNotANumber)
+{
+    AddFloor();
+    AddStandingMotor();
+    motor->EnableMoveCollisions(false);
+    puppet->wanted = Vector3{std::nanf(""), 0, 1};
+    FixedSteps(2);
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{0, Gap, 0}, 1e-3f));
+}
+
 }  // namespace
 }  // namespace cw

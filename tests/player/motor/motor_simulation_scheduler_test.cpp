@@ -80,5 +80,22 @@ TEST_F(MotorScheduler, LoopsAPlatformOverItsTimelineEvenAnEmptyOne)
     EXPECT_EQ(still->SimPosition(), (Vector3{5, 0, 0}));
 }
 
+TEST_F(MotorScheduler, MeasuresATeleportedPlatformsSpeedFromItsNewPoseAndCanRestoreTheOldOne)
+{
+    const Ref<KinematicPlatformBody> platform = AddPlatform({1, 0, 0}, 90);
+    FixedSteps(5);
+    const PlatformBodyState saved = platform->CaptureState();
+    const Quaternion turnedFrom = platform->StepStartRotation();
+    platform->SetPosition({50, 0, 0});
+    EXPECT_EQ(platform->StepStartRotation(), turnedFrom);
+    FixedSteps();
+    EXPECT_THAT(platform->Velocity(), IsNear(Vector3{1, 0, 0}, 1e-3f));
+    EXPECT_THAT(platform->SimPosition(), IsNear(Vector3{50.02f, 0, 0}, 1e-3f));
+
+    platform->RestoreState(saved);
+    EXPECT_EQ(platform->transform->Position(), saved.position);
+    EXPECT_LT(Quaternion::Angle(platform->transform->Rotation(), saved.rotation), 0.1f);
+}
+
 }  // namespace
 }  // namespace cw
