@@ -16,11 +16,16 @@
 #include "world/machines/item_stack_producer.h"
 #include "world/machines/loadable_station.h"
 #include "world/machines/timed_producer.h"
+#include "world/minigames/battle/arena_display.h"
+#include "world/minigames/battle/battle_manager.h"
+#include "world/minigames/battle/battle_terminal.h"
+#include "world/minigames/race/race_betting_game.h"
 #include "world/navigation/nav_mesh_bake_helper.h"
 #include "world/navigation/nav_mesh_rebaker.h"
 #include "world/props/counter_trigger_zone.h"
 #include "world/props/empty_behaviour.h"
 #include "world/props/key_sequence_teleporter.h"
+#include "world/props/detail_range.h"
 #include "world/props/lifetime.h"
 #include "world/props/look_at_scene_door.h"
 #include "world/props/pitch_ramp_sound_player.h"
@@ -38,6 +43,11 @@ void RegisterWorldTypes()
     RegisterType<WorldRegistry>("WorldRegistry");
     RegisterType<DayNightCycle>("DayNightCycle");
     RegisterType<NightEmissionSwitcher>("NightEmissionSwitcher");
+    RegisterType<BattleManager>("BattleManager");
+    RegisterType<BattleTerminal, StationInteractable>("BattleTerminal");
+    RegisterType<ArenaDisplay>("ArenaDisplay");
+    RegisterType<RaceBettingGame>("RaceBettingGame");
+    RegisterType<DetailRange>("DetailRange");
     RegisterType<Lifetime>("Lifetime");
     RegisterType<SceneServiceLocator>("SceneServiceLocator");
     RegisterType<CreatureSpawner>("CreatureSpawner");

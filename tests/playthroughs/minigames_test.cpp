@@ -1,0 +1,141 @@
+#include "playthroughs/yard.h"
+#include "world/minigames/battle/battle_manager.h"
+#include "world/minigames/race/race_betting_game.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+
+
+class Visitor : public YardPlayer {
+public:
+    using YardPlayer::YardPlayer;
+
+    void Push(std::string_view button)
+    {
+        LookAt(WorldPositionOf(button));
+        Click(button);
+    }
+
+    Ref<BattleManager> GoToArena()
+    {
+        GoTo({23, 0, -29.8f});
+        return FindObjectOfType<BattleManager>();
+    }
+
+    Ref<RaceBettingGame> GoToRaces()
+    {
+        GoTo({27, 0, -13.9f});
+        return FindObjectOfType<RaceBettingGame>();
+    }
+
+    void RingBell() { Use("/Arena/Terminal"); }
+
+    /// False when it does not end.
+    [[nodiscard]] bool WatchBattle(Ref<BattleManager> arena)
+    {
+        const bool ended = game.RunUntil([&] { return !arena->InBattle(); }, 120, 0.05f);
+        game.Step(2);
+        return ended;
+    }
+};
+
+TEST_F(Playthrough, BattleRunIsKeptOverARestartUntilTheFighterLoses)
+{
+    Visitor yard{game};
+    yard.Start();
+    auto arena = yard.GoToArena();
+    yard.RingBell();
+    EXPECT_THAT(yard.Prompt(), HasSubstr("Adopt a fighter first"));
+    EXPECT_FALSE(arena->InBattle());
+
+    do {
+        yard.Push("Adoption/Roll");
+        yard.Push("Adoption/Adopt");
+    } while (arena->playerStats.maxHealth < 120 || arena->playerStats.attack < 10);
+    EXPECT_EQ(yard.Read("Card/Health"), yard.Read("Rows/Health"));
+    yard.RingBell();
+    ASSERT_TRUE(arena->InBattle());
+    EXPECT_FALSE(yard.Sees("Adopt"));
+    ASSERT_TRUE(yard.WatchBattle(arena));
+    ASSERT_EQ(yard.Read("Training/Points"), "1 point");
+
+    const float attack = arena->playerStats.attack;
+    yard.Push("Attack/Buy");
+    EXPECT_FLOAT_EQ(arena->playerStats.attack, attack * 1.1f);
+    yard.RingBell();
+    EXPECT_EQ(yard.Read("Scoreboard/Title"), "2. Bubblegum");
+
+    yard.Restart();
+    arena = yard.GoToArena();
+    EXPECT_FLOAT_EQ(arena->playerStats.attack, attack * 1.1f);
+    EXPECT_EQ(yard.Read("Training/Points"), "0 points");
+    EXPECT_EQ(yard.Read("Scoreboard/Title"), "2. Bubblegum");
+    EXPECT_TRUE(GameObject::Find("/Arena/Show/Champion"));
+
+    // Untrained, it cannot last.
+    int reached = 0;
+    while (arena->HasFighter()) {
+        reached = arena->LevelIndex();
+        ASSERT_LT(reached, 20);
+        yard.RingBell();
+        ASSERT_TRUE(yard.WatchBattle(arena));
+        yard.RingBell();
+    }
+    EXPECT_EQ(yard.Read("Scoreboard/Title"), "Knocked out!");
+    EXPECT_EQ(yard.Read("Card/Health"), "Health ?");
+    EXPECT_EQ(arena->BestLevelIndex(), reached);
+
+    yard.Push("Adoption/Roll");
+    yard.Push("Adoption/Adopt");
+    yard.RingBell();
+    EXPECT_TRUE(arena->InBattle());
+    EXPECT_EQ(yard.Read("Scoreboard/Title"), "1. Sleepy Sam");
+    EXPECT_EQ(yard.Read("Training/Points"), "0 points");
+}
+
+TEST_F(Playthrough, RaceBetsAreWonLostAndRefused)
+{
+    Visitor yard{game};
+    yard.Start({.money = 12});
+    const auto race = yard.GoToRaces();
+    const auto watch = [&] { return game.RunUntil([&] { return !race->IsRacing(); }, 12); };
+    yard.Push("Betting/More");
+    yard.Push("Betting/More");
+    EXPECT_EQ(yard.Read("Betting/Bet"), "$10");
+
+    race->pickedWinChance = 2;
+    yard.Push("Picks/Minty");
+    EXPECT_EQ(yard.Read("Betting/Purse"), "$2");
+    ASSERT_TRUE(watch());
+    EXPECT_EQ(yard.Money(), 22);
+    EXPECT_EQ(yard.Read("Betting/Purse"), "$22");
+    EXPECT_TRUE(yard.Sees("You win"));
+
+    race->pickedWinChance = 0;
+    yard.Push("Betting/More");
+    yard.Push("Picks/Cherry");
+    ASSERT_TRUE(watch());
+    EXPECT_EQ(yard.Money(), 7);
+
+    yard.Push("Picks/Berry");
+    EXPECT_FALSE(race->IsRacing());
+    EXPECT_EQ(yard.Money(), 7);
+}
+
+TEST_F(Playthrough, RaceDeskIsClosedWhileThePlayerSavesUpAndFarShowsAreOff)
+{
+    Visitor yard{game};
+    yard.Start({.money = 25, .hintStep = 6});
+    EXPECT_FALSE(GameObject::Find("/Arena/Show"));
+    EXPECT_FALSE(GameObject::Find("/Race/Show"));
+
+    yard.GoToRaces();
+    EXPECT_TRUE(GameObject::Find("/Race/Show"));
+    EXPECT_FALSE(GameObject::Find("/Race/Desk/Betting"));
+    EXPECT_TRUE(GameObject::Find("/Race/Desk/Closed"));
+}
+
+}  // namespace
+}  // namespace cw
