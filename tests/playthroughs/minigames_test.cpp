@@ -7,7 +7,6 @@ namespace {
 
 using testing::HasSubstr;
 
-
 class Visitor : public YardPlayer {
 public:
     using YardPlayer::YardPlayer;

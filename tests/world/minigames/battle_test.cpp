@@ -127,8 +127,9 @@ TEST_F(Battle, SidesTakeTurnsAndAnExtraTurnComesInHalfTheTime)
 
 TEST_F(Battle, NoHitLandsAfterABattleIsStoppedDuringTheWindUp)
 {
-    for (const auto stop : {&BattleManager::StopBattle, &BattleManager::ResetArena, &BattleManager::SoftResetRun,
-                            &BattleManager::RestartFromFirstLevel, &BattleManager::ResetRun, &BattleManager::NextLevel}) {
+    for (const auto stop :
+         {&BattleManager::StopBattle, &BattleManager::ResetArena, &BattleManager::SoftResetRun,
+          &BattleManager::RestartFromFirstLevel, &BattleManager::ResetRun, &BattleManager::NextLevel}) {
         Adopt();
         arena->StartBattle();
         game.Run(0.7f);

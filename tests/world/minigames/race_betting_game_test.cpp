@@ -41,7 +41,8 @@ protected:
 TEST_F(RaceBetting, BetsComeDownByTheStepTheyWentUpBy)
 {
     wallet->SetMoney(6000);
-    for (const auto& [low, high] : {std::pair{95, 100}, {100, 110}, {490, 500}, {500, 600}, {4900, 5000}, {5000, 6000}}) {
+    for (const auto& [low, high] :
+         {std::pair{95, 100}, {100, 110}, {490, 500}, {500, 600}, {4900, 5000}, {5000, 6000}}) {
         race->bet = low;
         race->BetUp();
         EXPECT_EQ(race->betText->text, Format("${}", high));

@@ -68,12 +68,15 @@ void BattleManager::SetupShop()
     maxHealthButtonColor = ShopButton(maxHealthButton);
     attackButtonColor = ShopButton(attackButton);
     chanceButtonColor = ShopButton(chanceButton);
-    ListenTo(maxHealthButton, &BattleManager::BuyMaxHealth, &BattleManager::PreviewMaxHealth, &BattleManager::RestoreMaxHealthText);
+    ListenTo(maxHealthButton, &BattleManager::BuyMaxHealth, &BattleManager::PreviewMaxHealth,
+             &BattleManager::RestoreMaxHealthText);
     ListenTo(attackButton, &BattleManager::BuyAttack, &BattleManager::PreviewAttack, &BattleManager::RestoreAttackText);
-    ListenTo(chanceButton, &BattleManager::BuyExtraTurnChance, &BattleManager::PreviewExtraTurnChance, &BattleManager::RestoreExtraTurnChanceText);
+    ListenTo(chanceButton, &BattleManager::BuyExtraTurnChance, &BattleManager::PreviewExtraTurnChance,
+             &BattleManager::RestoreExtraTurnChanceText);
     for (const MoveShopRow& row : moveRows) {
         moveButtonColors.emplace_back(row.button);
-        ListenTo(row.button, &BattleManager::BuyMovePower, &BattleManager::PreviewMovePower, &BattleManager::RestoreMovePowerText, row.name);
+        ListenTo(row.button, &BattleManager::BuyMovePower, &BattleManager::PreviewMovePower,
+                 &BattleManager::RestoreMovePowerText, row.name);
     }
     RefreshShop();
 }

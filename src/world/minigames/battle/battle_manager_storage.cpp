@@ -65,8 +65,8 @@ void BattleManager::LoadProgress()
     levelIndex = StoredLevel(BattleKeys::Level);
     playerStats.health = playerStats.maxHealth = PlayerPrefs::GetFloat(BattleKeys::MaxHealth, baseStats.maxHealth);
     playerStats.attack = PlayerPrefs::GetFloat(BattleKeys::Attack, baseStats.attack);
-    playerStats.extraTurnChance =
-        std::min(PlayerPrefs::GetFloat(BattleKeys::Chance, baseStats.extraTurnChance), FighterStats::MaxExtraTurnChance);
+    playerStats.extraTurnChance = std::min(PlayerPrefs::GetFloat(BattleKeys::Chance, baseStats.extraTurnChance),
+                                           FighterStats::MaxExtraTurnChance);
     points = PlayerPrefs::GetInt(BattleKeys::Points);
     hasFighter = PlayerPrefs::GetInt(BattleKeys::HasFighter) == 1;
     hasRolledFighter = PlayerPrefs::GetInt(BattleKeys::HasRoll) == 1;
@@ -92,8 +92,9 @@ void BattleManager::LoadRoll()
 
 void BattleManager::DeleteStoredRun() const
 {
-    for (const std::string_view key : {BattleKeys::Level, BattleKeys::MaxHealth, BattleKeys::Attack, BattleKeys::Chance, BattleKeys::Points, BattleKeys::HasFighter,
-                                       BattleKeys::HasRoll, BattleKeys::RolledHealth, BattleKeys::RolledAttack, BattleKeys::RolledChance})
+    for (const std::string_view key : {BattleKeys::Level, BattleKeys::MaxHealth, BattleKeys::Attack, BattleKeys::Chance,
+                                       BattleKeys::Points, BattleKeys::HasFighter, BattleKeys::HasRoll,
+                                       BattleKeys::RolledHealth, BattleKeys::RolledAttack, BattleKeys::RolledChance})
         PlayerPrefs::DeleteKey(key);
     for (std::size_t i = 0; i < playerMoves.size(); ++i) {
         PlayerPrefs::DeleteKey(MoveKey(BattleKeys::MovePower, i));

@@ -99,10 +99,14 @@ std::string BattleTerminal::GetPrompt()
 {
     switch (state) {
     case NoFighter:
-    case Lost: return noFighterPrompt;
-    case Ready: return readyPrompt;
-    case InBattle: return inBattlePrompt;
-    case Won: return wonPrompt;
+    case Lost:
+        return noFighterPrompt;
+    case Ready:
+        return readyPrompt;
+    case InBattle:
+        return inBattlePrompt;
+    case Won:
+        return wonPrompt;
     }
     return unavailablePrompt;
 }

@@ -73,10 +73,14 @@ void RaceBettingGame::RerollSpeeds(float t)
 float RaceBettingGame::PickedRacerSpeed(float t, float base) const
 {
     switch (speedProfile) {
-    case SpeedProfile::Loses: return DrawPace(LeadsThenFades, t) * base;
-    case SpeedProfile::WinsFromBehind: return DrawPace(ComesFromBehind, t) * base;
-    case SpeedProfile::LosesClosely: return SurgingPace(t) * base * CloseLoserPace;
-    case SpeedProfile::WinsClosely: return SurgingPace(t) * base * (t > FinalSpurtFrom ? FinalSpurtPace : 1);
+    case SpeedProfile::Loses:
+        return DrawPace(LeadsThenFades, t) * base;
+    case SpeedProfile::WinsFromBehind:
+        return DrawPace(ComesFromBehind, t) * base;
+    case SpeedProfile::LosesClosely:
+        return SurgingPace(t) * base * CloseLoserPace;
+    case SpeedProfile::WinsClosely:
+        return SurgingPace(t) * base * (t > FinalSpurtFrom ? FinalSpurtPace : 1);
     }
     return base;
 }
