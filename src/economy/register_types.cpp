@@ -4,12 +4,24 @@
 #include "economy/achievements/achievement_triggers.h"
 #include "economy/achievements/activity_counter.h"
 #include "economy/achievements/counter_label.h"
+#include "economy/building/build_view.h"
+#include "economy/building/grid_placement_manager.h"
+#include "economy/building/placeable_definition.h"
+#include "economy/building/placed_object.h"
+#include "economy/building/placement_ghost.h"
+#include "economy/building/placement_overlap_sensor.h"
 #include "economy/collection/category_container_map.h"
 #include "economy/collection/collection_display.h"
 #include "economy/collection/item_slot_view.h"
 #include "economy/conveyors/conveyor_build_tool.h"
 #include "economy/conveyors/conveyor_ports.h"
 #include "economy/conveyors/conveyor_tool_prompt_switcher.h"
+#include "economy/farming/grow_plot.h"
+#include "economy/farming/grow_plot_interactable.h"
+#include "economy/farming/produce_counter.h"
+#include "economy/farming/staged_processing_station.h"
+#include "economy/farming/staged_station_feeder.h"
+#include "economy/farming/staged_station_interactable.h"
 #include "economy/income/payout_console.h"
 #include "economy/income/slot_generator_interactable.h"
 #include "economy/income/slot_income_generator.h"
@@ -75,6 +87,19 @@ void RegisterEconomyTypes()
     RegisterType<IntIdComponent>("IntIdComponent");
     RegisterType<AlternatingProductSplitter>("AlternatingProductSplitter");
     RegisterType<ProductSellContainer>("ProductSellContainer");
+    RegisterType<ProduceCounter>("ProduceCounter");
+    RegisterType<StagedProcessingStation>("StagedProcessingStation");
+    RegisterType<StagedStationFeeder, StationInteractable>("StagedStationFeeder");
+    RegisterType<StagedStationInteractable, Interactable>("StagedStationInteractable");
+    RegisterType<GrowPlotList>("GrowPlotList");
+    RegisterType<GrowPlot>("GrowPlot");
+    RegisterType<GrowPlotInteractable, Interactable>("GrowPlotInteractable");
+    RegisterType<PlaceableDefinition>("PlaceableDefinition");
+    RegisterType<PlacedObject>("PlacedObject");
+    RegisterType<PlacementOverlapSensor>("PlacementOverlapSensor");
+    RegisterType<PlacementGhost>("PlacementGhost");
+    RegisterType<GridPlacementManager>("GridPlacementManager");
+    RegisterType<BuildView>("BuildView");
     RegisterType<RecipeMachine>("RecipeMachine");
     RegisterType<PowerGrid>("PowerGrid");
     RegisterType<PowerGenerator>("PowerGenerator");

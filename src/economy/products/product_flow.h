@@ -6,6 +6,8 @@ namespace cw {
 
 /// What an empty source gives.
 inline constexpr int NoProduct = -1;
+/// The one product that plots and feeders take.
+inline constexpr int FeedProduct = 0;
 
 /// Offers products, one at a time.
 class IProductSource {

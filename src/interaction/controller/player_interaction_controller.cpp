@@ -159,6 +159,8 @@ bool PlayerInteractionController::HoverFirstUsable()
         hoveredInteractable = interactable;
         if (interactable)
             interactable->HoverEnter();
+        if (station)
+            station->onHoverEnter.Invoke();
     }
     if (interactable)
         interactable->UpdateHoldProgress();
@@ -171,7 +173,8 @@ void PlayerInteractionController::ClearHover()
 {
     if (const auto left = std::exchange(hoveredInteractable, nullptr))
         left->HoverExit();
-    hoveredStation = nullptr;
+    if (const auto left = std::exchange(hoveredStation, nullptr))
+        left->onHoverExit.Invoke();
     EndHold();
     lastHitObject = nullptr;
     hitStations.clear();

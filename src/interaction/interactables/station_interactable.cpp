@@ -9,6 +9,8 @@ namespace cw {
 void StationInteractable::Describe(Schema<StationInteractable>& schema)
 {
     schema.Field("unavailablePrompt", &StationInteractable::unavailablePrompt);
+    schema.Field("onHoverEnter", &StationInteractable::onHoverEnter);
+    schema.Field("onHoverExit", &StationInteractable::onHoverExit);
     schema.Action("Interact", &StationInteractable::Interact);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace cw {
+
+class GridPlacementManager;
+class PlaceableDefinition;
+class Text;
+
+/// Ties build mode to the page of the player's hands that it sits on: each lasts only as long as the other. So the
+/// mallet rests while the player builds, and nightfall ends the building.
+class BuildView : public Behaviour {
+public:
+    std::string pageName = "Build";
+    Ref<Text> titleText;
+    Ref<Text> reasonText;  ///< Says why the piece cannot go where it is.
+
+    static void Describe(Schema<BuildView>& schema);
+
+    /// Does nothing when the page cannot be shown, as at night.
+    void Begin(Ref<PlaceableDefinition> definition);
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+    void ShowValidity() const;
+    void PutAway() const;
+
+    Ref<GridPlacementManager> manager;
+};
+
+}  // namespace cw

@@ -1,0 +1,104 @@
+#include "economy/building/placement_overlap_sensor.h"
+
+#include "economy/building/placed_object.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/scene/schema.h"
+
+namespace cw {
+
+void PlacementOverlapSensor::Describe(Schema<PlacementOverlapSensor>& schema)
+{
+    using Self = PlacementOverlapSensor;
+    schema.Field("overlapMask", &Self::overlapMask);
+    schema.Field("logChanges", &Self::logChanges);
+    schema.Action("Rescan", &Self::Rescan);
+    schema.Action("Clear", &Self::Clear);
+}
+
+std::vector<Ref<PlacedObject>> PlacementOverlapSensor::Tracked() const
+{
+    std::vector<Ref<PlacedObject>> live = tracked;
+    RemoveDead(live);
+    return live;
+}
+
+void PlacementOverlapSensor::Rescan()
+{
+    tracked.clear();
+    if (!ownCollider)
+        return;
+    for (const Ref<Collider>& collider : FindOverlaps())
+        Track(*collider);
+    NotifyIfChanged();
+    if (logChanges)
+        Log::Info("{} overlaps {} pieces", DebugName(), Count());
+}
+
+void PlacementOverlapSensor::Clear()
+{
+    tracked.clear();
+    NotifyIfChanged();
+}
+
+void PlacementOverlapSensor::NotifyIfChanged()
+{
+    const bool empty = IsEmpty();
+    if (std::exchange(isEmptyFlag, empty) != empty)
+        OccupancyChanged.Invoke(empty);
+}
+
+void PlacementOverlapSensor::OnTriggerEnter(Collider& other)
+{
+    const auto piece = Track(other);
+    NotifyIfChanged();
+    if (piece && logChanges)
+        Log::Info("{} entered {}", piece->GetDisplayName(), DebugName());
+}
+
+void PlacementOverlapSensor::OnTriggerExit(Collider& other)
+{
+    // A piece that is being switched off or destroyed leaves too.
+    const auto piece = other.GetComponentInParent<PlacedObject>(Include::Inactive);
+    std::erase(tracked, piece);
+    NotifyIfChanged();
+    if (piece && logChanges)
+        Log::Info("{} left {}", piece->GetDisplayName(), DebugName());
+}
+
+void PlacementOverlapSensor::Awake()
+{
+    ownCollider = GetComponent<Collider>();
+    if (!ownCollider || ownCollider->IsTrigger())
+        return;
+    ownCollider->SetTrigger(true);
+    Log::Warning("The collider of {} was made a trigger", DebugName());
+}
+
+void PlacementOverlapSensor::OnEnable()
+{
+    tracked.clear();
+    isEmptyFlag = true;
+}
+
+std::vector<Ref<Collider>> PlacementOverlapSensor::FindOverlaps() const
+{
+    constexpr float shrink = 0.95f;
+    const QueryFilter filter{overlapMask, QueryTriggerInteraction::Ignore};
+    const Bounds bounds = ownCollider->GetBounds();
+    const auto box = ownCollider.As<BoxCollider>();
+    if (!box)
+        return Physics::OverlapBox(bounds.center, bounds.extents * shrink, Quaternion::Identity, filter);
+    const Vector3 size = Vector3::Abs(Vector3::Scale(box->Size(), transform->LossyScale()));
+    return Physics::OverlapBox(bounds.center, size / 2 * shrink, transform->Rotation(), filter);
+}
+
+Ref<PlacedObject> PlacementOverlapSensor::Track(const Collider& collider)
+{
+    const auto piece = collider.GetComponentInParent<PlacedObject>();
+    if (piece && std::ranges::count(tracked, piece) == 0)
+        tracked.push_back(piece);
+    return piece;
+}
+
+}  // namespace cw

@@ -1,0 +1,140 @@
+#include "economy/building/grid_placement_manager.h"
+#include "economy/building/placed_object.h"
+#include "economy/building/placement_ghost.h"
+#include "interaction/controller/player_interaction_controller.h"
+#include "platform/assets/resources.h"
+#include "platform/rendering/material.h"
+#include "platform/rendering/renderer.h"
+#include "playthroughs/yard.h"
+
+namespace cw {
+namespace {
+
+constexpr Vector3 PorchFront{14.5f, 0, 3};
+constexpr Vector3 OnFloor{13.5f, 0, 7}, OnWall{15.5f, 2, 9}, OnCeiling{14.5f, 3.5f, 7};
+
+class Builder : public YardPlayer {
+public:
+    using YardPlayer::YardPlayer;
+
+    void BuildAt(Vector3 point)
+    {
+        LookAt(point);
+        Press(KeyCode::Mouse0);
+    }
+};
+
+Ref<PlacedObject> PieceAt(Vector3 point)
+{
+    for (const Ref<PlacedObject>& piece : FindObjectsOfType<PlacedObject>())
+        if (Vector3::Distance(piece->transform->Position(), point) < 0.001f)
+            return piece;
+    return nullptr;
+}
+
+void ExpectPiece(Vector3 point, Vector3 up, Vector3 forward, const char* paint)
+{
+    const auto piece = PieceAt(point);
+    ASSERT_TRUE(piece) << paint;
+    EXPECT_THAT(piece->transform->Up(), IsNear(up, 0.001f));
+    EXPECT_THAT(piece->transform->Forward(), IsNear(forward, 0.001f));
+    EXPECT_EQ(piece->transform->LocalScale(), Vector3::One);
+    EXPECT_EQ(piece->targetRenderer->propertyBlock.Get<Color>(Material::ColorId),
+              Resources::Load<Material>(paint)->color);
+}
+
+bool HoldsMallet()
+{
+    return PlayerInteractionController::Instance()->IsHomeViewActive() && !FindObjectOfType<PlacementGhost>();
+}
+
+TEST_F(Playthrough, BuildingPutsTurnedAndPaintedPiecesOnFloorWallAndCeiling)
+{
+    Builder yard{game};
+    yard.Start({.money = 25});
+    for (const char* plan : {"slab_plan", "pointer_plan", "lantern_plan"})
+        yard.Buy(plan);
+    yard.CollectDelivery();
+    yard.GoTo(PorchFront);
+
+    yard.ChooseFromCollection("slab_plan");
+    EXPECT_TRUE(yard.Sees("Pieces left: 20"));
+    yard.Press(KeyCode::R);
+    yard.BuildAt(OnFloor);
+
+    yard.ChooseFromCollection("pointer_plan");
+    yard.Press(KeyCode::C);
+    yard.Press(KeyCode::R);
+    yard.Press(KeyCode::R);
+    yard.BuildAt(OnCeiling);
+    EXPECT_TRUE(yard.Sees("It cannot go on a ceiling"));
+    EXPECT_FALSE(FindObjectOfType<PlacementGhost>()->IsValid());
+    yard.BuildAt(OnWall);
+
+    yard.ChooseFromCollection("lantern_plan");
+    yard.Press(KeyCode::C);
+    EXPECT_TRUE(yard.Sees("Colour: Yellow [C]"));
+    yard.BuildAt(OnCeiling);
+    EXPECT_TRUE(yard.Sees("Pieces left: 17"));
+
+    // In the middle of the lantern's pop.
+    yard.Restart();
+    game.Run(0.2f);
+    EXPECT_TRUE(HoldsMallet());
+    EXPECT_EQ(GridPlacementManager::Instance()->Count(), 17);
+    ExpectPiece(OnFloor, Vector3::Up, Vector3::Left, "wood");
+    ExpectPiece(OnWall, Vector3::Back, Vector3::Down, "red");
+    ExpectPiece(OnCeiling, Vector3::Down, Vector3::Forward, "yellow");
+
+    yard.Demolish(PieceAt(OnFloor)->gameObject);
+    yard.Restart();
+    EXPECT_EQ(FindObjectsOfType<PlacedObject>().size(), 2u);
+}
+
+TEST_F(Playthrough, BuildingIsRefusedOnATakenCellAndWhenThePiecesRunOut)
+{
+    Builder yard{game};
+    yard.Start({.owned = {"block_plan"}});
+    yard.GoTo({0, 0, -9});
+    yard.ChooseFromCollection("block_plan");
+    yard.BuildAt({0, 0, -6});
+    yard.BuildAt({0.6f, 0, -6.6f});
+    EXPECT_TRUE(yard.Sees("Another piece is in the way"));
+    EXPECT_TRUE(yard.Sees("Pieces left: 19"));
+    yard.BuildAt({0, 1, -6});
+    EXPECT_TRUE(PieceAt({0, 1, -6})) << "blocks stack";
+
+    // From far to near, so that no block hides the next spot.
+    for (const float z : {-6.f, -7.f, -8.f})
+        for (const float x : {-6.f, -4.5f, -3.f, 6.f, 4.5f, 3.f})
+            yard.BuildAt({x, 0, z});
+    EXPECT_EQ(FindObjectsOfType<PlacedObject>().size(), 20u);
+    EXPECT_TRUE(HoldsMallet());
+
+    yard.ChooseFromCollection("block_plan");
+    game.Step();
+    EXPECT_TRUE(yard.Sees("No pieces left"));
+    EXPECT_TRUE(HoldsMallet());
+}
+
+TEST_F(Playthrough, BuildingEndsOnARightClickAPanelAndNightfall)
+{
+    Builder yard{game};
+    yard.Start({.owned = {"ramp_plan"}});
+    for (const KeyCode key : {KeyCode::Mouse1, KeyCode::Tab}) {
+        yard.ChooseFromCollection("ramp_plan");
+        ASSERT_FALSE(HoldsMallet());
+        yard.Press(key);
+        EXPECT_TRUE(HoldsMallet());
+    }
+    yard.Press(KeyCode::Tab);
+    yard.ChooseFromCollection("ramp_plan");
+    yard.FallNight();
+    EXPECT_FALSE(GridPlacementManager::Instance()->IsPlacing());
+    yard.ChooseFromCollection("ramp_plan");
+    EXPECT_FALSE(GridPlacementManager::Instance()->IsPlacing());
+}
+
+}  // namespace
+
+}  // namespace cw
