@@ -7,10 +7,12 @@
 #include "economy/wallet/money_wallet.h"
 #include "interaction/feedback/hover_feedback_3d.h"
 #include "interaction/hands_test.h"
+#include "interaction/tools/click_hit_tool.h"
 #include "platform/math/random.h"
 #include "platform/online/achievement_service.h"
 #include "platform/storage/player_prefs.h"
 #include "player/controller/sprint_stamina.h"
+#include "world/creatures/wandering_creature.h"
 
 namespace cw {
 namespace {
@@ -124,6 +126,16 @@ TEST_F(Earning, UpgradesApplyAtOnceAndAfterARestart)
 
     game.Quit();
     EXPECT_FLOAT_EQ(Face<SprintStamina>(users)->WalkSpeed, 4.4f);
+}
+
+TEST_F(Earning, TheMalletCountsNoCritterThatAHunterHasJustTaken)
+{
+    const auto critter = Face<WanderingCreature>("WanderingCreature: {}");
+    const auto mallet = game.Add<ClickHitTool>("- components: {ClickHitTool: {rayOrigin: ., layerMask: Everything}}");
+    game.Step();
+    critter->Take();
+    mallet->Swing();
+    EXPECT_EQ(ActivityCounter::Instance()->Count(), 0);
 }
 
 TEST_F(Earning, ActivityAchievementsWaitForTheServiceAndAreKept)

@@ -2,10 +2,13 @@
 #include "economy/items/item_definition.h"
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_store.h"
+#include "economy/shop/shop_item_row.h"
+#include "economy/shop/shop_list_view.h"
 #include "economy/wallet/money_wallet.h"
 #include "interaction/hands_test.h"
 #include "platform/assets/resources.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/button.h"
 
 namespace cw {
 namespace {
@@ -34,6 +37,7 @@ protected:
   children: [{name: Slots}]
   components:
     MoneyWallet: {}
+    ProgressionRegistry: {}
     CollectionDisplay: {slotPrefab: prefabs/test/slot, defaultParent: Slots}
     ItemStore: {catalogue: [test_lamp], pedestalPrefab: prefabs/test/pedestal, deliveryPoint: ., placementCamera: /Eye,
                 placementMask: Everything, placementAllowed: true})");
@@ -66,6 +70,29 @@ TEST_F(Shop, ChargesOnlyWhenItCanDeliver)
     EXPECT_EQ(wallet->Money(), 0);
     FindObjectOfType<ItemPedestal>()->Use();
     EXPECT_EQ(CollectionDisplay::CountOf(lamp), 1);
+}
+
+TEST_F(Shop, ALockedRowSellsNothingUntilItsItemIsUnlocked)
+{
+    game.AddContent("prefabs/test/row.yaml", "components: {ShopItemRow: {buyButton: .}, Button: {}}");
+    lamp->requiresUnlock = true;
+    MoneyWallet::Instance()->SetMoney(30);
+    const auto list = game.Add<ShopListView>(
+        "- components: {ShopListView: {rowPrefab: prefabs/test/row, categories: [{categoryMask: 255, container: .}]}}");
+    game.Step();
+    list->Refresh();
+    game.Step();
+    ASSERT_EQ(list->transform->ChildCount(), 1);
+    const auto row = FindObjectOfType<ShopItemRow>();
+    row->OnBuyClicked();
+    EXPECT_FALSE(row->buyButton->interactable);
+    EXPECT_EQ(MoneyWallet::Instance()->Money(), 30);
+
+    lamp->Unlock();
+    list->RefreshLocks();
+    EXPECT_TRUE(row->buyButton->interactable);
+    row->buyButton->onClick.Invoke();
+    EXPECT_EQ(MoneyWallet::Instance()->Money(), 0);
 }
 
 TEST_F(Shop, AGateIsPaidForOnce)

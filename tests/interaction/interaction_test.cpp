@@ -1,3 +1,4 @@
+#include "economy/income/slot_income_generator.h"
 #include "interaction/hands_test.h"
 #include "interaction/interactables/carry/limited_use_carry_interactable.h"
 #include "interaction/interactables/carry/switchable_carry_interactable.h"
@@ -102,6 +103,29 @@ TEST_F(Interaction, HoldingTheCollectKeyForTwoSecondsDemolishes)
     EXPECT_TRUE(target);
     player.Hold(KeyCode::Q, 2.1f);
     EXPECT_FALSE(target);
+}
+
+TEST_F(Interaction, HoldsOfNoLengthAreCompleteAtOnce)
+{
+    const auto lever = Face<Interactable>("Interactable: {requiresHold: true, holdDuration: 0}, Damageable: {}");
+    EXPECT_EQ(lever->GetHoldProgress(), 1);
+    EXPECT_TRUE(lever->AddHoldTime(0));
+
+    eye->collectDuration = 0;
+    player.Press(KeyCode::Q);
+    EXPECT_FALSE(target);
+}
+
+TEST_F(Interaction, OnePressChangesTheHandsOnceWhenTakingAndPuttingShareAKey)
+{
+    const auto wheel = Face<SlotIncomeGenerator>(
+        "SlotIncomeGenerator: {count: 1}, SlotGeneratorInteractable: {withdrawAction: Interact}");
+    eye->StartCarrying();
+    game.Step();
+    player.Press(KeyCode::E);
+    EXPECT_EQ(std::pair(wheel->Count(), eye->IsCarrying()), std::pair(2, false));
+    player.Press(KeyCode::E);
+    EXPECT_EQ(std::pair(wheel->Count(), eye->IsCarrying()), std::pair(1, true));
 }
 
 TEST_F(Interaction, TheTickResumesAfterHidingAndAfterEndingByItself)

@@ -28,7 +28,7 @@ TEST_F(Playthrough, FarmPlotIsSownWateredAndHarvestedAcrossRestarts)
     YardPlayer yard{game};
     yard.Start({.money = 40});
     yard.Use(yard.BuyAndPlace("grow_plot", {-7, 0, -6}));
-    EXPECT_EQ(yard.Prompt(), "Bring a critter to sow the plot [E]");
+    EXPECT_EQ(yard.Prompt(), "Bring a critter, then let it sow [E]");
 
     yard.CatchCritter();
     yard.Use("/Grow plot");

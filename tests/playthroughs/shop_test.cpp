@@ -1,5 +1,6 @@
 #include "economy/shop/item_store.h"
 #include "interaction/controller/hands.h"
+#include "interaction/controller/player_interaction_controller.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "playthroughs/yard.h"
 #include "world/creatures/wandering_creature.h"
+#include "world/daynight/day_night_cycle.h"
 
 namespace cw {
 
@@ -57,6 +59,22 @@ TEST_F(Playthrough, PanelsSilenceTheHandsAndPlacingKeepsTheCarriedCritter)
     EXPECT_TRUE(Hands::AreFull());
     yard.Use(wheel);
     EXPECT_FALSE(Hands::AreFull());
+}
+
+TEST_F(Playthrough, DuskDuringAPlacementPutsNoToolInTheHands)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"wheel"}});
+    const auto hands = PlayerInteractionController::Instance();
+    yard.ChooseFromCollection("wheel");
+    DayNightCycle::Instance()->SetNight();
+    game.Run(0.5f);
+    EXPECT_EQ(hands->GetCurrentViewMode(), InteractionViewMode::None);
+
+    yard.Press(KeyCode::Escape);
+    yard.Click("Resume");
+    game.Run(0.5f);
+    EXPECT_EQ(hands->GetCurrentViewMode(), InteractionViewMode::Night);
 }
 
 TEST_F(Playthrough, CrittersWalkRoundANewWheelAndNoneIsStrandedUnderIt)

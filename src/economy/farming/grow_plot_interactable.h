@@ -11,7 +11,7 @@ class GrowPlotInteractable : public Interactable {
 public:
     Ref<GrowPlot> plot;  ///< The one on its object, when not set.
     std::string plantPrompt = "Plant";
-    std::string needItemPrompt = "Bring a critter";
+    std::string needItemPrompt = "Bring a critter, then plant";
     std::string waterPrompt = "Water";
     std::string harvestPrompt = "Harvest";
     std::string growingPrompt;

@@ -16,7 +16,7 @@ public:
     std::string carryPrompt = "Put the critter in";
     std::string loadedPrompt = "Start";
     std::string finishedPrompt = "Collect";
-    std::string idlePrompt = "Bring a critter";
+    std::string idlePrompt = "Bring a critter, then load it";
     Event<> onItemAdded;
     Event<> onStarted;
     Event<> onCollected;

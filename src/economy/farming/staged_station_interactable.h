@@ -11,7 +11,7 @@ class StagedStationInteractable : public Interactable {
 public:
     Ref<StagedProcessingStation> station;  ///< The one on its object, when not set.
     bool requireCarried = true;
-    std::string needItemPrompt = "Bring a critter";
+    std::string needItemPrompt = "Bring a critter, then load it";
     Event<> onLoaded;
     Event<> onStarted;
     Event<> onCollected;

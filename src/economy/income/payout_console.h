@@ -17,7 +17,7 @@ public:
     float stepInterval = 0.1f;            ///< Seconds from one light to the next.
     std::vector<Ref<GameObject>> lights;  ///< Without any, a run never ends.
     std::string promptCarrying = "Load the critter";
-    std::string promptEmptyHanded = "Bring a critter";
+    std::string promptEmptyHanded = "Bring a critter, then load it";
     std::string promptArmed = DefaultArmedPrompt;
     std::string promptReady = DefaultReadyPrompt;
     int minPayout = 10;

@@ -13,7 +13,7 @@ public:
     std::string depositPrompt = "Put the critter in the wheel";
     std::string withdrawPrompt = "Take one out";
     std::string statusPrompt = DefaultFreePrompt;
-    std::string fullPrompt = "The wheel is full";
+    std::string fullPrompt = "Make room, then add another";
     std::string emptyPrompt = "Empty wheel";
     bool allowWithdraw = true;
     std::string withdrawAction = Actions::Withdraw;

@@ -239,7 +239,6 @@ Ref<GameObject> PlayerViews::FindPage(std::string_view name) const
 
 void PlayerViews::RestoreView()
 {
-    viewRestored = true;
     if (!unlocked)
         HideAllViews();
     else if (nightActive)

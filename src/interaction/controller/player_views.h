@@ -29,8 +29,6 @@ public:
     Ref<GameObject> HomeView() const { return homeView; }
     Ref<GameObject> NightView() const { return nightView; }
     bool IsUnlocked() const { return unlocked; }
-    /// False in the first moments of a scene, before the stored view is shown again.
-    bool IsViewRestored() const { return viewRestored; }
     bool IsNightActive() const { return nightActive; }
     const std::string& CurrentPage() const { return page; }
     bool IsCurrentPage(std::string_view name) const { return unlocked && !page.empty() && page == name; }
@@ -104,7 +102,6 @@ private:
     std::string page;
     ViewHistory history;
     std::vector<ViewPage> pageLookup;  ///< The usable entries of `pages`.
-    bool viewRestored = false;
     bool nightActive = false;
     float nextNightPoll = 0;
     int carryChangedFrame = -1;

@@ -38,7 +38,7 @@ void ClickHitTool::Swing()
     Play(swingClip);
     const auto hit = Physics::Raycast(rayOrigin->Position(), rayOrigin->Forward(), Reach, {layerMask});
     const auto creature = hit ? hit->collider->GetComponent<WanderingCreature>() : nullptr;
-    if (!creature)
+    if (!creature || creature->IsGone())
         return;
 
     creature->killedByPlayer = true;

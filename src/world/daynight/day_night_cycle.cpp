@@ -77,9 +77,9 @@ void DayNightCycle::ApplyViewForPhase()
     const auto player = PlayerInteractionController::Instance();
     if (!player)
         Log::Warning("{} finds no player whose view it could change", DebugName());
-    // Until the stored view is back, a critter that the player carried at the last quit does not show, and would be
-    // lost.
-    else if (player->IsCarrying() || !player->IsViewRestored())
+    // No view shows before the stored one is back, nor during a placement. Showing one then would lose a carried
+    // critter, or put a tool into the hands that the placing click sets off.
+    else if (player->IsCarrying() || player->GetCurrentViewMode() == InteractionViewMode::None)
         Log::Info("The player's view stays as it is");
     else if (IsNight())
         player->ShowDefaultView();

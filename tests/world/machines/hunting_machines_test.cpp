@@ -3,6 +3,7 @@
 #include "platform/assets/resources.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/storage/player_prefs.h"
 #include "support/game_test.h"
 #include "world/creatures/wandering_creature.h"
 #include "world/daynight/day_night_cycle.h"
@@ -139,6 +140,12 @@ TEST_F(HuntingMachines, TwoCatchersShareNoCritterAndEachRemembersItsOwnByItsPath
     game.Run(3);
     EXPECT_TRUE(winner->Holding());
     EXPECT_FALSE(loser->Holding());
+
+    winner->DeleteFlag();
+    game.Run(1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("catcher.Winner.holding")) << "it is stored when it changes, not in every frame";
+    winner->SaveFlag();
+    EXPECT_TRUE(PlayerPrefs::HasKey("catcher.Winner.holding"));
 
     game.Restart();
     const auto loserAgain = AddBareCatcher("Loser");

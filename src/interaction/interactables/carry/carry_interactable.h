@@ -9,10 +9,10 @@ namespace cw {
 class CarryInteractable : public Interactable {
 public:
     static constexpr const char* DefaultCarryingPrompt = "Put the critter here";
-    static constexpr const char* DefaultFreePrompt = "Bring a critter";
+    static constexpr const char* DefaultFreePrompt = "Bring a critter, then put it here";
     static constexpr const char* DefaultTakePrompt = "Take the critter";
-    static constexpr const char* DefaultHandsFullPrompt = "Your hands are full";
-    static constexpr const char* DefaultNothingLeftPrompt = "Nothing to take";
+    static constexpr const char* DefaultHandsFullPrompt = "Your hands are full\nFree them, then take the critter";
+    static constexpr const char* DefaultNothingLeftPrompt = "Wait for a critter, then take it";
 
     std::string carryingPrompt = DefaultCarryingPrompt;
     std::string freePrompt = DefaultFreePrompt;

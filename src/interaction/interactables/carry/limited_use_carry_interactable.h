@@ -9,7 +9,7 @@ class LimitedUseCarryInteractable : public CarryInteractable {
 public:
     int maxUses = 1;
     int usedCount = 0;
-    std::string usedUpCarryingPrompt = "No room left";
+    std::string usedUpCarryingPrompt = "Make room, then put it here";
     std::string usedUpFreePrompt = DefaultNothingLeftPrompt;
 
     static void Describe(Schema<LimitedUseCarryInteractable>& schema);

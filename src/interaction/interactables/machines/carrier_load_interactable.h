@@ -13,7 +13,7 @@ public:
     std::string depositPrompt = "Load the critter";
     std::string withdrawHint = "Take one off {key}";
     std::string idlePrompt = DefaultFreePrompt;
-    std::string fullPrompt = "The carrier is full";
+    std::string fullPrompt = "Make room, then load another";
     std::string emptyPrefix = "Empty carrier";
     bool allowWithdraw = true;
     KeyCode withdrawKey = KeyCode::R;

@@ -12,8 +12,8 @@ public:
     Ref<CollectorDrone> drone;  ///< Found when not set.
     std::string readyText = "Unload the drone";
     std::string handsFullText = CarryInteractable::DefaultHandsFullPrompt;
-    std::string awayText = "The drone is out hunting";
-    std::string returningText = "The drone is on its way back";
+    std::string awayText = "The drone is out hunting\nWait until it lands, then unload it";
+    std::string returningText = "The drone is on its way back\nWait until it lands, then unload it";
     Event<> onUnloaded;
 
     DroneDockInteractable() { useCondition = true; }

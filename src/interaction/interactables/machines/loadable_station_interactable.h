@@ -10,7 +10,7 @@ class LoadableStation;
 class LoadableStationInteractable : public Interactable {
 public:
     Ref<LoadableStation> station;  ///< Found when not set.
-    std::string emptyText = "Bring a critter to train as a hunter";
+    std::string emptyText = "Bring a critter, then train it as a hunter";
     std::string loadText = "Train the critter as a hunter";
     std::string takeText = "Take the hunter's catch";
     Event<> onLoaded;

@@ -14,7 +14,7 @@ public:
     std::string takeText = "Take one off";
     std::string takeProductText = "Take the new critter";
     std::string stackText = DefaultFreePrompt;
-    std::string fullText = "The pile is complete";
+    std::string fullText = "Wait for the new critter, then take it";
     std::string handsFullText = DefaultHandsFullPrompt;
     bool allowTake = true;
     std::string takeActionName = Actions::Collect;

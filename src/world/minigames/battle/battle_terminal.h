@@ -15,7 +15,7 @@ enum class TerminalState { NoFighter = 0, Ready = 1, InBattle = 2, Won = 3, Lost
 class BattleTerminal : public StationInteractable {
 public:
     Ref<BattleManager> battleManager;  ///< When empty, the one on this object or above it.
-    std::string noFighterPrompt = "Adopt a fighter first";
+    std::string noFighterPrompt = "Adopt a fighter first, then start a battle";
     std::string readyPrompt = "Start the battle";
     std::string inBattlePrompt = "A battle is under way";
     std::string wonPrompt = "Call the next opponent";
