@@ -23,6 +23,7 @@
 #include "core/flags/persistent_trigger_zone.h"
 #include "core/flags/prefs_flag_panel_toggle.h"
 #include "core/input/key_bindings.h"
+#include "core/input/key_caption.h"
 #include "core/input/key_rebind_button.h"
 #include "core/input/key_rebind_listener.h"
 #include "core/lobby/lobby_connection.h"
@@ -97,6 +98,7 @@ void RegisterCoreTypes()
     RegisterType<DestroyTracer>("DestroyTracer");
     RegisterType<LifecycleLogger>("LifecycleLogger");
     RegisterType<KeyRebindListener>("KeyRebindListener");
+    RegisterType<KeyCaption>("KeyCaption");
     RegisterType<KeyRebindButton>("KeyRebindButton");
     RegisterType<SettingsMenu>("SettingsMenu");
     RegisterType<SaveVersionNotice>("SaveVersionNotice");

@@ -62,6 +62,8 @@ TEST_F(Playthrough, MenuRebindsKeysAndKeepsThem)
 TEST_F(Playthrough, MenuStillWorksAfterLeavingAPausedLevel)
 {
     game.Start(0);
+    game.Step();
+    EXPECT_EQ(player.Read("Continue"), "New game");
     player.Click("Continue");
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
     player.Press(KeyCode::Escape);
@@ -74,8 +76,10 @@ TEST_F(Playthrough, MenuStillWorksAfterLeavingAPausedLevel)
     player.Press(KeyCode::J);
     EXPECT_EQ(player.Read("Jump/Key"), "J");
 
+    EXPECT_EQ(player.Read("Continue"), "Continue");
     player.Click("Continue");
     game.Step();
+    EXPECT_TRUE(player.Sees("J jump"));
     player.Press(KeyCode::F1);
     player.Click("Open settings");
     EXPECT_TRUE(player.Sees("Volume"));

@@ -102,14 +102,14 @@ TEST_F(Playthrough, RaceBetsAreWonLostAndRefused)
     const auto watch = [&] { return game.RunUntil([&] { return !race->IsRacing(); }, 12); };
     yard.Push("Betting/More");
     yard.Push("Betting/More");
-    EXPECT_EQ(yard.Read("Betting/Bet"), "$10");
+    EXPECT_EQ(yard.Read("Betting/Bet"), "10");
 
     race->pickedWinChance = 2;
     yard.Push("Picks/Minty");
-    EXPECT_EQ(yard.Read("Betting/Purse"), "$2");
+    EXPECT_EQ(yard.Read("Betting/Purse"), "2");
     ASSERT_TRUE(watch());
     EXPECT_EQ(yard.Money(), 22);
-    EXPECT_EQ(yard.Read("Betting/Purse"), "$22");
+    EXPECT_EQ(yard.Read("Betting/Purse"), "22");
     EXPECT_TRUE(yard.Sees("You win"));
 
     race->pickedWinChance = 0;

@@ -5,12 +5,20 @@
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/text.h"
 
 namespace cw {
 
 void ContinueButton::Describe(Schema<ContinueButton>& schema)
 {
+    schema.Field("label", &ContinueButton::label);
     schema.Action("Continue", &ContinueButton::Continue);
+}
+
+void ContinueButton::Start()
+{
+    if (label && !LevelProgress::HasProgress())
+        label->SetText("New game");
 }
 
 void ContinueButton::Continue()

@@ -6,13 +6,20 @@
 
 namespace cw {
 
+class Text;
+
 inline constexpr int MenuScene = 0;
 
 /// Goes on in the stored level. Holding L at the time skips restoring the world, for the rest of the run.
 class ContinueButton : public Behaviour {
 public:
+    Ref<Text> label;  ///< Optional. Reads "New game" while there is nothing to continue.
+
     static void Describe(Schema<ContinueButton>& schema);
     static void Continue();
+
+private:
+    void Start() override;
 };
 
 class SceneLoader : public Behaviour {

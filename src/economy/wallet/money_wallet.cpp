@@ -119,7 +119,7 @@ void MoneyWallet::UpdateText()
 {
     // Rounded down, so that the label never promises what the shop would refuse.
     if (moneyText)
-        moneyText->SetText(Format("${:.0f}", std::floor(money)));
+        moneyText->SetText(Format("{:.0f}", std::floor(money)));
 }
 
 void MoneyWallet::PayOwedBonuses()

@@ -26,7 +26,7 @@ protected:
 TEST_F(Wallet, SpendsNoMoreThanItHoldsAndStoresEveryChangeAtOnce)
 {
     wallet->AddMoney(12.75f);
-    EXPECT_EQ(wallet->GetComponent<Text>()->text, "$12");
+    EXPECT_EQ(wallet->GetComponent<Text>()->text, "12");
     EXPECT_FALSE(wallet->TrySpend(13));
     EXPECT_TRUE(wallet->TrySpend(2.75f));
     wallet->AddMoney(NAN);

@@ -45,7 +45,7 @@ TEST_F(RaceBetting, BetsComeDownByTheStepTheyWentUpBy)
          {std::pair{95, 100}, {100, 110}, {490, 500}, {500, 600}, {4900, 5000}, {5000, 6000}}) {
         race->bet = low;
         race->BetUp();
-        EXPECT_EQ(race->betText->text, Format("${}", high));
+        EXPECT_EQ(race->betText->text, Format("{}", high));
         race->BetDown();
         EXPECT_EQ(race->bet, low);
     }

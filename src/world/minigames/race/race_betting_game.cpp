@@ -18,7 +18,7 @@ constexpr float BandEdge = 0.01f;
 
 std::string Coins(float amount)
 {
-    return Format("${:.0f}", std::floor(amount));
+    return Format("{:.0f}", std::floor(amount));
 }
 
 }  // namespace
