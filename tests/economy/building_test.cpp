@@ -88,7 +88,7 @@ TEST_F(Building, SpendsNothingOnAPieceWithoutAPrefab)
     PlaceableDefinition sketch;
     sketch.previewPrefab = manager->CurrentDefinition()->previewPrefab;
     manager->BeginPlacement(sketch);
-    EXPECT_FALSE(manager->ConfirmPlacement());
+    EXPECT_FALSE(ConfirmAt({0, 0, 5}));
     EXPECT_EQ(manager->Count(), 20);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Building, CountEarnedWithoutAManagerIsFoundLaterAndItsLastPieceEndsTheMod
     Begin("block");
     EXPECT_FALSE(manager->TrySpendCount(2));
     manager->PlacementCancelled.AddListener(nullptr, [] { ADD_FAILURE() << "it was reported as cancelled"; });
-    EXPECT_TRUE(manager->ConfirmPlacement());
+    EXPECT_TRUE(ConfirmAt({0, 0, 5}));
     EXPECT_FALSE(manager->IsPlacing());
     manager->ResetCount();
     EXPECT_EQ(manager->Count(), 20);

@@ -96,7 +96,12 @@ TEST_F(Playthrough, BuildingIsRefusedOnATakenCellAndWhenThePiecesRunOut)
     Builder yard{game};
     yard.Start({.owned = {"block_plan"}});
     yard.GoTo({0, 0, -9});
+    yard.LookAt({0, 40, -6});
     yard.ChooseFromCollection("block_plan");
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_TRUE(yard.Sees("Aim at a surface"));
+    EXPECT_FALSE(FindObjectOfType<PlacedObject>()) << "nothing but sky has been aimed at";
+
     yard.BuildAt({0, 0, -6});
     yard.BuildAt({0.6f, 0, -6.6f});
     EXPECT_TRUE(yard.Sees("Another piece is in the way"));
@@ -117,7 +122,7 @@ TEST_F(Playthrough, BuildingIsRefusedOnATakenCellAndWhenThePiecesRunOut)
     EXPECT_TRUE(HoldsMallet());
 }
 
-TEST_F(Playthrough, BuildingEndsOnARightClickAPanelAndNightfall)
+TEST_F(Playthrough, BuildingEndsOnARightClickAPanelTakeOffAndNightfall)
 {
     Builder yard{game};
     yard.Start({.owned = {"ramp_plan"}});
@@ -128,6 +133,12 @@ TEST_F(Playthrough, BuildingEndsOnARightClickAPanelAndNightfall)
         EXPECT_TRUE(HoldsMallet());
     }
     yard.Press(KeyCode::Tab);
+    yard.ChooseFromCollection("ramp_plan");
+    yard.Use("Flyer pad/Desk");
+    EXPECT_FALSE(GridPlacementManager::Instance()->IsPlacing());
+    yard.Press(KeyCode::F);
+    EXPECT_TRUE(HoldsMallet());
+
     yard.ChooseFromCollection("ramp_plan");
     yard.FallNight();
     EXPECT_FALSE(GridPlacementManager::Instance()->IsPlacing());

@@ -70,7 +70,13 @@ TEST_F(Playthrough, FarmFeederIsFilledByHandAndFinishesAfterARestart)
     yard.Restart();
     EXPECT_TRUE(GameObject::Find("/Feeder station/Load/Third"));
     ASSERT_TRUE(Becomes<StagedProcessingStation>(game, StationState::Finished, "/Feeder station"));
+    const auto lampIsLit = [] {
+        return GameObject::Find("/Feeder station/Works/Ready lamp")->transform->LocalScale().x > 0.1f;
+    };
+    yard.Restart();
+    EXPECT_TRUE(lampIsLit());
     yard.Use("/Feeder station");
+    EXPECT_FALSE(lampIsLit());
     EXPECT_FALSE(GameObject::Find("/Feeder station/Load/First"));
     EXPECT_EQ(GridPlacementManager::Instance()->Count(), 21);
     yard.Use(Basket());

@@ -43,6 +43,7 @@ void PlacementGhost::Init(Ref<PlaceableDefinition> piece, Ref<Transform> camera)
     yaw = 0;
     surfaceNormal = Vector3::Up;
     surfaceUsable = false;
+    hasTarget = false;
     targetRotation = Quaternion::Identity;
     transform->SetRotation(targetRotation);
     SetValidTint(true);
@@ -78,6 +79,7 @@ void PlacementGhost::SetTarget(Vector3 position, Vector3 normal, bool usable)
 
 void PlacementGhost::SetTargetPosition(Vector3 position)
 {
+    hasTarget = true;
     if (!animate || moveRate <= 0)
         return SnapToPosition(position);
     if (IsNear(position, targetPosition, LeastMove))
@@ -96,6 +98,7 @@ void PlacementGhost::SetSurface(Vector3 normal, bool usable)
 
 void PlacementGhost::SnapToPosition(Vector3 position)
 {
+    hasTarget = true;
     targetPosition = moveStart = position;
     moveProgress = 1;
     transform->SetPosition(position);
@@ -126,6 +129,8 @@ void PlacementGhost::SetYaw(float degrees)
 std::string PlacementGhost::GetInvalidReason() const
 {
     constexpr std::array surfaceNames{"floor", "wall", "ceiling"};
+    if (!hasTarget)
+        return "Aim at a surface nearby";
     if (IsBlocked())
         return "Another piece is in the way";
     if (IsSurfaceAllowed())

@@ -56,7 +56,7 @@ public:
 
     /// What the tint says, which may lag behind CheckValid.
     bool IsValid() const { return isValid; }
-    bool CheckValid() const { return !IsBlocked() && IsSurfaceAllowed(); }
+    bool CheckValid() const { return hasTarget && !IsBlocked() && IsSurfaceAllowed(); }
     /// For the player to read.
     std::string GetInvalidReason() const;
     /// Rescans, and tints by the sensor alone.
@@ -84,6 +84,7 @@ private:
     Vector3 surfaceNormal = Vector3::Up;
     bool surfaceUsable = false;
     Ref<Transform> cameraTransform;
+    bool hasTarget = true;  ///< Not from Init until it is first sent somewhere.
     Vector3 targetPosition;
     Quaternion targetRotation;
     Vector3 moveStart;

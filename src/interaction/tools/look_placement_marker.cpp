@@ -53,7 +53,6 @@ void LookPlacementMarker::FollowLook()
     const auto hit = Physics::Raycast(eye.Position(), eye.Forward(), Reach);
     if (!hit || hit->collider->gameObject != gameObject)
         return Hide();
-    Log::Info("Choosing a spot");
     marker->transform->SetPosition(hit->point);
 }
 

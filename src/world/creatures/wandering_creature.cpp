@@ -29,12 +29,6 @@ constexpr float wanderIntervalWhileRunning = 0.5f;
 constexpr float runSpeedFactor = 3;
 constexpr float runStepFactor = 6;
 
-void Show(const Ref<GameObject>& pose, bool shown)
-{
-    if (pose)
-        pose->SetActive(shown);
-}
-
 bool LoadedGunIsClicked()
 {
     const auto gun = Gun::Instance();
@@ -163,14 +157,14 @@ void WanderingCreature::AnimateWalk()
     frameTimer += Time::DeltaTime();
     const bool arrived = agent && Vector3::Distance(transform->Position(), agent->Destination()) <= idleDistance;
     if (std::exchange(standing, arrived) != arrived && arrived) {
-        Show(walkFrameA, true);
-        Show(walkFrameB, false);
+        SetActive(walkFrameA, true);
+        SetActive(walkFrameB, false);
     } else if (!arrived && frameTimer >= frameTime) {
         frameTimer = 0;
         if (walkFrameA && walkFrameB) {
             const bool showA = !walkFrameA->ActiveInHierarchy();
-            Show(walkFrameA, showA);
-            Show(walkFrameB, !showA);
+            SetActive(walkFrameA, showA);
+            SetActive(walkFrameB, !showA);
         }
     }
 }
@@ -261,9 +255,9 @@ void WanderingCreature::LeaveRemains()
         agent->isStopped = true;
         agent->speed = 0;
     }
-    Show(deadVisual, true);
-    Show(walkFrameA, false);
-    Show(walkFrameB, false);
+    SetActive(deadVisual, true);
+    SetActive(walkFrameA, false);
+    SetActive(walkFrameB, false);
     gameObject->SetTag(std::string(DeadTag));
 }
 
