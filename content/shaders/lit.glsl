@@ -5,11 +5,15 @@
 // A shader that includes this one may define RECOLOR(color) to change the colour of each vertex.
 
 #include "include/view"
+#include "include/lighting"
 
 VARYING vec3 worldPosition;
 VARYING vec3 worldNormal;
 VARYING vec4 albedo;
 flat VARYING vec4 emission;
+// Worked out for each vertex, since a software renderer pays dearly for every uniform that a pixel reads.
+VARYING vec3 ambient;
+VARYING vec3 inShadowMap;
 #ifdef TEXTURED
 VARYING vec2 uv;
 #endif
@@ -21,6 +25,8 @@ void main()
 {
     worldPosition = WorldPosition();
     worldNormal = WorldNormal(normal);
+    ambient = Ambient(worldNormal);
+    inShadowMap = PlaceInShadowMap(worldPosition, worldNormal);
     albedo = instanceColor;
 #ifdef VERTEX_COLOR
     albedo *= vertexColor;
@@ -37,8 +43,6 @@ void main()
 #endif
 
 #ifdef FRAGMENT
-#include "include/lighting"
-
 uniform sampler2D mainTexture;
 out vec4 pixel;
 
@@ -52,8 +56,8 @@ void main()
     float range = length(toCamera);
     vec3 n = normalize(worldNormal);
 
-    vec3 sunlight = sunColor.rgb * SunReach(worldPosition, n);
-    vec3 light = Ambient(n) + sunlight + Lamplight(worldPosition, n);
+    vec3 sunlight = sunColor.rgb * SunReach(inShadowMap, n);
+    vec3 light = ambient + sunlight + Lamplight(worldPosition, n);
     vec3 color = ToLinear(surface.rgb) * light + emission.rgb;
     color += sunlight * emission.w * Highlight(n, toCamera / range);
     pixel = vec4(ToDisplay(Fogged(color, range)), surface.a);

@@ -29,6 +29,7 @@
 #include "world/props/lifetime.h"
 #include "world/props/look_at_scene_door.h"
 #include "world/props/pitch_ramp_sound_player.h"
+#include "world/props/population_limit.h"
 #include "world/props/scene_service_locator.h"
 
 namespace cw {
@@ -49,6 +50,7 @@ void RegisterWorldTypes()
     RegisterType<RaceBettingGame>("RaceBettingGame");
     RegisterType<DetailRange>("DetailRange");
     RegisterType<Lifetime>("Lifetime");
+    RegisterType<PopulationLimit>("PopulationLimit");
     RegisterType<SceneServiceLocator>("SceneServiceLocator");
     RegisterType<CreatureSpawner>("CreatureSpawner");
     RegisterType<WanderingCreature>("WanderingCreature");

@@ -26,14 +26,18 @@ float SampleShadowMap(vec3 point)
 #endif
 }
 
+// Where a surface looks itself up in the shadow map: a little above itself, which keeps it from shading itself.
+vec3 PlaceInShadowMap(vec3 point, vec3 n)
+{
+    return (shadowProjection * vec4(point + n * sunDirection.w * 1.8, 1.0)).xyz;
+}
+
 // 1 in full sun, 0 in the shade.
-float SunReach(vec3 point, vec3 n)
+float SunReach(vec3 inMap, vec3 n)
 {
     float facing = clamp(dot(n, sunDirection.xyz), 0.0, 1.0);
     float reach = facing * (2.0 - facing);
 #ifdef SHADOWS
-    // Looking a little above the surface keeps it from shading itself.
-    vec3 inMap = (shadowProjection * vec4(point + n * sunDirection.w * 1.8, 1.0)).xyz;
     float edgeFade = clamp((1.0 - max(abs(inMap.x), abs(inMap.y))) * 8.0, 0.0, 1.0);
     reach *= mix(1.0, SampleShadowMap(inMap * 0.5 + 0.5), edgeFade * sunColor.w);
 #endif

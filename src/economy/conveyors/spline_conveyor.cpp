@@ -53,6 +53,8 @@ void SplineConveyor::AddItemAt(int id, float progress)
 
 void SplineConveyor::Awake()
 {
+    RemoveDead(*belts);
+    belts->emplace_back(this);
     deformer = GetComponent<LatticeDeformerBase>();
     container = GetComponent<SplineContainer>();
     InvokeRepeating(&SplineConveyor::CheckEndpoints, CheckInterval, CheckInterval);

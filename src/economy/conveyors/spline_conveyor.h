@@ -69,6 +69,8 @@ public:
 private:
     /// Gives each restore a longer wait than the one before, so that a big factory comes back without a stall.
     static inline RunStatic<int> restoreCounter{1};
+    /// Oldest first. Searching a busy scene for them would cost a whole frame each time a machine falls.
+    static inline RunStatic<std::vector<Ref<SplineConveyor>>> belts;
 
     void Awake() override;
     void Start() override;

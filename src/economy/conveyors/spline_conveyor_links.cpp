@@ -72,7 +72,8 @@ void SplineConveyor::CheckEndpoints()
 
 void SplineConveyor::CheckAllEndpoints()
 {
-    for (const Ref<SplineConveyor>& belt : FindObjectsOfType<SplineConveyor>())
+    RemoveDead(*belts);
+    for (const Ref<SplineConveyor>& belt : *belts)
         belt->CheckEndpoints();
 }
 

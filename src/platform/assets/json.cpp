@@ -74,13 +74,19 @@ private:
 
 void PrintText(const std::string& text, std::string& out)
 {
-    const auto isPlain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(text, isPlain)) {
-        out.append(1, '"').append(text).append(1, '"');
+    if (!std::ranges::all_of(text, [](unsigned char c) { return c >= ' ' && c <= '~'; })) {
+        // Bytes that are not UTF-8 are replaced: as they are, they would make the whole text unreadable.
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }
-    // Bytes that are not UTF-8 are replaced: as they are, they would make the whole text unreadable.
-    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Nearly every text comes this way, which is many times faster than the library's.
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
 }
 
 void PrintNode(const Node& node, Style style, int depth, std::string& out)
@@ -94,7 +100,7 @@ void PrintNode(const Node& node, Style style, int depth, std::string& out)
 
     const auto newLine = [&](int level) {
         if (style == Style::Pretty && !node.children.empty())
-            out.append(1, '\n').append(2 * static_cast<std::size_t>(level), ' ');
+            (out += '\n').append(2 * static_cast<std::size_t>(level), ' ');
     };
     out += node.IsMap() ? '{' : '[';
     for (const Node& child : node.children) {
@@ -103,7 +109,7 @@ void PrintNode(const Node& node, Style style, int depth, std::string& out)
         newLine(depth + 1);
         if (node.IsMap()) {
             PrintText(child.key, out);
-            out += style == Style::Pretty ? ": " : ":";
+            out += style == Style::Pretty ? std::string_view(": ") : ":";
         }
         PrintNode(child, style, depth + 1, out);
     }

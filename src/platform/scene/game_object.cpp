@@ -53,8 +53,17 @@ Ref<GameObject> GameObject::Find(std::string_view path)
 
 Ref<GameObject> GameObject::FindWithTag(std::string_view tag)
 {
-    const auto found = FindAllWithTag(tag);
-    return found.empty() ? nullptr : found.front();
+    // Not by way of FindAllWithTag: scenery comes first in a scene, so the search mostly ends before the crowds.
+    struct Search {
+        std::string_view tag;
+        Ref<GameObject> found;
+    } search{tag};
+    const Visitor takeTagged = [](Component& component, void* state) {
+        auto& [wanted, found] = *static_cast<Search*>(state);
+        return component.CompareTag(wanted) && (found = component.gameObject);
+    };
+    Visit(nullptr, Reach::World, Include::Active, takeTagged, &search);
+    return search.found;
 }
 
 std::vector<Ref<GameObject>> GameObject::FindAllWithTag(std::string_view tag)

@@ -78,6 +78,24 @@ TEST_F(RigidBodies, AreMadeOfTheirDescendantsColliders)
     EXPECT_THAT(body->Position(), IsNear(Vector3{0, 0.5f, 0}, 0.02f));
 }
 
+TEST_F(RigidBodies, SleepOnWhileThingsPassThroughThemButNotWhenTheirFloorStopsBeingSolid)
+{
+    const Ref<GameObject> floor = game.Add("- {name: Floor, scale: [6, 1, 6], boxCollider: {}}");
+    const Ref<GameObject> ghost = game.Add("- {name: Ghost, position: [0, 1, 0], layer: ViewModel, boxCollider: {}}");
+    const Ref<GameObject> zone = game.Add("- {name: Zone, position: [0, 1, 0], boxCollider: {isTrigger: true}}");
+    const Ref<Rigidbody> crate = AddBody("position: [0, 1, 0], rigidbody: {}, boxCollider: {}");
+    ASSERT_TRUE(game.RunUntil([&] { return crate->IsSleeping(); }, 4));
+
+    for (const Ref<GameObject>& passer : {ghost, zone})
+        passer->transform->SetPosition({0.1f, 1, 0});
+    FixedSteps(1);
+    EXPECT_TRUE(crate->IsSleeping());
+
+    floor->SetLayer(ghost->Layer());
+    game.Run(1);
+    EXPECT_LT(crate->Position().y, -2);
+}
+
 TEST_F(RigidBodies, AreCarriedByAKinematicMoveEvenFromSleep)
 {
     const Ref<Rigidbody> tray = AddBody("scale: [6, 1, 6], rigidbody: {isKinematic: true}, boxCollider: {}");

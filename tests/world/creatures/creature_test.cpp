@@ -1,5 +1,6 @@
 #include "economy/upgrades/upgrade_manager.h"
 #include "interaction/interactables/task_item_interactable.h"
+#include "platform/assets/resources.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/rendering/material.h"
 #include "support/game_test.h"
@@ -180,6 +181,25 @@ TEST_F(Critters, NestGrowsWithItsUpgradeAndKeepsItsCrittersHome)
         EXPECT_TRUE(critter->spawnerMarker->ActiveSelf());
         EXPECT_THAT(critter->transform->Position(), IsNear(Vector3{5, 0, 5}, 0.6f));
     }
+}
+
+TEST_F(Critters, TheOldestBonkedOnesMakeWayOnceAHundredLieAbout)
+{
+    std::vector<Ref<GameObject>> bonked;
+    const auto bonk = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const Vector3 spot{0, static_cast<float>(bonked.size()), 0};
+            bonked.push_back(Instantiate(Resources::LoadPrefab("creatures/bonked_critter"), spot, {}));
+        }
+        game.Step();
+    };
+    bonk(100);
+    DestroyImmediate(bonked[50]);
+    bonk(3);
+
+    EXPECT_FALSE(bonked[0] || bonked[1]);
+    RemoveDead(bonked);
+    EXPECT_EQ(bonked.size(), 100u);
 }
 
 TEST_F(Critters, SpawnerFarFromWalkableGroundWarnsAndSpawnsNothing)

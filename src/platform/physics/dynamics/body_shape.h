@@ -20,6 +20,7 @@ public:
     /// True once a collider has been moved within the body.
     bool HasShifted(const Rigidbody& body) const;
     void ApplyTo(btRigidBody& target, double mass) const;
+    bool IsEmpty() const { return parts.empty(); }
 
 private:
     struct Part {

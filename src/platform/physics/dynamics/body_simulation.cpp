@@ -124,10 +124,13 @@ void BodySimulation::GatherActiveBodies(float seconds)
     }
     for (std::size_t i = 0; i < active.size(); ++i) {
         const geometry::Aabb reach = active[i]->BeginStep(seconds, world.gravity);
+        if (!active[i]->IsSolid())
+            continue;
+        const int layer = active[i]->Layer();
         world.Colliders().ForEachIn(reach, BroadPhase::Solids, [&](const ColliderProxy& proxy) {
             if (DynamicBody* neighbour = proxy.Dynamic())
                 Enlist(*neighbour);
-            else
+            else if (world.layers.Meet(layer, proxy.layer))
                 ShowToSolver(proxy);
             return true;
         });

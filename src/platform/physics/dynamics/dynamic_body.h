@@ -31,6 +31,10 @@ public:
     void WakeUp() { body.activate(true); }
     void InvalidateShape();
 
+    /// False for a body without colliders, as of the last step.
+    bool IsSolid() const { return shape && !shape->IsEmpty(); }
+    /// The one layer by which the whole body collides, as of the last step.
+    int Layer() const { return std::max(body.getUserIndex(), 0); }
     float Mass() const;
     /// From the object's origin to the centre of mass, in metres along the object's axes.
     Vector3 MassOffset();

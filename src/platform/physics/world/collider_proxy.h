@@ -32,6 +32,7 @@ public:
     // Kept by the world.
     bool movedSinceStep = false;
     bool everMoved = false;
+    int revisionAtLastStep = 0;
     geometry::Aabb boundsAtLastStep{};
     std::vector<Ref<Collider>> triggerPartners;
 

@@ -82,10 +82,12 @@ void PhysicsWorld::WakeBodiesNearMoves()
     for (const Ref<Collider>& collider : moved) {
         const ColliderProxy* proxy = collider ? &ColliderProxy::Of(*collider) : nullptr;
         // The solver wakes what a dynamic body touches, and lets a heap fall asleep together.
-        if (proxy && proxy->leaf && !proxy->Dynamic()) {
-            WakeBodiesNear(proxy->boundsAtLastStep);
-            WakeBodiesNear(proxy->bounds);
-        }
+        if (!proxy || !proxy->leaf || proxy->Dynamic())
+            continue;
+        // A change of layer or trigger flag can take the support from under a body that it now passes through.
+        const ColliderProxy* mover = proxy->revision == proxy->revisionAtLastStep ? proxy : nullptr;
+        WakeBodiesNear(proxy->boundsAtLastStep, mover);
+        WakeBodiesNear(proxy->bounds, mover);
     }
 }
 
@@ -97,11 +99,13 @@ void PhysicsWorld::WakeBodiesOn(const Rigidbody& carrier) const
     }
 }
 
-void PhysicsWorld::WakeBodiesNear(const geometry::Aabb& region) const
+void PhysicsWorld::WakeBodiesNear(const geometry::Aabb& region, const ColliderProxy* mover) const
 {
     constexpr double contactReach = 0.02;
-    broadPhase.ForEachIn(region.Grown(contactReach), BroadPhase::Bodies, [](const ColliderProxy& proxy) {
-        if (DynamicBody* body = proxy.Dynamic())
+    if (mover && mover->trigger)
+        return;
+    broadPhase.ForEachIn(region.Grown(contactReach), BroadPhase::Bodies, [&](const ColliderProxy& proxy) {
+        if (DynamicBody* body = proxy.Dynamic(); body && (!mover || layers.Meet(mover->layer, body->Layer())))
             body->WakeUp();
         return true;
     });
@@ -114,6 +118,7 @@ void PhysicsWorld::ExamineMoves()
             continue;
         ColliderProxy& proxy = ColliderProxy::Of(*collider);
         proxy.movedSinceStep = false;
+        proxy.revisionAtLastStep = proxy.revision;
         if (collider->IsActiveAndEnabled() && (broadPhase.HasTriggers() || !proxy.triggerPartners.empty()))
             triggers.Examine(proxy);
     }

@@ -39,7 +39,8 @@ public:
 private:
     void RefreshStale();
     void WakeBodiesNearMoves();
-    void WakeBodiesNear(const geometry::Aabb& region) const;
+    /// With a `mover`, only those that it can push.
+    void WakeBodiesNear(const geometry::Aabb& region, const ColliderProxy* mover = nullptr) const;
     void ExamineMoves();
     void BeforeUpdate();
 
