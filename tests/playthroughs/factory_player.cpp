@@ -2,8 +2,17 @@
 
 #include "economy/conveyors/conveyor_ports.h"
 #include "economy/conveyors/spline_conveyor.h"
+#include "world/creatures/damageable.h"
 
 namespace cw {
+
+Ref<GameObject> FactoryPlayer::MachineAt(Vector3 point)
+{
+    for (const Ref<Damageable>& each : FindObjectsOfType<Damageable>())
+        if (Vector3::Distance(each->transform->Position(), point) < 0.2f)
+            return each->gameObject;
+    throw std::runtime_error(Format("No machine stands at ({}, {})", point.x, point.z));
+}
 
 void FactoryPlayer::AimAtPort(Ref<GameObject> machine, std::string_view port)
 {

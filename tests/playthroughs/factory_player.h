@@ -11,6 +11,7 @@ class FactoryPlayer : public YardPlayer {
 public:
     using YardPlayer::YardPlayer;
 
+    static Ref<GameObject> MachineAt(Vector3 point);
     /// Walks to where the port can be seen from the machine's front, and aims at it.
     void AimAtPort(Ref<GameObject> machine, std::string_view port);
     /// Takes an owned belt from the collection and clicks the two ports, in that order.

@@ -27,14 +27,6 @@ bool IsUnlocked(const char* item)
     return Resources::Load<ItemDefinition>(item)->IsUnlocked();
 }
 
-Ref<GameObject> MachineAt(Vector3 point)
-{
-    for (const Ref<Transform>& each : FindObjectsOfType<Transform>())
-        if (!each->Parent() && Vector3::Distance(each->Position(), point) < 0.2f)
-            return each->gameObject;
-    return nullptr;
-}
-
 TEST_F(Playthrough, FactoryGatesAreBoughtOnceAndStayOpen)
 {
     FactoryPlayer yard{game};
@@ -97,14 +89,14 @@ TEST_F(Playthrough, FactoryIsBoughtBuiltRestartedAndRearranged)
 
     const int kept = Unsold(farBin);
     yard.Restart();
-    EXPECT_EQ(Unsold(MachineAt(farBinAt)), kept);
-    EXPECT_TRUE(game.RunUntil([&] { return Unsold(MachineAt(farBinAt)) > kept; }, 20, LongFrame));
+    EXPECT_EQ(Unsold(yard.MachineAt(farBinAt)), kept);
+    EXPECT_TRUE(game.RunUntil([&] { return Unsold(yard.MachineAt(farBinAt)) > kept; }, 20, LongFrame));
     EXPECT_EQ(BeltCount(), 4u);
 
-    yard.Demolish(MachineAt(pressAt));
+    yard.Demolish(yard.MachineAt(pressAt));
     EXPECT_EQ(BeltCount(), 2u);
-    yard.DrawBelt(MachineAt(spinnerAt), MachineAt(splitterAt));
-    const auto bin = MachineAt(farBinAt);
+    yard.DrawBelt(yard.MachineAt(spinnerAt), yard.MachineAt(splitterAt));
+    const auto bin = yard.MachineAt(farBinAt);
     EXPECT_TRUE(game.RunUntil([&] { return Unsold(bin) % 5 != 0; }, 20, LongFrame)) << "unpressed fluff arrives";
 
     yard.Restart();

@@ -4,39 +4,11 @@
 #include "economy/upgrades/player_level.h"
 #include "interaction/controller/hands.h"
 #include "platform/scene/scene_manager.h"
+#include "playthroughs/shed.h"
 #include "playthroughs/yard.h"
 
 namespace cw {
 namespace {
-
-void WalkUpAndPressF(SimulatedPlayer& player, const char* path, float height)
-{
-    const Vector3 point = GameObject::Find(path)->transform->Position().WithY(height);
-    ASSERT_TRUE(player.WalkTo(point, 1.8f)) << path;
-    player.LookAt(point);
-    player.Press(KeyCode::F);
-}
-
-void TidyTheShedAndLeave(SimulatedPlayer& player)
-{
-    WalkUpAndPressF(player, "/Door", 1.2f);
-    EXPECT_TRUE(player.Sees("Shelve the crates first"));
-    for (const char* crate : {"Door crate", "Far crate", "Near crate"}) {
-        EXPECT_TRUE(player.Sees("Tidy up first"));
-        WalkUpAndPressF(player, crate, 0.3f);
-        WalkUpAndPressF(player, "/Shelf", 1.2f);
-    }
-    EXPECT_TRUE(player.Sees("All tidy"));
-    WalkUpAndPressF(player, "/Door", 1.2f);
-}
-
-void QuitAndContinue(RunningGame& game, SimulatedPlayer& player)
-{
-    game.Restart(0);
-    player.Click("Continue");
-    game.Run(0.5f);
-    ASSERT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
-}
 
 TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
 {
@@ -67,12 +39,12 @@ TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
     EXPECT_LT(Time::Now(), 150) << "a player who knows the way should need half of a newcomer's five minutes";
 
     // First with the parcel still on the pad, then with the wheel in the collection.
-    QuitAndContinue(game, yard);
+    yard.QuitAndContinue();
     EXPECT_EQ(yard.Money(), change);
     EXPECT_TRUE(yard.Sees("Buy a critter wheel"));
     ASSERT_EQ(FindObjectsOfType<ItemPedestal>().size(), 1u);
     yard.CollectDelivery();
-    QuitAndContinue(game, yard);
+    yard.QuitAndContinue();
     EXPECT_FALSE(FindObjectOfType<ItemPedestal>());
     ASSERT_EQ(ItemStore::Instance()->OwnedCount(), 1);
 
@@ -88,7 +60,7 @@ TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
     const std::string level = yard.Read("Yard HUD/Level");
     const float money = yard.Money();
 
-    QuitAndContinue(game, yard);
+    yard.QuitAndContinue();
     EXPECT_EQ(yard.Money(), money);
     EXPECT_EQ(yard.HintStep(), 9);
     EXPECT_EQ(yard.Read("Yard HUD/Level"), level);

@@ -11,6 +11,7 @@
 #include "platform/assets/resources.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "world/creatures/damageable.h"
 #include "world/creatures/wandering_creature.h"
@@ -86,6 +87,14 @@ void YardPlayer::Restart()
     game.Quit();
     game.options.headless ? game.Start(Scene) : game.StartWithGraphics(Scene);
     game.Run(SettlingTime);
+}
+
+void YardPlayer::QuitAndContinue()
+{
+    game.Restart(0);
+    Click("Continue");
+    game.Run(SettlingTime);
+    Require(SceneManager::ActiveSceneIndex() == Scene, "continue in the yard");
 }
 
 void YardPlayer::GoTo(Vector3 point, float reach)

@@ -29,6 +29,8 @@ public:
     void Start(const YardProgress& progress = {});
     /// Quits, starts in the yard again and waits for the hands to show.
     void Restart();
+    /// The same by way of the menu.
+    void QuitAndContinue();
 
     /// Walks round whatever is in the way until within `reach` metres of the point, or as near as one can get.
     void GoTo(Vector3 point, float reach = 0.5f);

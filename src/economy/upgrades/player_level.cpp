@@ -20,6 +20,7 @@ void PlayerLevel::Describe(Schema<PlayerLevel>& schema)
     schema.Field("levelText", &PlayerLevel::levelText);
     schema.Field("onLevelUp", &PlayerLevel::onLevelUp);
     schema.Field("onMaxLevel", &PlayerLevel::onMaxLevel);
+    schema.Action("OfferUnclaimedUpgrade", &PlayerLevel::OfferUnclaimedUpgrade);
     schema.Action("AddXP", &PlayerLevel::AddXP);
     schema.Action("RefreshMaxLevel", &PlayerLevel::RefreshMaxLevel);
     schema.Action("ResetProgress", &PlayerLevel::ResetProgress);
@@ -49,6 +50,18 @@ void PlayerLevel::AddXP(int amount)
     PlayerPrefs::SetInt(XpKey, xp);
     PlayerPrefs::Save();
     UpdateText();
+}
+
+void PlayerLevel::OfferUnclaimedUpgrade() const
+{
+    const auto upgrades = UpgradeManager::Instance();
+    if (!upgrades)
+        return;
+    int unclaimed = level - 1;
+    for (const auto& definition : upgrades->GetAll())
+        unclaimed -= UpgradeManager::LevelOf(definition);
+    if (unclaimed > 0)
+        upgrades->Offer();
 }
 
 void PlayerLevel::RefreshMaxLevel()

@@ -27,6 +27,8 @@ public:
 
     /// A large amount raises several levels, each with its own events and offer.
     void AddXP(int amount);
+    /// Offers again when the player has had more level-ups than upgrades, as after quitting with the cards up.
+    void OfferUnclaimedUpgrade() const;
     void RefreshMaxLevel();
     void ResetProgress();
     void UpdateText();

@@ -1,0 +1,31 @@
+#include "playthroughs/shed.h"
+
+#include "support/game_test.h"
+
+namespace cw {
+namespace {
+
+void WalkUpAndPressF(SimulatedPlayer& player, const char* path, float height)
+{
+    const Vector3 point = GameObject::Find(path)->transform->Position().WithY(height);
+    ASSERT_TRUE(player.WalkTo(point, 1.8f)) << path;
+    player.LookAt(point);
+    player.Press(KeyCode::F);
+}
+
+}  // namespace
+
+void TidyTheShedAndLeave(SimulatedPlayer& player)
+{
+    WalkUpAndPressF(player, "/Door", 1.2f);
+    EXPECT_TRUE(player.Sees("Shelve the crates first"));
+    for (const char* crate : {"Door crate", "Far crate", "Near crate"}) {
+        EXPECT_TRUE(player.Sees("Tidy up first"));
+        WalkUpAndPressF(player, crate, 0.3f);
+        WalkUpAndPressF(player, "/Shelf", 1.2f);
+    }
+    EXPECT_TRUE(player.Sees("All tidy"));
+    WalkUpAndPressF(player, "/Door", 1.2f);
+}
+
+}  // namespace cw
