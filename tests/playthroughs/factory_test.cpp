@@ -53,7 +53,7 @@ TEST_F(Playthrough, FactoryIsBoughtBuiltRestartedAndRearranged)
     constexpr Vector3 spinnerAt{-8, 0, -4}, pressAt{-3, 0, -4}, splitterAt{2, 0, -4};
     constexpr Vector3 nearBinAt{8, 0, -6}, farBinAt{8, 0, -1};
     FactoryPlayer yard{game};
-    yard.Start({.money = 1000});
+    yard.Start({.money = 930});
     yard.GoTo({-26, 0, 14});
     yard.Use("/Gate 200/Closed");
     yard.Use("/Gate 300/Closed");

@@ -80,7 +80,7 @@ TEST_F(Playthrough, FarmFeederIsFilledByHandAndFinishesAfterARestart)
     EXPECT_FALSE(GameObject::Find("/Feeder station/Load/First"));
     EXPECT_EQ(GridPlacementManager::Instance()->Count(), 21);
     yard.Use(Basket());
-    EXPECT_EQ(yard.Money(), 60);
+    EXPECT_EQ(yard.Money(), 90);
 }
 
 TEST_F(Playthrough, FarmOldChurnInTheFeltMillRunsOnOneCritter)

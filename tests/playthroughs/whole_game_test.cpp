@@ -83,10 +83,10 @@ void BuildTheToyLine(YardKeeper& keeper)
     keeper.Use(keeper.MachineAt(Bin), KeyCode::Mouse0);
 }
 
-/// The timeline that this prints is the one to tune the game by.
+/// The timeline that this prints is the one to tune the game by. --gtest_random_seed plays another game.
 TEST_F(Playthrough, WholeGameLeadsFromAnEmptyFolderToAToyFactoryThatSellsByItself)
 {
-    if (getenv("SEED")) game.options.seed = atoi(getenv("SEED")); //TMP
+    game.options.seed += GTEST_FLAG_GET(random_seed);
     YardKeeper keeper{game};
     float lastMilestone = 0;
     const auto reach = [&](const char* milestone, float withinMinutes) {
@@ -106,17 +106,16 @@ TEST_F(Playthrough, WholeGameLeadsFromAnEmptyFolderToAToyFactoryThatSellsByItsel
     keeper.TakeABreak();
     FillTheWheel(keeper);
     EXPECT_EQ(keeper.HintStep(), 9);
+    EXPECT_TRUE(GameObject::Find("/Goals/List/Gate 200"));
     keeper.OpenGate(200);
     reach("fluff works", 10);
 
     BuildTheFluffLine(keeper);
-    std::cout << "line " << keeper.MinutesPlayed() << "\n"; //TMP
     keeper.TakeABreak();
     keeper.OpenGate(300);
     reach("felt mill", 10);
 
     PutAPressIntoIt(keeper);
-    std::cout << "press " << keeper.MinutesPlayed() << "\n"; //TMP
     keeper.TakeABreak();
     keeper.OpenGate(400);
     reach("toy factory", 10);
@@ -139,7 +138,10 @@ TEST_F(Playthrough, WholeGameLeadsFromAnEmptyFolderToAToyFactoryThatSellsByItsel
     const int jobsAMinute = ActivityCounter::Instance()->Count() - jobs;
     std::cout << Format("Hands off: {} coins and {} jobs a minute. {} critters popped; lowest health {:.0f}.\n",
                         coinsAMinute, jobsAMinute, keeper.nights.crittersPopped, keeper.nights.lowestHealth);
-    EXPECT_GE(coinsAMinute, 300);
+    EXPECT_GE(coinsAMinute, 400);
+    EXPECT_GE(jobsAMinute, 28) << "six such lines should do the 5000 jobs of the last achievement in half an hour";
+    for (const char* goal : {"Gate 200", "Gate 300", "Gate 400", "Sell"})
+        EXPECT_FALSE(GameObject::Find(Format("/Goals/List/{}", goal))) << goal << " is met";
     for (const auto& achievement : {Achievements::FirstPayout, Achievements::ActivityGoals[2].achievement})
         EXPECT_TRUE(AchievementService::Get().HasAchievement(std::string(achievement.id))) << achievement.title;
 }

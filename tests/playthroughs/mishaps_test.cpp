@@ -1,0 +1,154 @@
+// What a player may do out of turn, and must come out of with nothing lost.
+
+#include "economy/shop/item_store.h"
+#include "economy/upgrades/player_level.h"
+#include "interaction/controller/hands.h"
+#include "interaction/controller/player_interaction_controller.h"
+#include "player/controller/player_character_controller.h"
+#include "player/motor/capsule_character_motor.h"
+#include "playthroughs/factory_player.h"
+#include "economy/conveyors/spline_conveyor.h"
+#include "economy/building/placement_ghost.h"
+#include "support/factory_builder.h"
+#include "world/daynight/day_night_cycle.h"
+
+namespace cw {
+namespace {
+
+TEST_F(Playthrough, MishapQuittingWithTheUpgradeCardsUpKeepsTheOffer)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    PlayerLevel::Instance()->LevelUpNow();
+    yard.Restart();
+    yard.Click("Upgrade offer/Cards/First");
+    yard.Restart();
+    EXPECT_FALSE(yard.Sees("Level up!"));
+}
+
+TEST_F(Playthrough, MishapFallingOutOfTheYardEndsOnThePlaza)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    for (const Vector3 outside : {Vector3{44, 42, 0}, {10, -4, 10}}) {
+        PlayerCharacterController::Instance()->CapsuleMotor->Teleport(outside, Quaternion::Identity);
+        game.Run(6);
+        EXPECT_THAT(yard.Position(), IsNear(Vector3{0, 0, -27}, 0.2f));
+    }
+}
+
+TEST_F(Playthrough, MishapBuildingOnOnesOwnFeetOrOnTheStartLeavesAWayOut)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"assembler", "block_plan"}});
+    const auto buildUnderfoot = [&](const char* item) {
+        yard.ChooseFromCollection(item);
+        yard.LookAt(yard.Position() + Vector3::Forward * 0.1f);
+        game.Step(3);
+        yard.Press(KeyCode::Mouse0);
+        yard.Press(KeyCode::Mouse1);
+        game.Run(1);
+    };
+    buildUnderfoot("assembler");
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+    EXPECT_TRUE(yard.WalkTo({5, 0, -27}, 0.5f, 5) || yard.WalkTo({-5, 0, -27}, 0.5f, 5));
+    yard.Restart();
+    EXPECT_TRUE(yard.WalkTo({5, 0, -27}, 0.5f, 5) || yard.WalkTo({-5, 0, -27}, 0.5f, 5));
+    buildUnderfoot("block_plan");
+    EXPECT_TRUE(yard.WalkTo({5, 0, -25}, 0.5f, 5) || yard.WalkTo({-5, 0, -29}, 0.5f, 5));
+    EXPECT_NEAR(yard.Position().y, 0, 0.1f);
+}
+
+TEST_F(Playthrough, MishapQuittingWithACritterInTheConsoleLetsTheHintsGoOn)
+{
+    YardPlayer yard{game};
+    yard.Start({.hintStep = 3});
+    for (const int step : {4, 5}) {
+        yard.CatchCritter();
+        yard.Use("/Console/Cabinet");
+        if (step == 5)
+            yard.Press(KeyCode::E);
+        yard.Restart();
+        EXPECT_EQ(yard.HintStep(), step);
+    }
+    yard.CatchCritter();
+    yard.CashInCritter();
+    EXPECT_EQ(yard.HintStep(), 6);
+}
+
+/// Something to be in the middle of, with a critter in hand.
+struct Pastime {
+    const char* name;
+    void (*begin)(FactoryPlayer&);
+    /// The key that ends it, if the night does not.
+    std::optional<KeyCode> endKey = {};
+
+    friend void PrintTo(const Pastime& pastime, std::ostream* out) { *out << pastime.name; }
+};
+
+const Pastime Pastimes[] = {
+    {"Placing", [](FactoryPlayer& yard) { yard.ChooseFromCollection("wheel"); }, KeyCode::Escape},
+    {"Building", [](FactoryPlayer& yard) { yard.ChooseFromCollection("block_plan"); }},
+    {"Installing", [](FactoryPlayer& yard) { yard.ChooseFromCollection("module"); }},
+    {"Shopping", [](FactoryPlayer& yard) { yard.Use("/Shop stall"); }, KeyCode::Escape},
+    {"Flying", [](FactoryPlayer& yard) { yard.Use("/Flyer pad/Desk"); }, KeyCode::F},
+    {"DrawingABelt",
+     [](FactoryPlayer& yard) {
+         const auto machine = FactoryBuilder::Place("pass_through", {-3, 0, -8});
+         yard.ChooseFromCollection("belt");
+         yard.AimAtPort(machine, "Out");
+         yard.Press(KeyCode::Mouse0);
+     }},
+};
+
+class Interrupted : public GameTest, public testing::WithParamInterface<Pastime> {
+protected:
+    FactoryPlayer yard{game};
+
+    void SetUp() override
+    {
+        yard.Start({.owned = {"wheel", "block_plan", "module", "belt"}});
+        yard.CatchCritter();
+        GetParam().begin(yard);
+    }
+
+    void ExpectNothingLost()
+    {
+        EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 4);
+        EXPECT_FALSE(FindObjectOfType<SplineConveyor>());
+        EXPECT_FALSE(FindObjectOfType<PlacementGhost>());
+        if (!PlayerInteractionController::Instance()->CurrentPage().empty())
+            yard.Press(KeyCode::Mouse1);
+        game.Run(0.5f);
+        ASSERT_TRUE(Hands::AreFull());
+        yard.CashInCritter();
+        EXPECT_GT(yard.Money(), 0);
+    }
+};
+
+TEST_P(Interrupted, ByNightThePlayerGetsTheGunAndLosesNothing)
+{
+    DayNightCycle::Instance()->SetNight();
+    game.Run(1);
+    if (GetParam().endKey)
+        yard.Press(*GetParam().endKey);
+    if (yard.Sees("Paused"))
+        yard.Click("Resume");
+    game.Run(1);
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_THAT(yard.Read("Ammo/Count"), testing::StartsWith("11 "));
+    DayNightCycle::Instance()->SetDay();
+    game.Run(1);
+    ExpectNothingLost();
+}
+
+TEST_P(Interrupted, ByQuittingThePlayerLosesNothing)
+{
+    yard.Restart();
+    ExpectNothingLost();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishap, Interrupted, testing::ValuesIn(Pastimes), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace cw
