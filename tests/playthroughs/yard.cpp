@@ -145,7 +145,15 @@ void YardPlayer::CatchCritter()
     }
     game.Run(SettlingTime);
     TakeOfferedUpgrade();
-    Use(Nearest<TaskItemInteractable>());
+    const Ref<GameObject> dazed = Nearest<TaskItemInteractable>();
+    Use(dazed);
+    // The mallet reaches through things that the hand does not, so try from the other sides.
+    for (const Vector3 side : {Vector3::Left, Vector3::Forward, Vector3::Right, Vector3::Back}) {
+        if (!dazed)
+            break;
+        GoTo(MiddleOf(*dazed) + side * 1.2f);
+        Use(dazed);
+    }
     Require(Hands::AreFull(), "pick up the critter");
 }
 

@@ -1,7 +1,9 @@
 #include "playthroughs/yard_keeper.h"
 
+#include "economy/income/payout_console.h"
 #include "economy/items/item_definition.h"
 #include "economy/products/product_sell_container.h"
+#include "interaction/controller/hands.h"
 #include "platform/assets/resources.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -16,7 +18,7 @@ namespace {
 
 constexpr float IdleFrameTime = 0.05f;
 constexpr float ThinkingTime = 2;
-/// Seconds that the longest single errand takes.
+/// Seconds to allow for a single errand.
 constexpr float ErrandTime = 30;
 constexpr float AimingTime = 0.6f;
 constexpr float ShootingRange = 14;
@@ -78,8 +80,7 @@ void YardKeeper::Earn(float coins)
                 return;
             MakeTimeFor(ErrandTime);
         }
-        CatchCritter();
-        CashInCritter();
+        WorkTheConsole();
     }
 }
 
@@ -140,6 +141,21 @@ void YardKeeper::DefendTheNight()
     Think();
 }
 
+void YardKeeper::WorkTheConsole()
+{
+    try {
+        if (const auto console = FindObjectOfType<PayoutConsole>(); console->state != PayoutConsoleState::Idle)
+            return Use(console->gameObject);
+        if (!Hands::AreFull())
+            CatchCritter();
+        CashInCritter();
+    } catch (const std::runtime_error&) {
+        // A long chase may run into the night, and is taken up again in the morning.
+        if (!DayNightCycle::IsNightNow())
+            throw;
+    }
+}
+
 void YardKeeper::Think()
 {
     game.Run(ThinkingTime, IdleFrameTime);
@@ -159,7 +175,7 @@ void YardKeeper::ShootAt(Ref<GameObject> critter)
     Press(KeyCode::Mouse0);
     game.Step(2);
     nights.crittersPopped += critter ? 0 : 1;
-    if (Read("Ammo/Count").starts_with("0 "))
+    if (GameObject::Find("Gun HUD") && Read("Ammo/Count").starts_with("0 "))
         Press(KeyCode::R);
 }
 

@@ -36,6 +36,7 @@ public:
     void DefendTheNight();
 
 private:
+    void WorkTheConsole();
     void Think();
     void ShootAt(Ref<GameObject> critter);
     void NoteDamage();
