@@ -1,5 +1,7 @@
 // What a player may do out of turn, and must come out of with nothing lost.
 
+#include "economy/building/placement_ghost.h"
+#include "economy/conveyors/spline_conveyor.h"
 #include "economy/shop/item_store.h"
 #include "economy/upgrades/player_level.h"
 #include "interaction/controller/hands.h"
@@ -7,8 +9,6 @@
 #include "player/controller/player_character_controller.h"
 #include "player/motor/capsule_character_motor.h"
 #include "playthroughs/factory_player.h"
-#include "economy/conveyors/spline_conveyor.h"
-#include "economy/building/placement_ghost.h"
 #include "support/factory_builder.h"
 #include "world/daynight/day_night_cycle.h"
 

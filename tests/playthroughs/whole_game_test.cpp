@@ -22,7 +22,7 @@ constexpr Vector3 Generator{-8, 0, 2}, Spinner{-8, 0, -3}, Press{-3, 0, -3}, Bin
 namespace ToyLine {
 constexpr Vector3 Generator{32, 0, 33}, FeltSpinner{17, 0, 30}, Press{22, 0, 30}, FluffSpinner{21, 0, 24};
 constexpr Vector3 Assembler{27, 0, 26}, Bin{33, 0, 26};
-}
+}  // namespace ToyLine
 
 void EarnTheFirstWheel(YardKeeper& keeper)
 {
@@ -92,7 +92,8 @@ TEST_F(Playthrough, WholeGameLeadsFromAnEmptyFolderToAToyFactoryThatSellsByItsel
     const auto reach = [&](const char* milestone, float withinMinutes) {
         const float now = keeper.MinutesPlayed();
         std::cout << Format("{:5.1f} min  {:<16} level {}, {} jobs done, {} nights\n", now, milestone,
-                            PlayerLevel::Instance()->Level(), ActivityCounter::Instance()->Count(), keeper.nights.defended);
+                            PlayerLevel::Instance()->Level(), ActivityCounter::Instance()->Count(),
+                            keeper.nights.defended);
         EXPECT_LT(now - std::exchange(lastMilestone, now), withinMinutes) << milestone << " is a grind";
     };
 
