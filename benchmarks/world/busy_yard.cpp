@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -20,6 +21,14 @@ constexpr int Critters = 500;
 constexpr int FramesPerSecond = 60;
 constexpr int Seconds = 25;
 constexpr int SecondsBetweenRebuilds = 6;
+
+/// Processor time of this thread. Unlike the time on the clock, it leaves out what other programs take.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 /// Writes without waiting for the disk, whose speed is not the game's.
 class UnsyncedFiles final : public FileSystem {
@@ -57,7 +66,7 @@ void BusyYard(benchmark::State& state)
     TopUpCritters(Critters);
     game.Run(5);
 
-    double worst = 0, critterFrames = 0;
+    double worst = 0, worstWork = 0, critterFrames = 0;
     int frame = 0;
     for (auto _ : state) {
         // The turrets thin the critters out.
@@ -66,7 +75,9 @@ void BusyYard(benchmark::State& state)
         if (frame++ % (SecondsBetweenRebuilds * FramesPerSecond) == 0)
             NavMeshRebaker::Instance()->RequestRebuild();
         const auto start = Clock::now();
+        const double workBefore = ThreadSeconds();
         game.Step();
+        worstWork = std::max(worstWork, ThreadSeconds() - workBefore);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         worst = std::max(worst, seconds);
@@ -77,6 +88,7 @@ void BusyYard(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["worst_ms"] = worst * 1000;
+    state.counters["worst_cpu_ms"] = worstWork * 1000;
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     state.counters["critters"] = critterFrames / frame;
     state.counters["machines"] = static_cast<double>(WorldRegistry::Instance()->Damageables.size());

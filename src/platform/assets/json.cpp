@@ -72,50 +72,86 @@ private:
     std::string nextKey;
 };
 
-void PrintText(const std::string& text, std::string& out)
-{
-    if (!std::ranges::all_of(text, [](unsigned char c) { return c >= ' ' && c <= '~'; })) {
-        // Bytes that are not UTF-8 are replaced: as they are, they would make the whole text unreadable.
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-    }
-    // Nearly every text comes this way, which is many times faster than the library's.
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    out += '"';
-}
+/// Gathers its output in a small buffer: a save is hundreds of thousands of pieces, too many to append one by one.
+class Printer {
+public:
+    explicit Printer(Style style) : pretty(style == Style::Pretty) {}
 
-void PrintNode(const Node& node, Style style, int depth, std::string& out)
-{
-    if (node.kind == Node::Kind::Text)
-        return PrintText(node.text, out);
-    if (!node.IsList() && !node.IsMap()) {
-        out += node.IsNull() ? std::string_view("null") : node.text;
-        return;
+    std::string Print(const Node& root)
+    {
+        PutNode(root, 0);
+        Flush();
+        return std::move(out);
     }
 
-    const auto newLine = [&](int level) {
-        if (style == Style::Pretty && !node.children.empty())
-            (out += '\n').append(2 * static_cast<std::size_t>(level), ' ');
-    };
-    out += node.IsMap() ? '{' : '[';
-    for (const Node& child : node.children) {
-        if (&child != &node.children.front())
-            out += ',';
-        newLine(depth + 1);
-        if (node.IsMap()) {
-            PrintText(child.key, out);
-            out += style == Style::Pretty ? std::string_view(": ") : ":";
+private:
+    void Flush() { out.append(buffer.data(), std::exchange(used, 0)); }
+
+    void Put(char c)
+    {
+        if (used == buffer.size())
+            Flush();
+        buffer[used++] = c;
+    }
+
+    void Put(std::string_view text)
+    {
+        for (const char c : text)
+            Put(c);
+    }
+
+    void PutText(const std::string& text)
+    {
+        if (!std::ranges::all_of(text, [](unsigned char c) { return c >= ' ' && c <= '~'; })) {
+            // Bytes that are not UTF-8 are replaced: as they are, they would make the whole text unreadable.
+            return Put(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         }
-        PrintNode(child, style, depth + 1, out);
+        Put('"');
+        for (const char c : text) {
+            if (c == '"' || c == '\\')
+                Put('\\');
+            Put(c);
+        }
+        Put('"');
     }
-    newLine(depth);
-    out += node.IsMap() ? '}' : ']';
-}
+
+    void PutNewLine(int depth)
+    {
+        if (!pretty)
+            return;
+        Put('\n');
+        for (int space = 0; space < 2 * depth; ++space)
+            Put(' ');
+    }
+
+    void PutNode(const Node& node, int depth)
+    {
+        if (node.kind == Node::Kind::Text)
+            return PutText(node.text);
+        if (!node.IsList() && !node.IsMap())
+            return Put(node.IsNull() ? std::string_view("null") : node.text);
+
+        Put(node.IsMap() ? '{' : '[');
+        for (const Node& child : node.children) {
+            if (&child != &node.children.front())
+                Put(',');
+            PutNewLine(depth + 1);
+            if (node.IsMap()) {
+                PutText(child.key);
+                Put(pretty ? ": " : ":");
+            }
+            PutNode(child, depth + 1);
+        }
+        if (!node.children.empty())
+            PutNewLine(depth);
+        Put(node.IsMap() ? '}' : ']');
+    }
+
+    bool pretty;
+    std::array<char, 4096> buffer;
+    std::size_t used = 0;
+    std::string out;
+};
 
 }  // namespace
 
@@ -128,9 +164,7 @@ Node Parse(std::string_view text)
 
 std::string Print(const Node& node, Style style)
 {
-    std::string out;
-    PrintNode(node, style, 0, out);
-    return out;
+    return Printer(style).Print(node);
 }
 
 }  // namespace cw::Json

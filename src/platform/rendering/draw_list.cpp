@@ -16,11 +16,17 @@ constexpr float smallestVisibleSize = 0.002f;
 constexpr float smallestShadowSize = 0.012f;
 /// Objects that reach this many metres are floors and walls, which mostly lie behind the rest.
 constexpr float backdropReach = 8;
-constexpr int backdropTier = detailSizes.size() + 1;
+constexpr int firstBackdropTier = detailSizes.size() + 1;
 
 int DetailLevel(float apparentSize)
 {
     return static_cast<int>(std::ranges::count_if(detailSizes, [&](float size) { return apparentSize < size; }));
+}
+
+/// The smaller of two floors mostly lies on the larger. Drawn first, it spares the pixels below from being shaded.
+int BackdropTier(float reach)
+{
+    return firstBackdropTier + std::ilogb(reach / backdropReach);
 }
 
 const Mesh* Coarsened(const Mesh* mesh, int levels)
@@ -146,7 +152,9 @@ void DrawList::AddForCamera(const Sighting& sighting)
         item.distance = sighting.distance;
         item.queue = material.renderQueue;
         item.slot = slot;
-        item.tier = sighting.reach > backdropReach ? backdropTier : geometry.mesh->Coarser() ? sighting.detailLevel : 0;
+        item.tier = sighting.reach > backdropReach ? BackdropTier(sighting.reach)
+                    : geometry.mesh->Coarser()     ? sighting.detailLevel
+                                                   : 0;
     });
 }
 
