@@ -57,5 +57,5 @@ int main(int argc, char** argv)
 {
     const auto request = cw::ParseCommandLine(argc, argv);
     const auto* line = std::get_if<cw::CommandLine>(&request);
-    return static_cast<int>(line ? cw::Run(*line) : std::get<cw::ExitCode>(request));
+    return static_cast<int>(line ? cw::Run(*line) : *std::get_if<cw::ExitCode>(&request));
 }

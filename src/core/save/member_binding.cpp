@@ -5,8 +5,6 @@
 #include "platform/scene/log.h"
 #include "platform/scene/type_info.h"
 
-#include <ranges>
-
 namespace cw {
 namespace {
 
@@ -14,7 +12,8 @@ namespace {
 const MemberBinding* FindBinding(std::span<const MemberBinding> bindings, const MemberState& state)
 {
     const MemberBinding* byName = nullptr;
-    for (const MemberBinding& binding : bindings | std::views::reverse) {
+    for (auto each = bindings.rbegin(); each != bindings.rend(); ++each) {
+        const MemberBinding& binding = *each;
         if (!binding.component || binding.field->name != state.memberName)
             continue;
         if (binding.component->Type().name == state.componentType)
@@ -72,6 +71,7 @@ void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record,
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a restore callback may reload the data under the record.
 void RestoreMembers(std::vector<MemberBinding> bindings, ObjectRecord record, bool verbose)
 {
     for (const MemberState& state : record.members) {

@@ -17,12 +17,14 @@ void PlacementColorVariant::Describe(Schema<PlacementColorVariant>& schema)
 
 Ref<Material> GridPlacementManager::CurrentVariantMaterial() const
 {
-    return CurrentVariant() ? CurrentVariant()->material : defaultVariantMaterial;
+    const auto* variant = CurrentVariant();
+    return variant ? variant->material : defaultVariantMaterial;
 }
 
 std::string GridPlacementManager::CurrentVariantName() const
 {
-    return CurrentVariant() ? CurrentVariant()->name : "Plain";
+    const auto* variant = CurrentVariant();
+    return variant ? variant->name : "Plain";
 }
 
 Color GridPlacementManager::GetCurrentVariantColor() const

@@ -49,6 +49,13 @@ void StagedProcessingStation::Describe(Schema<StagedProcessingStation>& schema)
     schema.Action("ApplyRestoredState", &Self::ApplyRestoredState);
 }
 
+std::vector<Ref<StagedProcessingStation>> StagedProcessingStation::GetStationsInState(StationState wanted)
+{
+    auto stations = AllStations();
+    std::erase_if(stations, [wanted](const auto& each) { return !each || each->state != wanted; });
+    return stations;
+}
+
 void StagedProcessingStation::CollectAllFinished()
 {
     // A copy, since a listener may add or remove stations.

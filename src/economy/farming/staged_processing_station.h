@@ -4,8 +4,6 @@
 #include "economy/farming/station_stage.h"
 #include "platform/scene/run_static.h"
 
-#include <ranges>
-
 namespace cw {
 
 struct EnumDescription;
@@ -39,10 +37,7 @@ public:
     static void Describe(Schema<StagedProcessingStation>& schema);
     /// In the order in which they started.
     static const std::vector<Ref<StagedProcessingStation>>& AllStations() { return *allStations; }
-    static auto GetStationsInState(StationState wanted)
-    {
-        return AllStations() | std::views::filter([wanted](const auto& each) { return each->state == wanted; });
-    }
+    static std::vector<Ref<StagedProcessingStation>> GetStationsInState(StationState wanted);
     static void CollectAllFinished();
     static void ActivateIfPresent(Ref<GameObject> object) { SetActive(object, true); }
 

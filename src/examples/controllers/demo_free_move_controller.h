@@ -16,6 +16,7 @@ protected:
     Vector3 SteerFreely(Vector3 velocity, float speed, float sharpness, float dt) const;
 
 private:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the direct base would only hand it back here.
     void ComputeModeRotation(Quaternion& rotation, float dt) override { DemoWalker::ComputeRotation(rotation, dt); }
 
     bool jumpHeld = false;

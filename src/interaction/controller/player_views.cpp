@@ -122,7 +122,7 @@ void PlayerViews::ShowDefaultView()
     SaveState();
 }
 
-void PlayerViews::OpenPage(std::string name)
+void PlayerViews::OpenPage(const std::string& name)
 {
     if (FindPage(name))
         SwitchMainView(Mode::Page, name);

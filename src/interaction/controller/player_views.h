@@ -55,7 +55,7 @@ public:
     /// Home, or the night view, without forgetting the main view.
     void ShowDefaultView();
     /// Does nothing for an unknown name.
-    void OpenPage(std::string name);
+    void OpenPage(const std::string& name);
     /// Night stands for the main view, and Page for the current page.
     void OpenView(InteractionViewMode requested);
     /// Shows the last entry of the history, which stays there.

@@ -7,6 +7,9 @@
 #include "platform/rendering/skinned_mesh_renderer.h"
 #include "platform/scene/schema.h"
 
+#include <map>
+#include <set>
+
 namespace cw {
 namespace {
 

@@ -78,6 +78,7 @@ std::unique_ptr<Mesh> Worm()
         weights.push_back(WormWeightAt(vertices.back().y));
     }
     std::vector<Matrix4x4> bindPoses;
+    bindPoses.reserve(wormBones);
     for (int bone = 0; bone < wormBones; ++bone)
         bindPoses.push_back(
             Matrix4x4::TRS(Vector3::Down * (wormBoneLength * static_cast<float>(bone)), {}, Vector3::One));

@@ -47,7 +47,7 @@ NavMeshOperation NavMeshSurface::UpdateNavMesh()
     if (!IsActiveAndEnabled())
         return {};
     auto mesh = std::async(std::launch::async, [source = TakeSnapshot()] { return BuildWalkableMesh(source); });
-    pending = std::make_shared<PendingUpdate>(std::move(mesh), Time::PreciseNow() + UpdateDuration);
+    pending = std::make_shared<PendingUpdate>(PendingUpdate{std::move(mesh), Time::PreciseNow() + UpdateDuration});
     return NavMeshOperation(pending);
 }
 

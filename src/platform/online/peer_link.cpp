@@ -1,5 +1,6 @@
 #include "platform/online/peer_link.h"
 
+#include <algorithm>
 #include <charconv>
 #include <enet/enet.h>
 #include <future>

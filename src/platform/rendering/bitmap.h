@@ -24,8 +24,8 @@ struct Bitmap {
     int height = 0;
     std::vector<Pixel> pixels;
 
-    Pixel& At(int x, int y) { return pixels.at(static_cast<size_t>(y * width + x)); }
-    const Pixel& At(int x, int y) const { return pixels.at(static_cast<size_t>(y * width + x)); }
+    Pixel& At(int x, int y) { return pixels.at(static_cast<size_t>(y) * width + x); }
+    const Pixel& At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * width + x); }
 
     /// False when the picture is empty or the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;

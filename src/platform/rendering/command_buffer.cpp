@@ -14,7 +14,7 @@ void CommandBuffer::SetValue(Ref<ComputeShader> shader, PropertyId id, PropertyB
     commands.emplace_back([=] { shader->properties.Set(id, value); });
 }
 
-void CommandBuffer::SetBuffer(Ref<ComputeShader> shader, int kernel, PropertyId id, SharedBuffer buffer)
+void CommandBuffer::SetBuffer(Ref<ComputeShader> shader, int kernel, PropertyId id, const SharedBuffer& buffer)
 {
     commands.emplace_back([=] { shader->SetBuffer(kernel, id, buffer); });
 }
@@ -24,12 +24,12 @@ void CommandBuffer::Dispatch(Ref<ComputeShader> shader, int kernel, int groups)
     commands.emplace_back([=] { shader->Dispatch(kernel, groups); });
 }
 
-void CommandBuffer::CopyBuffer(SharedBuffer source, SharedBuffer destination)
+void CommandBuffer::CopyBuffer(const SharedBuffer& source, const SharedBuffer& destination)
 {
     commands.emplace_back([=] { destination->CopyFrom(*source); });
 }
 
-void CommandBuffer::SetBufferData(SharedBuffer buffer, std::span<const std::byte> bytes)
+void CommandBuffer::SetBufferData(const SharedBuffer& buffer, std::span<const std::byte> bytes)
 {
     commands.emplace_back([buffer, data = std::vector(bytes.begin(), bytes.end())] { buffer->SetBytes(data); });
 }

@@ -14,10 +14,10 @@ public:
 
     void SetKeyword(Ref<ComputeShader> shader, PropertyId keyword, bool on);
     void SetValue(Ref<ComputeShader> shader, PropertyId id, PropertyBlock::Value value);
-    void SetBuffer(Ref<ComputeShader> shader, int kernel, PropertyId id, SharedBuffer buffer);
+    void SetBuffer(Ref<ComputeShader> shader, int kernel, PropertyId id, const SharedBuffer& buffer);
     void Dispatch(Ref<ComputeShader> shader, int kernel, int groups);
-    void CopyBuffer(SharedBuffer source, SharedBuffer destination);
-    void SetBufferData(SharedBuffer buffer, std::span<const std::byte> bytes);
+    void CopyBuffer(const SharedBuffer& source, const SharedBuffer& destination);
+    void SetBufferData(const SharedBuffer& buffer, std::span<const std::byte> bytes);
 
     /// Runs the commands and keeps them. One that fails is logged, and the rest are not run.
     void Execute() const;

@@ -2,6 +2,7 @@
 
 #include "platform/rendering/graphics.h"
 #include "platform/rendering/graphics_device.h"
+#include "platform/scene/log.h"
 
 namespace cw {
 
@@ -31,7 +32,7 @@ void GraphicsBuffer::CopyFrom(const GraphicsBuffer& source)
 void GraphicsBuffer::RequireRoomFor(size_t size) const
 {
     if (size > ByteSize())
-        throw std::out_of_range(fmt::format("{} bytes do not fit in a graphics buffer of {}", size, ByteSize()));
+        throw std::out_of_range(Format("{} bytes do not fit in a graphics buffer of {}", size, ByteSize()));
 }
 
 }  // namespace cw

@@ -4,6 +4,8 @@
 #include "platform/rendering/property_block.h"
 #include "platform/rendering/render_state.h"
 
+#include <memory>
+
 namespace cw {
 
 class Shader;

@@ -1,6 +1,8 @@
 #include "platform/rendering/mesh.h"
+#include "platform/scene/log.h"
 
 #include <cstring>
+#include <utility>
 
 namespace cw {
 
@@ -93,7 +95,7 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh)
 {
     const auto namesAVertex = [&](int index) { return index >= 0 && index < VertexCount(); };
     if (indices.size() % 3 != 0 || !std::ranges::all_of(indices, namesAVertex))
-        throw std::invalid_argument(fmt::format("Triangles for the mesh {} do not fit its vertices", Name()));
+        throw std::invalid_argument(Format("Triangles for the mesh {} do not fit its vertices", Name()));
     data.subMeshes.at(subMesh) = std::move(indices);
     indexBuffers.clear();
     NoteShapeChanged();
@@ -256,7 +258,7 @@ const SharedBuffer& Mesh::IndexBuffer(int subMesh) const
 void Mesh::SetVertexBufferData(int stream, std::span<const std::byte> bytes)
 {
     if (bytes.size() != data.vertices.size() * VertexStride(stream))
-        throw std::invalid_argument(fmt::format("Vertex data for the mesh {} has the wrong size", Name()));
+        throw std::invalid_argument(Format("Vertex data for the mesh {} has the wrong size", Name()));
     VisitStream(*this, stream, [&](size_t at, void* value, size_t size) { std::memcpy(value, &bytes[at], size); });
     streams.at(stream).stale = true;
     FitBounds();
@@ -266,7 +268,7 @@ void Mesh::SetVertexBufferData(int stream, std::span<const std::byte> bytes)
 void Mesh::RequireOnePerVertex(size_t count) const
 {
     if (count != data.vertices.size())
-        throw std::invalid_argument(fmt::format("The mesh {} has {} vertices, not {}", Name(), VertexCount(), count));
+        throw std::invalid_argument(Format("The mesh {} has {} vertices, not {}", Name(), VertexCount(), count));
 }
 
 void Mesh::NoteShapeChanged()

@@ -1,6 +1,9 @@
 #include "platform/rendering/texture.h"
 
+#include "platform/scene/log.h"
 #include "platform/scene/node.h"
+
+#include <utility>
 
 namespace cw {
 namespace {
@@ -47,7 +50,7 @@ std::unique_ptr<Texture> Texture::FromSvg(const std::string& name, std::string_v
 {
     std::optional<Bitmap> bitmap = Bitmap::FromSvg(document, iconSize);
     if (!bitmap)
-        throw DataError(fmt::format("The icon {} is not an SVG picture that can be drawn", name));
+        throw DataError(Format("The icon {} is not an SVG picture that can be drawn", name));
     BleedIntoInvisiblePixels(*bitmap);
     return std::make_unique<Texture>(std::move(*bitmap), Mipmaps::Yes);
 }

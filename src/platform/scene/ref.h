@@ -36,7 +36,7 @@ public:
     {
         if (!Object::IsAlive(id))
             ThrowNullReference();
-        return *pointer;
+        return *pointer;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): a live id has a pointer.
     }
 
     /// The target as another class or interface; null when it is not one.

@@ -72,7 +72,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine)
     const auto running = routines.emplace_back(std::make_shared<RunningRoutine>());
     running->owner = owner;
     running->Push(std::move(routine));
-    const RoutineHandle handle(running);
+    RoutineHandle handle(running);
     std::erase_if(owner.routines, [](const RoutineHandle& earlier) { return !earlier.IsRunning(); });
     owner.routines.push_back(handle);
     running->Resume();

@@ -18,8 +18,8 @@ constexpr float LowestThreshold = 0.1f;
 /// `part` with each side that it shares with `whole` moved out by `margin`.
 Rect GrowOuterSides(Rect part, Rect whole, float margin)
 {
-    constexpr float Tolerance = 0.01f;
-    const auto growth = [margin](float a, float b) { return std::abs(a - b) < Tolerance ? margin : 0; };
+    constexpr float tolerance = 0.01f;
+    const auto growth = [margin](float a, float b) { return std::abs(a - b) < tolerance ? margin : 0; };
     const Vector2 min = part.Min() - Vector2{growth(part.x, whole.x), growth(part.y, whole.y)};
     const Vector2 max = part.Max() + Vector2{growth(part.Max().x, whole.Max().x), growth(part.Max().y, whole.Max().y)};
     return {min.x, min.y, max.x - min.x, max.y - min.y};
@@ -75,15 +75,15 @@ void Painter::UseBatch(Ref<Texture> texture, bool distanceField)
 
 void Painter::AddQuad(Rect rect, Rect uv, OverlayVertex style)
 {
-    static constexpr std::array<Vector2, 4> Corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-    static constexpr std::array<std::uint32_t, 6> Triangles{0, 1, 2, 0, 2, 3};
+    static constexpr std::array<Vector2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    static constexpr std::array<std::uint32_t, 6> triangles{0, 1, 2, 0, 2, 3};
 
-    for (const std::uint32_t corner : Triangles)
+    for (const std::uint32_t corner : triangles)
         overlay.indices.push_back(static_cast<std::uint32_t>(overlay.vertices.size()) + corner);
-    overlay.batches.back().indexCount += static_cast<int>(Triangles.size());
+    overlay.batches.back().indexCount += static_cast<int>(triangles.size());
 
     style.color = style.color * node.tint;
-    for (const Vector2 corner : Corners) {
+    for (const Vector2 corner : corners) {
         const Vector2 point = rect.Min() + Vector2::Scale(rect.Size(), corner);
         OverlayVertex& vertex = overlay.vertices.emplace_back(style);
         vertex.position = node.toSurface.Map(point);

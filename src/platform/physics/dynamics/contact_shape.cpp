@@ -13,7 +13,7 @@ namespace {
 /// Metres. Bullet's own 4 cm would round off crates and make hulls hover.
 constexpr double margin = 0.002;
 
-ContactShape Own(std::shared_ptr<btCollisionShape> shape, const btTransform& offset)
+ContactShape Own(const std::shared_ptr<btCollisionShape>& shape, const btTransform& offset)
 {
     return {shape.get(), offset, shape};
 }

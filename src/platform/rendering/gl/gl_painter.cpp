@@ -121,6 +121,7 @@ void GlPainter::DrawOverlayBatch(const OverlayBatch& batch, const Matrix4x4& toC
     for (int edge = 0; edge < clipEdges; ++edge)
         glEnable(GL_CLIP_DISTANCE0 + edge);
 
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
     const auto* firstIndex = reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t));
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, firstIndex);
     ++drawCalls;

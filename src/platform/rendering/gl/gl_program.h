@@ -4,6 +4,8 @@
 #include "platform/rendering/keyword_set.h"
 #include "platform/rendering/property_block.h"
 
+#include <map>
+
 namespace cw {
 
 class ComputeShader;

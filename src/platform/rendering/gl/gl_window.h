@@ -2,6 +2,8 @@
 
 #include "platform/rendering/display.h"
 
+#include <string>
+
 struct SDL_Window;
 
 namespace cw {

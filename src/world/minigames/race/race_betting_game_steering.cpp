@@ -1,6 +1,8 @@
 #include "platform/math/random.h"
 #include "world/minigames/race/race_betting_game.h"
 
+#include <span>
+
 namespace cw {
 namespace {
 
