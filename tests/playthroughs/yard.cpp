@@ -104,7 +104,12 @@ void YardPlayer::GoTo(Vector3 point, float reach)
         if (DistanceTo(point) <= reach)
             return;
         const float spare = reach - Vector3::ProjectOnPlane(point - corner, Vector3::Up).Magnitude();
-        Require(WalkTo(corner, std::max(cornerReach, spare), 30), Format("walk to ({}, {})", corner.x, corner.z));
+        const auto walk = [&] { return WalkTo(corner, std::max(cornerReach, spare), 20); };
+        if (walk())
+            continue;
+        // The paths are a critter's, and a wider body can run square into a post beside one.
+        Hold(KeyCode::D, 0.4f);
+        Require(walk(), Format("walk to ({}, {})", corner.x, corner.z));
     }
 }
 

@@ -168,7 +168,7 @@ void YardKeeper::ShootAt(Ref<GameObject> critter)
     const auto hit = Physics::Raycast(eye, (middle() - eye).Normalized(), ShootingRange,
                                       {LayerMask::Named({"Default", "Creature"})});
     if (!hit || !hit->collider->GetComponent<WanderingCreature>())
-        GoTo(middle(), 4);
+        GoTo(middle(), 1.5f);
     if (!critter || !DayNightCycle::IsNightNow())
         return;
     LookAt(++shots % OneMissIn == 0 ? middle() + Vector3::Up * 2 : middle());
