@@ -32,14 +32,14 @@ bool ShouldGoOn(const Application& application)
     return !signalled && !application.QuitRequested();
 }
 
+}  // namespace
+
 Clock::duration ShortestFrame()
 {
     // With nothing to draw, an uncapped loop would only burn a processor.
-    const int cap = Graphics::CanDraw() ? Screen::TargetFrameRate() : StandardFrameRate;
+    const int cap = Graphics::CanDraw() && !Screen::IsMinimized() ? Screen::TargetFrameRate() : StandardFrameRate;
     return cap > 0 ? Clock::duration(std::chrono::seconds(1)) / cap : Clock::duration::zero();
 }
-
-}  // namespace
 
 void RunInRealTime(Application& application)
 {

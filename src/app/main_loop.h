@@ -1,8 +1,13 @@
 #pragma once
 
+#include <chrono>
+
 namespace cw {
 
 class Application;
+
+/// How long the frame cap makes a frame last at least; zero when there is no cap.
+std::chrono::steady_clock::duration ShortestFrame();
 
 /// Follows the clock, within the frame cap, until the game quits or the process is asked to end.
 void RunInRealTime(Application& application);

@@ -91,6 +91,23 @@ TEST_F(Executable, SaysInOneSentenceThatThereIsNoDisplay)
     EXPECT_THAT(output, testing::MatchesRegex("[^\n]*display[^\n]*\n"));
 }
 
+TEST_F(Executable, SaysInOneSentenceThatOpenGlIsTooOld)
+{
+    EXPECT_EQ(
+        Run("--scene 20 --frames 1", "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.3"),
+        1);
+    EXPECT_THAT(output, testing::MatchesRegex("[^\n]*OpenGL 4.5[^\n]*\n"));
+}
+
+TEST_F(Executable, SaysInOneSentenceThatTheSoundDeviceCannotBeOpened)
+{
+    WriteFile(folder / "sound.conf", "[alsa]\ndevice = missing\n");
+    EXPECT_EQ(Run("--scene 20 --frames 1",
+                  Format("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=alsa ALSOFT_CONF='{}/sound.conf'", folder.string())),
+              0);
+    EXPECT_THAT(output, testing::MatchesRegex("[^\n]*silent[^\n]*\n"));
+}
+
 TEST_F(Executable, TakesAScreenshotWithOrWithoutASoundDevice)
 {
     for (const std::string driver : {"null", "nonexistent"}) {

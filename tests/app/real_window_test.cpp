@@ -46,12 +46,14 @@ protected:
         player.Press(KeyCode::Mouse0);
     }
 
-    int RunScript() const
+    /// The screen's pixels are kept in the data folder, as the file Xvfb_screen0.
+    int RunScript(std::string_view screenSize = "1280x720") const
     {
         const std::filesystem::path file = game.options.dataFolder / "drive.sh";
         std::ofstream(file) << script << "wait $game\n";
-        return std::system(Format("xvfb-run -a -s '-screen 0 1280x720x24' bash '{}' '{}' '{}'", file.string(),
-                                  (ExecutableFolder() / "critterworks").string(), game.options.dataFolder.string())
+        return std::system(Format("xvfb-run -a -s '-screen 0 {3}x24 -fbdir {2}' bash '{0}' '{1}' '{2}'", file.string(),
+                                  (ExecutableFolder() / "critterworks").string(), game.options.dataFolder.string(),
+                                  screenSize)
                                .c_str());
     }
 };
@@ -73,6 +75,25 @@ TEST_F(RealWindow, TheMenuAnswersARealMouseAndKeyboard)
     game.Start(0);
     EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("Interact"), KeyCode::G);
     EXPECT_EQ(Screen::Size(), (Vector2Int{1088, 612}));
+}
+
+TEST_F(RealWindow, ThePictureFillsAWindowThatHasGrown)
+{
+    game.Start(0);
+    player.Click("Open settings");
+    player.Click("Windowed");
+    game.Quit();
+    script += R"sh(
+screen="$2/Xvfb_screen0"
+painted() { tail -c $((4 * $1)) "$screen" | head -c 3 | od -An -tx1 | grep -qv '00 00 00'; }
+xdotool windowmove $window 0 0
+await painted $((1600 * 800))
+xdotool windowsize $window 1600 900
+await painted 1
+kill $game
+)sh";
+
+    EXPECT_EQ(RunScript("1600x900"), 0);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 #include "platform/scene/log.h"
+#include "platform/storage/operating_system.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace cw {
 namespace {
@@ -83,11 +86,20 @@ private:
     std::map<ObjectId, ALuint> buffers;
 };
 
+Device OpenDefaultDevice()
+{
+    // Without a device the sound libraries print a page of errors, which only someone who asked for their log wants.
+    std::optional<StandardErrorMute> mute;
+    if (!std::getenv("ALSOFT_LOGLEVEL"))
+        mute.emplace();
+    return Device(alcOpenDevice(nullptr));
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSpeakers()
 {
-    Device device(alcOpenDevice(nullptr));
+    Device device = OpenDefaultDevice();
     Context context(device ? alcCreateContext(device.get(), nullptr) : nullptr);
     if (context && alcMakeContextCurrent(context.get()))
         return std::make_unique<Speakers>(std::move(device), std::move(context));

@@ -42,11 +42,6 @@ bool Input::GetMouseButtonDown(int button)
     return GetKeyDown(MouseKey(button));
 }
 
-bool Input::GetMouseButtonUp(int button)
-{
-    return GetKeyUp(MouseKey(button));
-}
-
 bool Input::AnyKey()
 {
     return State().held.Any();

@@ -26,7 +26,6 @@ public:
     /// Buttons are 0 left, 1 right, 2 middle.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
 
     /// Mouse buttons count as keys.
     static bool AnyKey();

@@ -38,7 +38,9 @@ void InputSystem::Apply(const KeyEvent& event)
 
 void InputSystem::Apply(const MouseMoveEvent& event)
 {
-    state.mouseDelta += event.delta;
+    // A locked cursor's motion keeps arriving while the player works in another window.
+    if (focused)
+        state.mouseDelta += event.delta;
     if (cursor.mode != CursorLockMode::Locked)
         state.mousePosition = event.position;
 }
@@ -55,9 +57,10 @@ void InputSystem::Apply(const TextEvent& event)
 
 void InputSystem::Apply(const FocusEvent& event)
 {
-    if (!event.focused)
+    focused = event.focused;
+    if (!focused)
         state.ReleaseAll();
-    Application::SetPaused(!event.focused);
+    Application::SetPaused(!focused);
 }
 
 void InputSystem::Apply(const CloseEvent&)

@@ -42,6 +42,7 @@ private:
     std::deque<InputEvent> events;
     InputState state;
     CursorWish appliedCursor;
+    bool focused = true;
     LoopSystem sampling{Phase::Input, [this] { Sample(); }};
     LoopSystem cursorUpdate{Phase::EndOfFrame, [this] { UpdateCursor(); }};
 };

@@ -12,11 +12,9 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(Schema<MeshCollider>& schema);
 
-    /// Without one it takes the mesh that its object shows; without that too, nothing meets it.
-    Ref<Mesh> SharedMesh() const { return mesh; }
+    /// Without a mesh it takes the mesh that its object shows; without that too, nothing meets it.
     /// Set it again after changing the mesh's vertices.
     void SetSharedMesh(Ref<Mesh> value) { Reshape(mesh, value); }
-    bool IsConvex() const { return convex; }
     void SetConvex(bool value) { Reshape(convex, value); }
 
 private:

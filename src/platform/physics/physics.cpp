@@ -194,21 +194,6 @@ bool GetIgnoreLayerCollision(int firstLayer, int secondLayer)
     return !PhysicsWorld::Get().layers.Meet(firstLayer, secondLayer);
 }
 
-void IgnoreLayerCollision(int firstLayer, int secondLayer, bool ignore)
-{
-    PhysicsWorld::Get().layers.SetIgnored(firstLayer, secondLayer, ignore);
-}
-
-Vector3 Gravity()
-{
-    return PhysicsWorld::Get().gravity;
-}
-
-void SetGravity(Vector3 gravity)
-{
-    PhysicsWorld::Get().gravity = gravity;
-}
-
 SimulationMode GetSimulationMode()
 {
     return PhysicsWorld::Get().mode;

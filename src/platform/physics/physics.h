@@ -69,11 +69,6 @@ std::optional<Penetration> ComputePenetration(const Collider& first, Vector3 fir
 
 /// The layer matrix says which pairs collide as bodies and set off each other's triggers. Queries do not consult it.
 bool GetIgnoreLayerCollision(int firstLayer, int secondLayer);
-void IgnoreLayerCollision(int firstLayer, int secondLayer, bool ignore = true);
-
-/// Metres per second squared.
-Vector3 Gravity();
-void SetGravity(Vector3 gravity);
 
 SimulationMode GetSimulationMode();
 void SetSimulationMode(SimulationMode mode);

@@ -56,7 +56,6 @@ public:
     /// From tip to tip.
     float Height() const { return height; }
     void SetHeight(float value) { Reshape(height, value); }
-    Axis Direction() const { return direction; }
     void SetDirection(Axis value) { Reshape(direction, value); }
 
 private:

@@ -94,13 +94,6 @@ void Rigidbody::ReattachColliders() const
         ColliderProxy::Of(*collider).MarkReattached();
 }
 
-void Rigidbody::SetMass(float value)
-{
-    mass = value;
-    if (dynamic)
-        dynamic->InvalidateShape();
-}
-
 Vector3 Rigidbody::CenterOfMass() const
 {
     if (centerOfMass || !dynamic)
@@ -166,14 +159,6 @@ void Rigidbody::SetLinearVelocity(Vector3 velocity)
 {
     if (dynamic && HasEffect(velocity - linearVelocity)) {
         linearVelocity = velocity;
-        WakeUp();
-    }
-}
-
-void Rigidbody::SetAngularVelocity(Vector3 velocity)
-{
-    if (dynamic && HasEffect(velocity - angularVelocity)) {
-        angularVelocity = velocity;
         WakeUp();
     }
 }

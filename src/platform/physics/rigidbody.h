@@ -54,7 +54,6 @@ public:
     void SetKinematic(bool value);
     /// Kilograms.
     float Mass() const { return mass; }
-    void SetMass(float value);
     /// In the object's own space. Until it is set, the centre of the colliders' volume.
     Vector3 CenterOfMass() const;
     void SetCenterOfMass(Vector3 value);
@@ -74,7 +73,6 @@ public:
     Vector3 LinearVelocity() const { return linearVelocity; }
     void SetLinearVelocity(Vector3 velocity);
     Vector3 AngularVelocity() const { return angularVelocity; }
-    void SetAngularVelocity(Vector3 velocity);
     Vector3 GetPointVelocity(Vector3 point) const;
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);

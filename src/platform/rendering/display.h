@@ -8,12 +8,14 @@ namespace cw {
 class Display {
 public:
     int targetFrameRate = 0;
+    float assumedRefreshRate = 60;  ///< Hertz. Reported when there is no real display to ask.
 
     virtual ~Display() = default;
 
     virtual Vector2Int Size() const { return size; }
-    virtual Resolution Desktop() const { return {defaultSize.x, defaultSize.y, 60}; }
+    virtual Resolution Desktop() const { return {defaultSize.x, defaultSize.y, assumedRefreshRate}; }
     virtual int DisplayCount() const { return 1; }
+    virtual bool IsMinimized() const { return false; }
     virtual void Resize(Vector2Int newSize, WindowMode newMode);
     virtual void SetVSyncCount(int count) { vSyncCount = count; }
 

@@ -38,7 +38,7 @@ Graphics::Graphics(GraphicsBackEnd backEnd)
     device = OpenGlDevice();
     skinning = LoopSystem(Phase::Skinning, SkinnedMeshRenderer::SkinAll);
     drawing = LoopSystem(Phase::Draw, [this] {
-        if (drawsEveryFrame)
+        if (drawsEveryFrame && !device->GetDisplay().IsMinimized())
             DrawFrame();
     });
 }

@@ -101,22 +101,6 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh)
     NoteShapeChanged();
 }
 
-void Mesh::RecalculateNormals()
-{
-    std::vector<Vector3> normals(data.vertices.size());
-    const std::vector<int> indices = AllTriangles();
-    for (size_t i = 0; i < indices.size(); i += 3) {
-        const Vector3 a = data.vertices[indices[i]];
-        const Vector3 face = Vector3::Cross((data.vertices[indices[i + 1]] - a).Normalized(),
-                                            (data.vertices[indices[i + 2]] - a).Normalized());
-        for (size_t corner = 0; corner < 3; ++corner)
-            normals[indices[i + corner]] += face;
-    }
-    for (Vector3& normal : normals)
-        normal = normal.Normalized();
-    SetNormals(std::move(normals));
-}
-
 void Mesh::RecalculateTangents()
 {
     std::vector<Vector3> alongU(data.normals.size()), alongV(data.normals.size());

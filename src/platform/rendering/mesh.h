@@ -52,7 +52,6 @@ public:
     /// Each of these is empty when the mesh lacks the attribute.
     const std::vector<Vector3>& Normals() const { return data.normals; }
     const std::vector<Vector4>& Tangents() const { return data.tangents; }
-    const std::vector<Color>& Colors() const { return data.colors; }
     /// Components that the channel does not have read as 0.
     const std::vector<Vector3>& UVs(int channel) const { return data.texCoords.at(channel).values; }
 
@@ -75,9 +74,6 @@ public:
     void SetTriangles(std::vector<int> indices, int subMesh = 0);
 
     const Bounds& GetBounds() const { return data.bounds; }
-    void SetBounds(const Bounds& bounds) { data.bounds = bounds; }
-    /// Smooth where triangles share a vertex.
-    void RecalculateNormals();
     /// Along the first texture coordinate, where there is one. Needs normals.
     void RecalculateTangents();
 

@@ -35,6 +35,11 @@ WindowMode Mode()
     return Current().Mode();
 }
 
+bool IsMinimized()
+{
+    return Current().IsMinimized();
+}
+
 void SetResolution(int width, int height, WindowMode mode)
 {
     Current().Resize({std::clamp(width, 1, largestSide), std::clamp(height, 1, largestSide)}, mode);

@@ -20,6 +20,8 @@ Vector2Int Size();
 int Width();
 int Height();
 WindowMode Mode();
+/// Nothing is drawn while the window is minimized.
+bool IsMinimized();
 /// Sizes are brought into the range that can be drawn.
 void SetResolution(int width, int height, WindowMode mode);
 

@@ -28,7 +28,6 @@ public:
     explicit Spline(std::vector<BezierKnot> knots);
     static void Describe(Schema<Spline>& schema);
 
-    const std::vector<BezierKnot>& Knots() const { return knots; }
     /// Throws for a knot that it does not have.
     void SetKnot(int index, const BezierKnot& knot);
 

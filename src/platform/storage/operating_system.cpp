@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
 
+#include <io.h>
 #include <shellapi.h>
 #else
 #include <cxxabi.h>
@@ -29,6 +31,8 @@ constexpr int MaxStackDepth = 64;
 
 #ifdef _WIN32
 
+constexpr const char* NullDevice = "NUL";
+
 bool LaunchBrowser(std::string url)
 {
     constexpr INT_PTR HighestErrorCode = 32;
@@ -42,6 +46,8 @@ StackFrame DescribeAddress(void* address)
 }
 
 #else
+
+constexpr const char* NullDevice = "/dev/null";
 
 bool LaunchBrowser(std::string url)
 {
@@ -103,6 +109,23 @@ bool OpenURL(std::string_view url)
     if (!launched)
         Log::Warning("No browser could be started for {}.", url);
     return launched;
+}
+
+StandardErrorMute::StandardErrorMute() : original(dup(fileno(stderr)))
+{
+    if (std::FILE* nowhere = original >= 0 ? std::fopen(NullDevice, "w") : nullptr) {
+        dup2(fileno(nowhere), fileno(stderr));
+        std::fclose(nowhere);
+    }
+}
+
+StandardErrorMute::~StandardErrorMute()
+{
+    if (original < 0)
+        return;
+    std::fflush(stderr);
+    dup2(original, fileno(stderr));
+    close(original);
 }
 
 std::vector<StackFrame> CaptureStack()

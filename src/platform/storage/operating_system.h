@@ -16,6 +16,18 @@ bool OpenURL(std::string_view url);
 /// For tests: OpenURL hands addresses to this instead of the browser, until it is given an empty function.
 void ReplaceBrowser(std::function<void(std::string_view url)> browser);
 
+/// While one exists, whatever the process writes to standard error is thrown away. For libraries that complain there.
+class StandardErrorMute {
+public:
+    StandardErrorMute();
+    ~StandardErrorMute();
+    StandardErrorMute(const StandardErrorMute&) = delete;
+    StandardErrorMute& operator=(const StandardErrorMute&) = delete;
+
+private:
+    int original;  ///< A copy of the stream's descriptor; negative if none could be made.
+};
+
 struct StackFrame {
     std::string typeName;  ///< Empty for a free function.
     std::string methodName;

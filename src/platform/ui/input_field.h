@@ -23,7 +23,6 @@ public:
     /// Raises `onValueChanged` if the text is a different one.
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);
-    bool IsFocused() const { return focused; }
 
 private:
     void OnEnable() override { Show(); }

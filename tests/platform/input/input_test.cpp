@@ -84,7 +84,7 @@ struct PauseWatcher : Behaviour {
     void OnApplicationPause(bool paused) override { heard.push_back(paused); }
 };
 
-TEST_F(InputTest, LosingFocusReleasesEveryKeyAndPauses)
+TEST_F(InputTest, LosingFocusReleasesEveryKeyIgnoresTheMouseAndPauses)
 {
     RegisterType<PauseWatcher>("PauseWatcher");
     const auto watcher = GameObject::Create("Watcher")->AddComponent<PauseWatcher>();
@@ -92,7 +92,11 @@ TEST_F(InputTest, LosingFocusReleasesEveryKeyAndPauses)
     game.Step();
     player.SetFocus(false);
     EXPECT_EQ(StateOf(KeyCode::W), "up");
+    player.MoveMouseBy({30, 0});
+    EXPECT_EQ(Input::GetAxisRaw(InputAxis::MouseX), 0);
     player.SetFocus(true);
+    player.MoveMouseBy({30, 0});
+    EXPECT_GT(Input::GetAxisRaw(InputAxis::MouseX), 0);
     EXPECT_THAT(watcher->heard, testing::ElementsAre(true, false));
 
     player.CloseWindow();

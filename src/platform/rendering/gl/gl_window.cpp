@@ -61,16 +61,20 @@ Vector2Int GlWindow::Size() const
 
 Resolution GlWindow::Desktop() const
 {
-    Resolution desktop = Display::Desktop();
     SDL_DisplayMode mode;
     if (offscreen || SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &mode) != 0)
-        return desktop;
+        return Display::Desktop();
     return {mode.w, mode.h, static_cast<float>(mode.refresh_rate)};
 }
 
 int GlWindow::DisplayCount() const
 {
     return std::max(SDL_GetNumVideoDisplays(), 0);
+}
+
+bool GlWindow::IsMinimized() const
+{
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void GlWindow::Resize(Vector2Int newSize, WindowMode newMode)
@@ -104,6 +108,9 @@ void GlWindow::Present(unsigned framebuffer, Vector2Int size)
         return;
     }
     const Vector2Int windowSize = Size();
+    // Some drivers look at the window's size only when it is given a viewport, and would keep the old buffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
     glBlitNamedFramebuffer(framebuffer, 0, 0, 0, size.x, size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
                            GL_NEAREST);
     SDL_GL_SwapWindow(window);

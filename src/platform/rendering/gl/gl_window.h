@@ -18,6 +18,7 @@ public:
     Vector2Int Size() const override;
     Resolution Desktop() const override;
     int DisplayCount() const override;
+    bool IsMinimized() const override;
     void Resize(Vector2Int newSize, WindowMode newMode) override;
     void SetVSyncCount(int count) override;
 
