@@ -1,7 +1,9 @@
 #include "economy/conveyors/spline_conveyor.h"
 #include "economy/items/item_definition.h"
 #include "economy/shop/item_store.h"
+#include "platform/assets/resources.h"
 #include "platform/input/input.h"
+#include "platform/math/random.h"
 #include "platform/rendering/camera.h"
 #include "platform/rendering/graphics.h"
 #include "platform/scene/scene_manager.h"
@@ -68,6 +70,8 @@ TEST_P(RandomInput, BreaksNothingAndLeavesAWayOut)
 
     SceneManager::LoadSceneNow(YardPlayer::Scene);
     game.Run(1);
+    while (GameObject::Find("Upgrade offer"))
+        player.Click("Upgrade offer/Cards/First");
     const Vector3 start = SimulatedPlayer::Position();
     player.Hold(KeyCode::D, 0.5f);
     player.Hold(KeyCode::W, 0.5f);
@@ -76,7 +80,7 @@ TEST_P(RandomInput, BreaksNothingAndLeavesAWayOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomInput,
-                         testing::Combine(testing::Range(0, SceneCount), testing::Values(1u, 2u)));
+                         testing::Combine(testing::Range(0, SceneCount), testing::Values(1u, 5u)));
 
 /// Every object's name, activity and exact pose, and the money.
 std::string DescribeWorld()
@@ -140,11 +144,15 @@ TEST_F(Soak, TwoHoursOfARunningFactoryLevelOff)
 {
     constexpr float halfHour = 1800, longFrame = 0.5f;
     StartBusyYard(game, {.belts = 10, .turrets = 2});
+    // The turrets would take hours to fill the yard with as many dazed critters as may lie about.
+    for (int i = 0; i < 100; ++i)
+        Instantiate(Resources::LoadPrefab("creatures/bonked_critter"),
+                    {Random::Range(-9.0f, 9.0f), 1, Random::Range(-9.0f, 9.0f)}, {});
     game.Run(halfHour, longFrame);
     const Usage settled = Usage::Now();
     const float money = YardPlayer::Money();
     game.Run(3 * halfHour, longFrame);
-    Usage::Now().ExpectLevelWith(settled, settled.objects / 10);
+    Usage::Now().ExpectLevelWith(settled, settled.objects / 50);
     EXPECT_GT(YardPlayer::Money(), 3 * money);
 }
 
