@@ -1,6 +1,7 @@
 #include "platform/rendering/compute_shader.h"
 
 #include "platform/rendering/graphics_device.h"
+#include "platform/scene/log.h"
 #include "platform/scene/node.h"
 
 #include <sstream>
@@ -17,7 +18,7 @@ ComputeShader::ComputeShader(std::string text) : source(std::move(text))
         Kernel& kernel = kernels.emplace_back();
         std::istringstream words(line.substr(kernelLine.size()));
         if (!(words >> kernel.name >> kernel.groupSize) || kernel.groupSize < 1)
-            throw DataError(fmt::format("Expected a name and a group size in \"{}\"", line));
+            throw DataError(Format("Expected a name and a group size in \"{}\"", line));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/scene/schema.h"
 
+#include <utility>
+
 namespace cw {
 namespace {
 
