@@ -7,14 +7,14 @@
 namespace cw {
 namespace {
 
-constexpr const char* stage = R"(
+constexpr const char* Stage = R"(
 - {name: Camera, position: [1, 1.7, -41], rotation: [8, 0, 0], components: {Camera: {}}}
 - {name: Sun, rotation: [48, -35, 0], components: {Light: {type: Directional}}}
 - {name: Ground, mesh: box, material: grass, castShadows: false, position: [0, -0.5, 0], scale: [400, 1, 400]}
 )";
 
-constexpr int shapesInAProp = 10;
-constexpr const char* prop = R"(
+constexpr int ShapesInAProp = 10;
+constexpr const char* Prop = R"(
 - name: Prop
   children:
     - {name: Trunk, mesh: cylinder, material: wood_dark, position: [0, 0.8, 0], scale: [0.3, 1.6, 0.3]}
@@ -34,10 +34,10 @@ void DrawMeadow(benchmark::State& state)
 {
     RunningGame game;
     game.StartWithGraphics();
-    game.Add(stage);
-    const Ref<GameObject> original = game.Add(prop);
+    game.Add(Stage);
+    const Ref<GameObject> original = game.Add(Prop);
     const auto somewhere = [] { return Vector3{Random::Range(-40.0f, 40.0f), 0, Random::Range(-40.0f, 40.0f)}; };
-    for (int i = 1; i < state.range(0) / shapesInAProp; ++i)
+    for (int i = 1; i < state.range(0) / ShapesInAProp; ++i)
         Instantiate(original, somewhere(), Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0));
     for (int i = 0; i < state.range(1); ++i)
         game.Add(Format("- {{name: Lamp, position: [0, 2, {}], components: {{Light: {{}}}}}}", i * 6 - 30));

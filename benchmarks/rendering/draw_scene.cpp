@@ -20,7 +20,7 @@ struct Viewpoint {
 };
 
 /// The long views across the yard, and the places where scenery fills the picture.
-constexpr std::array viewpoints{
+constexpr std::array Viewpoints{
     Viewpoint{"plaza", {0, 0, -27}, 0},         Viewpoint{"floor", {0, 0, 10}, 180},
     Viewpoint{"meadow", {-36, 0, -30}, 45},     Viewpoint{"arena", {36, 0, -30}, -45},
     Viewpoint{"playground", {-36, 0, 12}, 115}, Viewpoint{"gates", {0, 0, 36}, 180},
@@ -50,7 +50,7 @@ BENCHMARK(DrawScene)->DenseRange(0, 6)->UseRealTime()->Unit(benchmark::kMillisec
 /// The same for the yard with all its places revealed, from one of the viewpoints, by day or by night.
 void DrawYard(benchmark::State& state)
 {
-    const Viewpoint& view = viewpoints.at(state.range(0));
+    const Viewpoint& view = Viewpoints.at(state.range(0));
     RunningGame game;
     game.StartWithGraphics(YardScene);
     ProgressionRegistry::Instance()->JumpTo(ProgressionRegistry::Instance()->LastIndex());
@@ -65,7 +65,7 @@ void DrawYard(benchmark::State& state)
 }
 BENCHMARK(DrawYard)
     ->ArgNames({"view", "night"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, viewpoints.size() - 1, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, Viewpoints.size() - 1, 1), {0, 1}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

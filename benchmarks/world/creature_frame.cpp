@@ -8,14 +8,14 @@
 namespace cw {
 namespace {
 
-constexpr int machineCount = 50;
-constexpr float meadowReach = 45;
+constexpr int MachineCount = 50;
+constexpr float MeadowReach = 45;
 /// Night is started afresh this often, so that critters keep walking instead of all standing at their food.
-constexpr int framesPerNight = 300;
+constexpr int FramesPerNight = 300;
 
 Vector3 SomewhereInTheMeadow()
 {
-    return {Random::Range(-meadowReach, meadowReach), 0, Random::Range(-meadowReach, meadowReach)};
+    return {Random::Range(-MeadowReach, MeadowReach), 0, Random::Range(-MeadowReach, MeadowReach)};
 }
 
 /// One headless night frame with a player looking on, averaged over the rush for food: searching, planning, walking and
@@ -30,7 +30,7 @@ void CreatureFrame(benchmark::State& state)
 - {name: Keys, prefab: core/key_bindings}
 - {name: Player, prefab: player/player}
 - {name: HUD, prefab: ui/hud})");
-    for (int i = 0; i < machineCount; ++i) {
+    for (int i = 0; i < MachineCount; ++i) {
         game.Add("- {name: Machine, layer: Food, boxCollider: {size: [2, 3, 2]}, components: {Damageable: {Health: "
                  "1e9}}}")
             ->transform->SetPosition(SomewhereInTheMeadow());
@@ -39,7 +39,7 @@ void CreatureFrame(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         critters.push_back(Instantiate(Resources::LoadPrefab("creatures/critter")));
 
-    while (state.KeepRunningBatch(framesPerNight)) {
+    while (state.KeepRunningBatch(FramesPerNight)) {
         state.PauseTiming();
         for (const Ref<GameObject>& critter : critters)
             critter->transform->SetPosition(SomewhereInTheMeadow());
@@ -48,7 +48,7 @@ void CreatureFrame(benchmark::State& state)
         game.Step();
         DayNightCycle::Instance()->Phase = DayNightPhase::Night;
         state.ResumeTiming();
-        game.Step(framesPerNight);
+        game.Step(FramesPerNight);
     }
 }
 BENCHMARK(CreatureFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

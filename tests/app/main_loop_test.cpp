@@ -1,7 +1,7 @@
 #include "app/main_loop.h"
 
+#include "platform/rendering/device/graphics_device.h"
 #include "platform/rendering/graphics.h"
-#include "platform/rendering/graphics_device.h"
 #include "platform/scene/scene_manager.h"
 #include "support/game_test.h"
 

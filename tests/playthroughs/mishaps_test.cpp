@@ -26,6 +26,15 @@ TEST_F(Playthrough, MishapQuittingWithTheUpgradeCardsUpKeepsTheOffer)
     EXPECT_FALSE(yard.Sees("Level up!"));
 }
 
+TEST_F(Playthrough, MishapTabWhilePausedOpensNothing)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    yard.Press(KeyCode::Escape);
+    yard.Press(KeyCode::Tab);
+    EXPECT_FALSE(GameObject::Find("/Panels/Collection"));
+}
+
 TEST_F(Playthrough, MishapFallingOutOfTheYardEndsOnThePlaza)
 {
     YardPlayer yard{game};

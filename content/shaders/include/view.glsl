@@ -1,4 +1,4 @@
-// What the camera being drawn sees. Mirrors ViewUniforms in src/platform/rendering/view_uniforms.h.
+// What the camera being drawn sees. Mirrors ViewUniforms in src/platform/rendering/device/view_uniforms.h.
 // All colours here are linear.
 
 const int maxPointLights = 12;

@@ -199,7 +199,8 @@ void ItemStore::Start()
 
 void ItemStore::Update()
 {
-    if (Input::GetKeyDown(KeyCode::Tab)) {
+    // While the game is paused, the collection would open behind the pause menu.
+    if (Input::GetKeyDown(KeyCode::Tab) && Time::Scale() > 0) {
         if (isPlacing)
             EndPlacement(true);
         if (inventoryPanel)

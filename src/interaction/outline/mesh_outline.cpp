@@ -13,9 +13,9 @@
 namespace cw {
 namespace {
 
-constexpr int smoothNormalChannel = 3;
-constexpr std::string_view maskName = "Outline mask";
-constexpr std::string_view fillName = "Outline fill";
+constexpr int SmoothNormalChannel = 3;
+constexpr std::string_view MaskName = "Outline mask";
+constexpr std::string_view FillName = "Outline fill";
 
 struct ModeSettings {
     OutlineVisibility mode;
@@ -24,7 +24,7 @@ struct ModeSettings {
     bool hasWidth;
 };
 
-constexpr ModeSettings modeSettings[] = {
+constexpr ModeSettings SettingsByMode[] = {
     {OutlineVisibility::AlwaysOnTop, CompareFunction::Always, CompareFunction::Always, true},
     {OutlineVisibility::VisibleOnly, CompareFunction::Always, CompareFunction::LessEqual, true},
     {OutlineVisibility::OccludedOnly, CompareFunction::Always, CompareFunction::Greater, true},
@@ -103,8 +103,8 @@ void MeshOutline::SetLineWidth(float value)
 void MeshOutline::Awake()
 {
     OnValidate();
-    maskMaterial = InstanceOf("outline_mask", maskName);
-    fillMaterial = InstanceOf("outline_fill", fillName);
+    maskMaterial = InstanceOf("outline_mask", MaskName);
+    fillMaterial = InstanceOf("outline_fill", FillName);
     targetRenderers = GetComponentsInChildren<Renderer>();
     PrepareMeshes();
     // An outline switched on after this frame's Update must not show in the resource's colour first.
@@ -175,14 +175,14 @@ void MeshOutline::PrepareMeshes()
     for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>()) {
         if (!ClaimForPreparing(renderer->mesh))
             continue;
-        renderer->mesh->SetUVs(smoothNormalChannel, SmoothNormalsFor(*renderer->mesh));
+        renderer->mesh->SetUVs(SmoothNormalChannel, SmoothNormalsFor(*renderer->mesh));
         AddCombinedSubmesh(*renderer->mesh, renderer->SharedMaterials());
     }
     // Stored normals would not follow the bones; zeros tell the fill to use the skinned ones.
     for (const Ref<SkinnedMeshRenderer>& renderer : GetComponentsInChildren<SkinnedMeshRenderer>()) {
         if (!ClaimForPreparing(renderer->mesh))
             continue;
-        renderer->mesh->SetUVs(smoothNormalChannel, std::vector<Vector2>(renderer->mesh->VertexCount()));
+        renderer->mesh->SetUVs(SmoothNormalChannel, std::vector<Vector2>(renderer->mesh->VertexCount()));
         AddCombinedSubmesh(*renderer->mesh, renderer->SharedMaterials());
     }
 }
@@ -229,8 +229,8 @@ void MeshOutline::AddCombinedSubmesh(Mesh& mesh, const std::vector<Ref<Material>
 void MeshOutline::ApplyMaterialSettings()
 {
     fillMaterial->color = lineColor;
-    const auto* settings = std::ranges::find(modeSettings, visibility, &ModeSettings::mode);
-    if (settings == std::end(modeSettings))
+    const auto* settings = std::ranges::find(SettingsByMode, visibility, &ModeSettings::mode);
+    if (settings == std::end(SettingsByMode))
         return;
     maskMaterial->state.depthTest = settings->maskDepthTest;
     fillMaterial->state.depthTest = settings->fillDepthTest;

@@ -7,10 +7,10 @@ namespace cw::LatticeEvaluation {
 namespace {
 
 /// Points whose weights are kept on the stack at once: an origin and its three neighbours.
-constexpr size_t groupSize = 4;
+constexpr size_t GroupSize = 4;
 /// No support reaches the grid from this many cells outside it, so nothing changes further out.
-constexpr float outermostCell = 3;
-constexpr float differenceStep = 0.001f;
+constexpr float OutermostCell = 3;
+constexpr float DifferenceStep = 0.001f;
 
 /// The cell that a batch shares.
 class BaseCell {
@@ -22,7 +22,7 @@ public:
         for (int axis = 0; axis < 3; ++axis) {
             cells[axis] = static_cast<float>(resolution[axis] - 1);
             const float position =
-                Mathf::Clamp((first[axis] + 0.5f) * cells[axis], -outermostCell, cells[axis] + outermostCell);
+                Mathf::Clamp((first[axis] + 0.5f) * cells[axis], -OutermostCell, cells[axis] + OutermostCell);
             index[axis] = Mathf::FloorToInt(position);
             firstFraction[axis] = position - static_cast<float>(index[axis]);
         }
@@ -51,12 +51,12 @@ void EvaluateGroup(const LatticeBinding& binding, const BaseCell& cell, std::spa
     const LatticeMask& mask = binding.influence.mask;
     const float strength = mask.source == LatticeMaskSource::None ? 1 : mask.strength;
 
-    std::array<Weights, groupSize> weights;
+    std::array<Weights, GroupSize> weights;
     for (size_t i = 0; i < points.size(); ++i)
         weights[i] = Weights(cell.FractionOf(points[i]));
 
     // Summed apart from the points, so that rounding at their size does not swamp the differences between them.
-    std::array<Vector3, groupSize> displacements;
+    std::array<Vector3, GroupSize> displacements;
     for (int gx = 0; gx < Weights::Support; ++gx) {
         for (int gy = 0; gy < Weights::Support; ++gy) {
             for (int gz = 0; gz < Weights::Support; ++gz) {
@@ -76,8 +76,8 @@ template <ILatticeWeights Weights>
 void Evaluate(const LatticeBinding& binding, std::span<const Vector3> points, std::span<Vector3> results)
 {
     const BaseCell cell(binding.lattice->Resolution(), points.front());
-    for (size_t first = 0; first < points.size(); first += groupSize)
-        EvaluateGroup<Weights>(binding, cell, points.subspan(first, std::min(groupSize, points.size() - first)),
+    for (size_t first = 0; first < points.size(); first += GroupSize)
+        EvaluateGroup<Weights>(binding, cell, points.subspan(first, std::min(GroupSize, points.size() - first)),
                                results.subspan(first));
 }
 
@@ -115,12 +115,12 @@ Matrix4x4 DeformMatrix(const LatticeBinding& binding, const Matrix4x4& matrix)
     const Vector3 origin = frame.InverseTransformPoint(matrix.columns[3].Xyz());
     std::array<Vector3, 4> points{origin};
     for (size_t axis = 0; axis < 3; ++axis)
-        points[axis + 1] = origin + worldToLattice.MultiplyVector(matrix.columns[axis].Xyz() * differenceStep);
+        points[axis + 1] = origin + worldToLattice.MultiplyVector(matrix.columns[axis].Xyz() * DifferenceStep);
     EvaluateBatch(binding, points, points);
 
     const auto column = [](Vector3 v, float w) { return Vector4{v.x, v.y, v.z, w}; };
     const auto axis = [&](size_t point) {
-        return column(frame.LocalToWorld().MultiplyVector(points[point] - points[0]) / differenceStep, 0);
+        return column(frame.LocalToWorld().MultiplyVector(points[point] - points[0]) / DifferenceStep, 0);
     };
     return {{axis(1), axis(2), axis(3), column(frame.TransformPoint(points[0]), 1)}};
 }

@@ -6,7 +6,7 @@ namespace cw {
 namespace {
 
 using Layout = MeshVertexLayout;
-constexpr std::array texCoordOffsets{&Layout::texCoordOffset0, &Layout::texCoordOffset1, &Layout::texCoordOffset2,
+constexpr std::array TexCoordOffsets{&Layout::texCoordOffset0, &Layout::texCoordOffset1, &Layout::texCoordOffset2,
                                      &Layout::texCoordOffset3, &Layout::texCoordOffset4, &Layout::texCoordOffset5,
                                      &Layout::texCoordOffset6, &Layout::texCoordOffset7};
 
@@ -22,12 +22,12 @@ MeshVertexLayout::MeshVertexLayout(const Mesh& mesh)
       colorOffset(mesh.AttributeOffset(VertexAttribute::Color))
 {
     for (int channel = 0; channel < Mesh::TexCoordChannels; ++channel)
-        this->*texCoordOffsets[channel] = mesh.AttributeOffset(Mesh::TexCoord(channel));
+        this->*TexCoordOffsets[channel] = mesh.AttributeOffset(Mesh::TexCoord(channel));
 }
 
 int MeshVertexLayout::GetTexCoordOffset(int channel) const
 {
-    return channel >= 0 && channel < Mesh::TexCoordChannels ? this->*texCoordOffsets[channel] : Absent;
+    return channel >= 0 && channel < Mesh::TexCoordChannels ? this->*TexCoordOffsets[channel] : Absent;
 }
 
 int MeshVertexLayout::ComponentsAt(int offset) const
@@ -35,7 +35,7 @@ int MeshVertexLayout::ComponentsAt(int offset) const
     if (offset == Absent)
         return 0;
     int end = stride1;
-    for (const auto member : texCoordOffsets)
+    for (const auto member : TexCoordOffsets)
         if (this->*member > offset)
             end = std::min(end, this->*member);
     return (end - offset) / static_cast<int>(sizeof(float));

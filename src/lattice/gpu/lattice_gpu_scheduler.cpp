@@ -10,7 +10,7 @@
 namespace cw::LatticeGpuScheduler {
 namespace {
 
-constexpr const char* shaderName = "lattice";
+constexpr const char* ShaderName = "lattice";
 
 /// Exists from Initialize to Shutdown.
 struct State {
@@ -64,9 +64,9 @@ void Initialize()
         Log::Error("Lattices cannot deform meshes: the graphics driver has no compute shaders");
         return;
     }
-    const Ref<ComputeShader> computeShader = Resources::Load<ComputeShader>(shaderName);
+    const Ref<ComputeShader> computeShader = Resources::Load<ComputeShader>(ShaderName);
     if (!computeShader) {
-        Log::Error("Lattices cannot deform meshes: the compute shader {} is missing", shaderName);
+        Log::Error("Lattices cannot deform meshes: the compute shader {} is missing", ShaderName);
         return;
     }
     *initialized = std::make_unique<State>(computeShader);

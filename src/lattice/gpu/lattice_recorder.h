@@ -2,7 +2,7 @@
 
 #include "lattice/gpu/lattice_shader_bindings.h"
 #include "lattice/volume/lattice_binding.h"
-#include "platform/rendering/command_buffer.h"
+#include "platform/rendering/compute/command_buffer.h"
 
 namespace cw {
 

@@ -1,6 +1,6 @@
 #include "lattice/gpu/lattice_shader_bindings.h"
 
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 
 namespace cw {
 

@@ -6,7 +6,7 @@
 namespace cw {
 namespace {
 
-constexpr float fullTurn = 2 * Mathf::Pi;
+constexpr float FullTurn = 2 * Mathf::Pi;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void LatticeMotion::Update()
     const Ref<LatticeVolume> lattice = GetComponent<LatticeVolume>();
     if (!lattice || !lattice->IsComplete())
         return;
-    const float phase = fullTurn * Mathf::Progress(Mathf::Repeat(Time::SinceSceneLoad(), period), period);
+    const float phase = FullTurn * Mathf::Progress(Mathf::Repeat(Time::SinceSceneLoad(), period), period);
     for (LatticeIndexIterator point(lattice); point.MoveNext();)
         lattice->SetOffset(point.Current(), OffsetAt(lattice->GetRestPosition(point.Current()), phase));
 }
@@ -37,7 +37,7 @@ void LatticeMotion::Update()
 Vector3 LatticeMotion::OffsetAt(Vector3 rest, float phase) const
 {
     const float height = rest.y + 0.5f;
-    const auto wave = [&](float along) { return amount * std::sin(phase - along * fullTurn); };
+    const auto wave = [&](float along) { return amount * std::sin(phase - along * FullTurn); };
     switch (pattern) {
     case LatticePattern::Sway:
         return Vector3::Right * (height > 0 ? wave(height) : 0);

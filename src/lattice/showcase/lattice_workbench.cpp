@@ -12,7 +12,7 @@ namespace cw {
 namespace {
 
 /// A point exactly on a lattice's top face already counts as being in the cell beyond it.
-constexpr float fitMargin = 1.02f;
+constexpr float FitMargin = 1.02f;
 
 /// Scales a centred unit shape without lifting it off what it stands on.
 void Resize(Transform& shape, Vector3 size)
@@ -50,7 +50,7 @@ void LatticeWorkbench::Fit()
     if (!subject || !lattice)
         return;
     LatticeFitUtility::FitToRenderers(*lattice, *subject->transform, false, true);
-    lattice->transform->SetLocalScale(lattice->transform->LocalScale() * fitMargin);
+    lattice->transform->SetLocalScale(lattice->transform->LocalScale() * FitMargin);
 }
 
 void LatticeWorkbench::Bake()

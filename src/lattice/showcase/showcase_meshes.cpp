@@ -6,12 +6,12 @@
 namespace cw {
 namespace {
 
-constexpr Vector3Int pillarCells{4, 48, 4};
+constexpr Vector3Int PillarCells{4, 48, 4};
 
 std::unique_ptr<Mesh> Pillar()
 {
     constexpr Color foot{0, 0.62f, 0.85f}, top{1, 0.3f, 0.3f};
-    std::unique_ptr<Mesh> mesh = Primitives::Box(pillarCells);
+    std::unique_ptr<Mesh> mesh = Primitives::Box(PillarCells);
     // Taken from the position alone, so that faces agree along their edges and a mask cannot tear them apart.
     std::vector<Color> colors;
     std::vector<Vector2> uvs;
@@ -27,7 +27,7 @@ std::unique_ptr<Mesh> Pillar()
 std::unique_ptr<Mesh> Twins()
 {
     constexpr float width = 0.42f;
-    const std::unique_ptr<Mesh> pillar = Primitives::Box(pillarCells);
+    const std::unique_ptr<Mesh> pillar = Primitives::Box(PillarCells);
     std::vector<Vector3> vertices, normals;
     for (const float side : {-1.0f, 1.0f}) {
         for (const Vector3 vertex : pillar->Vertices())
@@ -48,14 +48,14 @@ std::unique_ptr<Mesh> Twins()
     return mesh;
 }
 
-constexpr int wormBones = 3;
-constexpr float wormBoneLength = 0.7f;
+constexpr int WormBones = 3;
+constexpr float WormBoneLength = 0.7f;
 
 /// Each bone has its own middle to itself, and shares the rest with its neighbours.
 BoneWeight WormWeightAt(float height)
 {
-    const float place = Mathf::Clamp(height / wormBoneLength - 0.5f, 0, wormBones - 1);
-    const int lower = std::min(Mathf::FloorToInt(place), wormBones - 2);
+    const float place = Mathf::Clamp(height / WormBoneLength - 0.5f, 0, WormBones - 1);
+    const int lower = std::min(Mathf::FloorToInt(place), WormBones - 2);
     const float share = Mathf::SmoothStep(0, 1, place - static_cast<float>(lower));
     return {{lower, lower + 1}, {1 - share, share}};
 }
@@ -78,10 +78,10 @@ std::unique_ptr<Mesh> Worm()
         weights.push_back(WormWeightAt(vertices.back().y));
     }
     std::vector<Matrix4x4> bindPoses;
-    bindPoses.reserve(wormBones);
-    for (int bone = 0; bone < wormBones; ++bone)
+    bindPoses.reserve(WormBones);
+    for (int bone = 0; bone < WormBones; ++bone)
         bindPoses.push_back(
-            Matrix4x4::TRS(Vector3::Down * (wormBoneLength * static_cast<float>(bone)), {}, Vector3::One));
+            Matrix4x4::TRS(Vector3::Down * (WormBoneLength * static_cast<float>(bone)), {}, Vector3::One));
 
     mesh->SetVertices(std::move(vertices));
     mesh->SetNormals(std::move(normals));

@@ -3,7 +3,7 @@
 #include "platform/assets/object_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/scene/layers.h"
-#include "platform/scene/world.h"
+#include "platform/scene/runtime/world.h"
 
 #include <charconv>
 

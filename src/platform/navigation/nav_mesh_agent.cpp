@@ -8,10 +8,10 @@ namespace cw {
 namespace {
 
 // Metres.
-constexpr float seatRadius = 3;
+constexpr float SeatRadius = 3;
 /// Wide enough to get out from under anything that can be built on top of an agent.
-constexpr float reseatRadius = 30;
-constexpr float replanDistance = 0.2f;
+constexpr float ReseatRadius = 30;
+constexpr float ReplanDistance = 0.2f;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void NavMeshAgent::OnDisable()
 
 void NavMeshAgent::SetDestination(Vector3 point)
 {
-    if (!point.IsFinite() || (destination && (point - *destination).SqrMagnitude() < replanDistance * replanDistance))
+    if (!point.IsFinite() || (destination && (point - *destination).SqrMagnitude() < ReplanDistance * ReplanDistance))
         return;
     destination = point;
     needsPlan = true;
@@ -66,12 +66,12 @@ bool NavMeshAgent::IsOnNavMesh()
 void NavMeshAgent::TakeSeat()
 {
     if (seenAt != transform->Position())
-        Seat(seatRadius);
+        Seat(SeatRadius);
 }
 
 void NavMeshAgent::Reseat()
 {
-    Seat(route ? reseatRadius : seatRadius);
+    Seat(route ? ReseatRadius : SeatRadius);
 }
 
 void NavMeshAgent::Seat(float searchRadius)

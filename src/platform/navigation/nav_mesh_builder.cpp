@@ -15,15 +15,15 @@
 namespace cw {
 namespace {
 
-constexpr float cellHeight = 0.05f;
+constexpr float CellHeight = 0.05f;
 /// Surfaces are rounded up to the next cell boundary. With boundaries just above round heights, floors stay put.
-constexpr float cellBoundaryLift = 0.001f;
-constexpr float maxDepthBelowVolume = 200;  ///< Metres.
-constexpr float maxCells = 16e6f;
-constexpr float maxEdgeLength = 12;      ///< Metres.
-constexpr float maxOutlineError = 1.1f;  ///< Cells.
-constexpr int mergedRegionCells = 400;
-constexpr float heightSampleSpacing = 1.5f;  ///< Metres.
+constexpr float CellBoundaryLift = 0.001f;
+constexpr float MaxDepthBelowVolume = 200;  ///< Metres.
+constexpr float MaxCells = 16e6f;
+constexpr float MaxEdgeLength = 12;      ///< Metres.
+constexpr float MaxOutlineError = 1.1f;  ///< Cells.
+constexpr int MergedRegionCells = 400;
+constexpr float HeightSampleSpacing = 1.5f;  ///< Metres.
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -67,8 +67,8 @@ public:
     explicit Builder(const NavMeshSource& input)
         : source(input),
           settings(input.settings),
-          heightCells(static_cast<int>(std::ceil(settings.agentHeight / cellHeight))),
-          stepCells(static_cast<int>(std::round(settings.stepHeight / cellHeight)))
+          heightCells(static_cast<int>(std::ceil(settings.agentHeight / CellHeight))),
+          stepCells(static_cast<int>(std::round(settings.stepHeight / CellHeight)))
     {}
 
     std::unique_ptr<WalkableMesh> Build()
@@ -108,8 +108,8 @@ private:
         const Vector3 low = source.volume.Min();
         const Vector3 high = source.volume.Max();
         grid.ClipTo(&low.x, &high.x);
-        grid.min[1] = (std::floor(grid.min[1] / cellHeight) - 1) * cellHeight + cellBoundaryLift;
-        grid.max[1] += cellHeight;
+        grid.min[1] = (std::floor(grid.min[1] / CellHeight) - 1) * CellHeight + CellBoundaryLift;
+        grid.max[1] += CellHeight;
         return grid;
     }
 
@@ -117,9 +117,9 @@ private:
     {
         const float width = std::ceil((grid.max[0] - grid.min[0]) / settings.cellSize);
         const float depth = std::ceil((grid.max[2] - grid.min[2]) / settings.cellSize);
-        Require(settings.cellSize > 0 && width * depth <= maxCells, "fitting the volume into cells");
+        Require(settings.cellSize > 0 && width * depth <= MaxCells, "fitting the volume into cells");
         Require(rcCreateHeightfield(&context, field, static_cast<int>(width), static_cast<int>(depth), grid.min,
-                                    grid.max, settings.cellSize, cellHeight),
+                                    grid.max, settings.cellSize, CellHeight),
                 "allocating cells");
     }
 
@@ -143,7 +143,7 @@ private:
         patch.Clear();
         patch.Include(outline);
         // A shape keeps its full height, or its columns would end wherever the volume cuts off its top or bottom.
-        const float low[] = {solid.bmin[0], solid.bmin[1] - maxDepthBelowVolume, solid.bmin[2]};
+        const float low[] = {solid.bmin[0], solid.bmin[1] - MaxDepthBelowVolume, solid.bmin[2]};
         const float high[] = {solid.bmax[0], patch.max[1], solid.bmax[2]};
         patch.ClipTo(low, high);
         if (patch.IsEmpty())
@@ -155,7 +155,7 @@ private:
             firstCell[axis] = static_cast<int>(cells);
             patch.min[axis] = solid.bmin[axis] + cells * cell;
         }
-        patch.max[1] += cellHeight;
+        patch.max[1] += CellHeight;
 
         rcHeightfield skin;
         CreateField(skin, patch);
@@ -199,19 +199,19 @@ private:
     {
         const int islandCells = static_cast<int>(settings.minIslandArea / (settings.cellSize * settings.cellSize));
         Require(rcBuildDistanceField(&context, *floors) &&
-                    rcBuildRegions(&context, *floors, 0, islandCells, mergedRegionCells),
+                    rcBuildRegions(&context, *floors, 0, islandCells, MergedRegionCells),
                 "dividing into regions");
         const Owned<rcContourSet> contours{rcAllocContourSet(), rcFreeContourSet};
-        const int edgeCells = static_cast<int>(maxEdgeLength / settings.cellSize);
-        Require(rcBuildContours(&context, *floors, maxOutlineError, edgeCells, *contours), "outlining");
+        const int edgeCells = static_cast<int>(MaxEdgeLength / settings.cellSize);
+        Require(rcBuildContours(&context, *floors, MaxOutlineError, edgeCells, *contours), "outlining");
         if (contours->nconts == 0)
             return;
         Require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons), "making polygons");
-        Require(rcBuildPolyMeshDetail(&context, *polygons, *floors, heightSampleSpacing, cellHeight, *heights),
+        Require(rcBuildPolyMeshDetail(&context, *polygons, *floors, HeightSampleSpacing, CellHeight, *heights),
                 "sampling heights");
         // Recast lifts its height samples by one cell, which would make walkers hover.
         for (int i = 0; i < heights->nverts; ++i)
-            heights->verts[3 * i + 1] -= cellHeight;
+            heights->verts[3 * i + 1] -= CellHeight;
     }
 
     std::unique_ptr<WalkableMesh> Assemble()
@@ -233,7 +233,7 @@ private:
                                     .walkableRadius = settings.agentRadius,
                                     .walkableClimb = settings.stepHeight,
                                     .cs = settings.cellSize,
-                                    .ch = cellHeight,
+                                    .ch = CellHeight,
                                     .buildBvTree = true};
         rcVcopy(parts.bmin, polygons->bmin);
         rcVcopy(parts.bmax, polygons->bmax);

@@ -8,7 +8,7 @@ namespace cw {
 namespace {
 
 /// When everyone wants a new way at once, as at nightfall, they take turns: a thousand are served in 13 frames.
-constexpr int plansPerFrame = 80;
+constexpr int PlansPerFrame = 80;
 
 }  // namespace
 
@@ -42,9 +42,9 @@ void NavigationWorld::MoveAgents()
         NavMeshAgent& agent = *agents[index];
         if (!agent.IsOnNavMesh())
             continue;
-        if (agent.needsPlan && plans < plansPerFrame) {
+        if (agent.needsPlan && plans < PlansPerFrame) {
             agent.Plan();
-            if (++plans == plansPerFrame)
+            if (++plans == PlansPerFrame)
                 firstInTurn = index + 1;
         }
         agent.Walk(seconds);

@@ -6,13 +6,13 @@
 namespace cw {
 namespace {
 
-constexpr int maxPolygons = 256;
-constexpr int maxStridesPerAdvance = 16;
+constexpr int MaxPolygons = 256;
+constexpr int MaxStridesPerAdvance = 16;
 // Metres.
-constexpr float strideLength = 0.5f;
-constexpr float goalSearchRadius = 30;
-constexpr float shortcutRange = 30;
-constexpr float closeEnough = 0.01f;
+constexpr float StrideLength = 0.5f;
+constexpr float GoalSearchRadius = 30;
+constexpr float ShortcutRange = 30;
+constexpr float CloseEnough = 0.01f;
 
 float GroundDistance(Vector3 a, Vector3 b)
 {
@@ -24,7 +24,7 @@ float GroundDistance(Vector3 a, Vector3 b)
 Route::Route(const WalkableMesh& walkable, WalkableMesh::Spot start)
     : mesh(walkable), position(start.point), goal(start.point)
 {
-    if (!corridor.init(maxPolygons))
+    if (!corridor.init(MaxPolygons))
         throw std::bad_alloc();
     corridor.reset(start.polygon, &start.point.x);
 }
@@ -38,11 +38,11 @@ void Route::PlanTo(Vector3 newGoal)
     corridor.reset(corridor.getFirstPoly(), &position.x);
     onLastLeg = finished = true;
     cutShort = false;
-    const auto target = mesh.Nearest(goal, goalSearchRadius);
+    const auto target = mesh.Nearest(goal, GoalSearchRadius);
     if (!target)
         return;
 
-    std::array<dtPolyRef, maxPolygons - 1> path;
+    std::array<dtPolyRef, MaxPolygons - 1> path;
     int count = 0;
     const dtStatus status = mesh.query.findPath(corridor.getFirstPoly(), target->polygon, &position.x, &target->point.x,
                                                 &mesh.everywhere, path.data(), &count, static_cast<int>(path.size()));
@@ -61,7 +61,7 @@ void Route::CutCorners()
 {
     // The search measures between the middles of edges, which on open ground gives needless bends.
     const Vector3 end = End();
-    corridor.optimizePathVisibility(&end.x, std::min(GroundDistance(StrideEnd(), end), shortcutRange), &mesh.query,
+    corridor.optimizePathVisibility(&end.x, std::min(GroundDistance(StrideEnd(), end), ShortcutRange), &mesh.query,
                                     &mesh.everywhere);
 }
 
@@ -74,10 +74,10 @@ bool Route::Advance(float distance, float stoppingDistance)
 {
     if (finished || DistanceLeft(stoppingDistance) <= 0)
         return false;
-    for (int strides = 0; strides < maxStridesPerAdvance; ++strides) {
+    for (int strides = 0; strides < MaxStridesPerAdvance; ++strides) {
         if (position == StrideEnd() && !BeginStride())
             break;
-        const float allowed = std::min(distance, DistanceLeft(stoppingDistance) + closeEnough);
+        const float allowed = std::min(distance, DistanceLeft(stoppingDistance) + CloseEnough);
         const float toStrideEnd = Vector3::Distance(position, StrideEnd());
         position = Vector3::MoveTowards(position, StrideEnd(), std::max(allowed, 0.0f));
         if (allowed <= toStrideEnd)
@@ -100,7 +100,7 @@ bool Route::BeginStride()
     onLastLeg = flags[0] & DT_STRAIGHTPATH_END;
 
     const Vector3 corner{corners[0], corners[1], corners[2]};
-    const Vector3 next = Vector3::MoveTowards(position, corner, strideLength);
+    const Vector3 next = Vector3::MoveTowards(position, corner, StrideLength);
     corridor.movePosition(&next.x, &mesh.query, &mesh.everywhere);
     if (next == corner && !onLastLeg)
         CutCorners();

@@ -6,11 +6,11 @@
 namespace cw {
 namespace {
 
-constexpr int maxSearchNodes = 4096;
+constexpr int MaxSearchNodes = 4096;
 /// Metres. A search starts small, since its cost grows with the polygons in reach.
-constexpr float firstReach = 0.5f;
-constexpr float widestReach = 10000;
-constexpr float sameLevel = 0.4f;
+constexpr float FirstReach = 0.5f;
+constexpr float WidestReach = 10000;
+constexpr float SameLevel = 0.4f;
 
 /// Detour's own search takes its box only as a hint, and rounds it outwards by up to half a metre.
 class NearestSpot final : public dtPolyQuery {
@@ -48,7 +48,7 @@ WalkableMesh::WalkableMesh(unsigned char* data, int size)
         dtFree(data);
         throw std::runtime_error("The navigation mesh is malformed");
     }
-    if (dtStatusFailed(query.init(&mesh, maxSearchNodes)))
+    if (dtStatusFailed(query.init(&mesh, MaxSearchNodes)))
         throw std::bad_alloc();
 }
 
@@ -59,7 +59,7 @@ std::optional<WalkableMesh::Spot> WalkableMesh::Nearest(Vector3 point, float max
 
 std::optional<WalkableMesh::Spot> WalkableMesh::NearestOnLevel(Vector3 point, float maxDistance) const
 {
-    const auto level = Search(point, maxDistance, sameLevel);
+    const auto level = Search(point, maxDistance, SameLevel);
     return level ? level : Nearest(point, maxDistance);
 }
 
@@ -67,8 +67,8 @@ std::optional<WalkableMesh::Spot> WalkableMesh::Search(Vector3 point, float maxD
 {
     if (!point.IsFinite() || !(maxDistance >= 0))
         return {};
-    const float limit = std::min(maxDistance, widestReach);
-    for (float reach = std::min(firstReach, limit);; reach = std::min(reach * 3, limit)) {
+    const float limit = std::min(maxDistance, WidestReach);
+    for (float reach = std::min(FirstReach, limit);; reach = std::min(reach * 3, limit)) {
         const Vector3 extents{reach, std::min(reach, maxRise), reach};
         NearestSpot nearest(query, point, reach, maxRise);
         query.queryPolygons(&point.x, &extents.x, &everywhere, &nearest);

@@ -14,7 +14,7 @@ using geometry::Box;
 using geometry::Capsule;
 
 /// Metres. Stands in for an endless cast.
-constexpr double horizon = 1e6;
+constexpr double Horizon = 1e6;
 
 Aabb BoundsOf(const btVector3& point)
 {
@@ -40,7 +40,7 @@ BroadPhase::Trees TreesFor(const BroadPhase& colliders, QueryFilter filter)
 
 Capsule MakeCapsule(Vector3 bottom, Vector3 top, float radius)
 {
-    return {Widen(bottom), Widen(top), std::clamp<double>(radius, 0, horizon)};
+    return {Widen(bottom), Widen(top), std::clamp<double>(radius, 0, Horizon)};
 }
 
 Box MakeBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation)
@@ -71,7 +71,7 @@ int Cast(const Mover& mover, Vector3 direction, float distance, std::span<Raycas
     if (hits.empty() || !(distance > 0) || !(direction.SqrMagnitude() > 0) || !direction.IsFinite() || !IsFinite(start))
         return 0;
 
-    geometry::Path path{Widen(direction).normalized(), std::min<double>(distance, horizon)};
+    geometry::Path path{Widen(direction).normalized(), std::min<double>(distance, Horizon)};
     int count = 0;
     const BroadPhase& colliders = PhysicsWorld::Get().Colliders();
     colliders.ForEachAlong(start, path, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {

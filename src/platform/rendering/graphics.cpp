@@ -1,9 +1,9 @@
 #include "platform/rendering/graphics.h"
 
 #include "platform/assets/asset_library.h"
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
+#include "platform/rendering/device/headless_device.h"
 #include "platform/rendering/gl/gl_device.h"
-#include "platform/rendering/headless_device.h"
 #include "platform/rendering/primitives.h"
 #include "platform/rendering/shader.h"
 #include "platform/rendering/skinned_mesh_renderer.h"

@@ -1,7 +1,7 @@
 #include "platform/rendering/graphics_buffer.h"
 
+#include "platform/rendering/device/graphics_device.h"
 #include "platform/rendering/graphics.h"
-#include "platform/rendering/graphics_device.h"
 #include "platform/scene/log.h"
 
 namespace cw {

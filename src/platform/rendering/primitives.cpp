@@ -5,9 +5,9 @@
 namespace cw::Primitives {
 namespace {
 
-constexpr float half = 0.5f;
-constexpr float edgeRadius = 0.1f;
-constexpr float tubeRadius = 0.1f;
+constexpr float Half = 0.5f;
+constexpr float EdgeRadius = 0.1f;
+constexpr float TubeRadius = 0.1f;
 
 struct Vertex {
     Vector3 position;
@@ -72,7 +72,7 @@ public:
         });
     }
 
-    Builder& AddBase(int sides) { return AddSwept({{{0, -half}, {0, -1}}, {{half, -half}, {0, -1}}}, sides); }
+    Builder& AddBase(int sides) { return AddSwept({{{0, -Half}, {0, -1}}, {{Half, -Half}, {0, -1}}}, sides); }
 
     std::unique_ptr<Mesh> Build() const
     {
@@ -130,11 +130,11 @@ std::unique_ptr<Mesh> Cube(const std::array<std::vector<float>, 3>& cuts, Vertex
             const bool reversed = Vector3::Cross(normal, up)[rightAxis] < 0;
             const int columns = static_cast<int>(cuts[rightAxis].size()) - 1;
             builder.AddGrid(columns, static_cast<int>(cuts[upAxis].size()) - 1, [&](int column, int row) {
-                Vector3 position = normal * half;
+                Vector3 position = normal * Half;
                 position[rightAxis] = cuts[rightAxis][reversed ? columns - column : column];
                 position[upAxis] = cuts[upAxis][row];
                 const float across = reversed ? -position[rightAxis] : position[rightAxis];
-                return shape({position, normal, {across + half, position[upAxis] + half}});
+                return shape({position, normal, {across + Half, position[upAxis] + Half}});
             });
         }
     }
@@ -159,7 +159,7 @@ std::unique_ptr<Mesh> Box(Vector3Int cells)
     std::array<std::vector<float>, 3> cuts;
     for (int axis = 0; axis < 3; ++axis)
         for (int cut = 0, count = std::max(cells[axis], 1); cut <= count; ++cut)
-            cuts[axis].push_back(static_cast<float>(cut) / static_cast<float>(count) - half);
+            cuts[axis].push_back(static_cast<float>(cut) / static_cast<float>(count) - Half);
     return Cube(cuts, [](Vertex vertex) { return vertex; });
 }
 
@@ -169,22 +169,22 @@ std::unique_ptr<Mesh> RoundedBox(int steps)
         return Box();
     std::vector<float> cuts;
     for (int step = 0; step <= steps; ++step) {
-        const float cut = half - edgeRadius * static_cast<float>(step) / static_cast<float>(steps);
+        const float cut = Half - EdgeRadius * static_cast<float>(step) / static_cast<float>(steps);
         cuts.insert(cuts.end(), {-cut, cut});
     }
     std::ranges::sort(cuts);
     return Cube({cuts, cuts, cuts}, [](Vertex vertex) {
-        constexpr Vector3 core = Vector3::One * (half - edgeRadius);
+        constexpr Vector3 core = Vector3::One * (Half - EdgeRadius);
         const Vector3 nearest = Vector3::Max(-core, Vector3::Min(vertex.position, core));
         const Vector3 normal = (vertex.position - nearest).Normalized();
-        return Vertex{nearest + normal * edgeRadius, normal, vertex.uv};
+        return Vertex{nearest + normal * EdgeRadius, normal, vertex.uv};
     });
 }
 
 std::unique_ptr<Mesh> Sphere(int sides)
 {
     Profile profile;
-    AddArc(profile, {}, half, -90, 90, std::max(sides / 4, 2) * 2);
+    AddArc(profile, {}, Half, -90, 90, std::max(sides / 4, 2) * 2);
     return Builder().AddSwept(profile, sides).Build();
 }
 
@@ -192,38 +192,38 @@ std::unique_ptr<Mesh> Capsule(int sides)
 {
     Profile profile;
     const int steps = std::max(sides / 4, 2);
-    AddArc(profile, {0, -half}, half, -90, 0, steps);
-    AddArc(profile, {0, half}, half, 0, 90, steps);
+    AddArc(profile, {0, -Half}, Half, -90, 0, steps);
+    AddArc(profile, {0, Half}, Half, 0, 90, steps);
     return Builder().AddSwept(profile, sides).Build();
 }
 
 std::unique_ptr<Mesh> Cylinder(int sides)
 {
-    const Profile wall{{{half, -half}, {1, 0}}, {{half, half}, {1, 0}}};
-    const Profile top{{{half, half}, {0, 1}}, {{0, half}, {0, 1}}};
+    const Profile wall{{{Half, -Half}, {1, 0}}, {{Half, Half}, {1, 0}}};
+    const Profile top{{{Half, Half}, {0, 1}}, {{0, Half}, {0, 1}}};
     return Builder().AddBase(sides).AddSwept(wall, sides).AddSwept(top, sides).Build();
 }
 
 std::unique_ptr<Mesh> Cone(int sides)
 {
     // A tip has no one normal; the ring below it keeps the facets that this causes small.
-    const Vector2 normal = Vector2{1, half}.Normalized();
-    const Profile wall{{{half, -half}, normal}, {{0.1f, 0.3f}, normal}, {{0, half}, normal}};
+    const Vector2 normal = Vector2{1, Half}.Normalized();
+    const Profile wall{{{Half, -Half}, normal}, {{0.1f, 0.3f}, normal}, {{0, Half}, normal}};
     return Builder().AddBase(sides).AddSwept(wall, sides).Build();
 }
 
 std::unique_ptr<Mesh> Torus(int sides)
 {
     Profile profile;
-    AddArc(profile, {half - tubeRadius, 0}, tubeRadius, -180, 180, sides >= 24 ? 8 : 4);
+    AddArc(profile, {Half - TubeRadius, 0}, TubeRadius, -180, 180, sides >= 24 ? 8 : 4);
     return Builder().AddSwept(profile, sides).Build();
 }
 
 std::unique_ptr<Mesh> Wedge()
 {
-    constexpr Vector3 nearLeft{-half, -half, -half}, nearRight{half, -half, -half};
-    constexpr Vector3 farLeft{-half, -half, half}, farRight{half, -half, half};
-    constexpr Vector3 topLeft{-half, half, half}, topRight{half, half, half};
+    constexpr Vector3 nearLeft{-Half, -Half, -Half}, nearRight{Half, -Half, -Half};
+    constexpr Vector3 farLeft{-Half, -Half, Half}, farRight{Half, -Half, Half};
+    constexpr Vector3 topLeft{-Half, Half, Half}, topRight{Half, Half, Half};
     return Builder()
         .AddFace({nearLeft, topLeft, topRight, nearRight})
         .AddFace({farLeft, nearLeft, nearRight, farRight})
@@ -235,7 +235,7 @@ std::unique_ptr<Mesh> Wedge()
 
 std::unique_ptr<Mesh> Quad()
 {
-    return Builder().AddFace({{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}}).Build();
+    return Builder().AddFace({{-Half, -Half, 0}, {-Half, Half, 0}, {Half, Half, 0}, {Half, -Half, 0}}).Build();
 }
 
 void AddTo(AssetLibrary& library)

@@ -1,7 +1,7 @@
 #include "platform/rendering/register_types.h"
 
 #include "platform/rendering/camera.h"
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 #include "platform/rendering/environment.h"
 #include "platform/rendering/light.h"
 #include "platform/rendering/line_renderer.h"

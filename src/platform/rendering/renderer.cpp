@@ -1,7 +1,7 @@
 #include "platform/rendering/renderer.h"
 
 #include "platform/rendering/camera.h"
-#include "platform/rendering/frustum.h"
+#include "platform/rendering/device/frustum.h"
 #include "platform/rendering/material.h"
 #include "platform/scene/schema.h"
 

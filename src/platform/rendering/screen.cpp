@@ -1,12 +1,12 @@
 #include "platform/rendering/screen.h"
 
+#include "platform/rendering/device/graphics_device.h"
 #include "platform/rendering/graphics.h"
-#include "platform/rendering/graphics_device.h"
 
 namespace cw::Screen {
 namespace {
 
-constexpr int largestSide = 8192;
+constexpr int LargestSide = 8192;
 
 Display& Current()
 {
@@ -42,7 +42,7 @@ bool IsMinimized()
 
 void SetResolution(int width, int height, WindowMode mode)
 {
-    Current().Resize({std::clamp(width, 1, largestSide), std::clamp(height, 1, largestSide)}, mode);
+    Current().Resize({std::clamp(width, 1, LargestSide), std::clamp(height, 1, LargestSide)}, mode);
 }
 
 Resolution CurrentResolution()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/device_cache.h"
+#include "platform/rendering/device/device_cache.h"
 #include "platform/rendering/property_id.h"
 #include "platform/scene/ref.h"
 

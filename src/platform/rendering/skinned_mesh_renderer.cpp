@@ -1,7 +1,7 @@
 #include "platform/rendering/skinned_mesh_renderer.h"
 
 #include "platform/assets/resources.h"
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 #include "platform/rendering/mesh.h"
 #include "platform/scene/schema.h"
 

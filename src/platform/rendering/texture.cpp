@@ -8,7 +8,7 @@
 namespace cw {
 namespace {
 
-constexpr int iconSize = 256;
+constexpr int IconSize = 256;
 
 Bitmap BlankBitmap(int width, int height)
 {
@@ -48,7 +48,7 @@ Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : bitmap(std::move(bitmap)), mi
 
 std::unique_ptr<Texture> Texture::FromSvg(const std::string& name, std::string_view document)
 {
-    std::optional<Bitmap> bitmap = Bitmap::FromSvg(document, iconSize);
+    std::optional<Bitmap> bitmap = Bitmap::FromSvg(document, IconSize);
     if (!bitmap)
         throw DataError(Format("The icon {} is not an SVG picture that can be drawn", name));
     BleedIntoInvisiblePixels(*bitmap);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/rendering/bitmap.h"
-#include "platform/rendering/device_cache.h"
+#include "platform/rendering/device/device_cache.h"
 #include "platform/scene/object.h"
 
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "platform/math/random.h"
 #include "platform/scene/run_static.h"
-#include "platform/scene/world.h"
+#include "platform/scene/runtime/world.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 #include "platform/scene/game_object.h"
 
+#include "platform/scene/runtime/world.h"
 #include "platform/scene/schema.h"
-#include "platform/scene/world.h"
 
 namespace cw {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/scene/scene_manager.h"
 
-#include "platform/scene/world.h"
+#include "platform/scene/runtime/world.h"
 
 namespace cw::SceneManager {
 

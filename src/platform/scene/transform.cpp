@@ -1,7 +1,7 @@
 #include "platform/scene/transform.h"
 
+#include "platform/scene/runtime/world.h"
 #include "platform/scene/schema.h"
-#include "platform/scene/world.h"
 
 namespace cw {
 namespace {

@@ -10,9 +10,9 @@
 namespace cw {
 namespace {
 
-constexpr float bonusPerLevel = 0.1f;
-constexpr float longestFirstWait = 15;
-constexpr int startingPopulation = 9;
+constexpr float BonusPerLevel = 0.1f;
+constexpr float LongestFirstWait = 15;
+constexpr int StartingPopulation = 9;
 
 }  // namespace
 
@@ -39,8 +39,8 @@ void CreatureSpawner::Start()
     if (const auto upgrades = UpgradeManager::Instance(); upgrades && linkedToUpgrades)
         upgrades->onUpgradeApplied.AddListener(this, &CreatureSpawner::OnUpgraded);
     StartRoutine(CleanupRoutine());
-    spawnTimer = effectiveInterval - Random::Range(0.0f, longestFirstWait);
-    for (int i = 0; i < startingPopulation && !linkedToUpgrades; ++i)
+    spawnTimer = effectiveInterval - Random::Range(0.0f, LongestFirstWait);
+    for (int i = 0; i < StartingPopulation && !linkedToUpgrades; ++i)
         Spawn();
 }
 
@@ -64,7 +64,7 @@ int CreatureSpawner::UpgradeLevel() const
 
 void CreatureSpawner::ApplyUpgrade()
 {
-    const float factor = 1 + bonusPerLevel * static_cast<float>(UpgradeLevel());
+    const float factor = 1 + BonusPerLevel * static_cast<float>(UpgradeLevel());
     effectiveInterval = spawnInterval / factor;
     effectiveMax = Mathf::RoundToInt(static_cast<float>(maxAlive) * factor);
 }
@@ -88,7 +88,7 @@ void CreatureSpawner::LogUpgradeState() const
     if (!upgrade || !UpgradeManager::Instance())
         return Log::Info("{} has no upgrade to follow and keeps its base values", gameObject->Path());
     Log::Info("{} is at level {} (+{}%): a critter every {:.2f} s (from {:.2f}), up to {} (from {})",
-              gameObject->Path(), UpgradeLevel(), Mathf::RoundToInt(100 * bonusPerLevel) * UpgradeLevel(),
+              gameObject->Path(), UpgradeLevel(), Mathf::RoundToInt(100 * BonusPerLevel) * UpgradeLevel(),
               effectiveInterval, spawnInterval, effectiveMax, maxAlive);
 }
 

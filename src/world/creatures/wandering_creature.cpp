@@ -16,18 +16,18 @@ namespace cw {
 namespace {
 
 /// As acceleration and turning speed: critters start and turn on the spot.
-constexpr float instantly = 99999;
-constexpr float registrationDelay = 0.1f;
-constexpr float multiplierRefreshInterval = 1;
-constexpr float nightBonusPerFood = 0.01f;
+constexpr float Instantly = 99999;
+constexpr float RegistrationDelay = 0.1f;
+constexpr float MultiplierRefreshInterval = 1;
+constexpr float NightBonusPerFood = 0.01f;
 
-constexpr float shortestWander = 2;
-constexpr float longestWander = 20;
-constexpr float wanderIntervalAfterRun = 10;
-constexpr float wanderIntervalWhenStartled = 0.4f;
-constexpr float wanderIntervalWhileRunning = 0.5f;
-constexpr float runSpeedFactor = 3;
-constexpr float runStepFactor = 6;
+constexpr float ShortestWander = 2;
+constexpr float LongestWander = 20;
+constexpr float WanderIntervalAfterRun = 10;
+constexpr float WanderIntervalWhenStartled = 0.4f;
+constexpr float WanderIntervalWhileRunning = 0.5f;
+constexpr float RunSpeedFactor = 3;
+constexpr float RunStepFactor = 6;
 
 bool LoadedGunIsClicked()
 {
@@ -71,7 +71,7 @@ void WanderingCreature::Describe(Schema<WanderingCreature>& schema)
 void WanderingCreature::Start()
 {
     if (agent) {
-        agent->angularSpeed = agent->acceleration = instantly;
+        agent->angularSpeed = agent->acceleration = Instantly;
         baseSpeed = agent->speed = Random::Range(minSpeed, maxSpeed);
     }
     StopEating();
@@ -90,7 +90,7 @@ void WanderingCreature::Start()
 
 Routine WanderingCreature::CreatureRegisterRoutine()
 {
-    co_await WaitForSeconds{registrationDelay};
+    co_await WaitForSeconds{RegistrationDelay};
     if (isProtected || gone)
         co_return;
     if (const auto registry = WorldRegistry::Instance())
@@ -123,7 +123,7 @@ void WanderingCreature::Update()
     if (Health >= 1)
         AnimateWalk();
     multiplierTimer += Time::DeltaTime();
-    if (multiplierTimer >= multiplierRefreshInterval) {
+    if (multiplierTimer >= MultiplierRefreshInterval) {
         RefreshMultipliers();
         multiplierTimer = 0;
     }
@@ -174,7 +174,7 @@ void WanderingCreature::RefreshMultipliers()
     const auto registry = WorldRegistry::Instance();
     foodCount = registry ? static_cast<int>(std::ranges::count_if(registry->Damageables, IsEdible)) : 0;
     speedMultiplier = biteMultiplier =
-        DayNightCycle::IsNightNow() ? 1 + nightBonusPerFood * static_cast<float>(foodCount) : 1;
+        DayNightCycle::IsNightNow() ? 1 + NightBonusPerFood * static_cast<float>(foodCount) : 1;
 }
 
 void WanderingCreature::UpdateSpeed()
@@ -182,13 +182,13 @@ void WanderingCreature::UpdateSpeed()
     if (running) {
         runTimer += Time::DeltaTime();
         running = runTimer < runDuration;
-        wanderInterval = running ? wanderIntervalWhileRunning : wanderIntervalAfterRun;
-        frameTime = running ? baseFrameTime / runStepFactor : baseFrameTime;
+        wanderInterval = running ? WanderIntervalWhileRunning : WanderIntervalAfterRun;
+        frameTime = running ? baseFrameTime / RunStepFactor : baseFrameTime;
         if (!running)
             runTimer = 0;
     }
     if (agent)
-        agent->speed = baseSpeed * (running ? runSpeedFactor : 1) * speedMultiplier;
+        agent->speed = baseSpeed * (running ? RunSpeedFactor : 1) * speedMultiplier;
 }
 
 void WanderingCreature::Wander()
@@ -201,15 +201,15 @@ void WanderingCreature::Wander()
         return;
     }
     const Vector3 here = transform->Position();
-    const float range = Random::Range(shortestWander, longestWander);
+    const float range = Random::Range(ShortestWander, LongestWander);
     agent->SetDestination(
-        NavMesh::SamplePosition(here + Random::InsideUnitSphere() * range, longestWander).value_or(here));
+        NavMesh::SamplePosition(here + Random::InsideUnitSphere() * range, LongestWander).value_or(here));
 }
 
 void WanderingCreature::StopFeedingAndRun()
 {
     StopEating();
-    wanderInterval = wanderIntervalWhenStartled;
+    wanderInterval = WanderIntervalWhenStartled;
     running = true;
 }
 

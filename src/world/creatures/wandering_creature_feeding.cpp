@@ -9,12 +9,12 @@
 namespace cw {
 namespace {
 
-constexpr float wanderStoppingDistance = 0.5f;
-constexpr float foodStoppingDistance = 2;
+constexpr float WanderStoppingDistance = 0.5f;
+constexpr float FoodStoppingDistance = 2;
 /// A critter that is eating goes on until the food is this many times its reach away.
-constexpr float letGoFactor = 1.5f;
-constexpr float biteDamage = 5;
-constexpr float biteInterval = 0.5f;
+constexpr float LetGoFactor = 1.5f;
+constexpr float BiteDamage = 5;
+constexpr float BiteInterval = 0.5f;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void WanderingCreature::Approach()
     const Vector3 food = foodTarget->transform->Position();
     const float distance = Vector3::Distance(transform->Position(), food);
     if (distance > eatRange) {
-        if (distance > eatRange * letGoFactor)
+        if (distance > eatRange * LetGoFactor)
             eating = false;
     } else if (!eating) {
         eating = true;
@@ -70,7 +70,7 @@ void WanderingCreature::Approach()
         Bite();
     }
     if (agent) {
-        agent->stoppingDistance = foodStoppingDistance;
+        agent->stoppingDistance = FoodStoppingDistance;
         agent->isStopped = eating;
         agent->SetDestination(food);
     }
@@ -78,8 +78,8 @@ void WanderingCreature::Approach()
 
 void WanderingCreature::Bite()
 {
-    nextBiteTime = Time::Now() + biteInterval;
-    foodTarget->TakeDamage(biteDamage * biteMultiplier);
+    nextBiteTime = Time::Now() + BiteInterval;
+    foodTarget->TakeDamage(BiteDamage * biteMultiplier);
 }
 
 void WanderingCreature::StopEating()
@@ -87,7 +87,7 @@ void WanderingCreature::StopEating()
     eating = false;
     if (agent) {
         agent->isStopped = false;
-        agent->stoppingDistance = wanderStoppingDistance;
+        agent->stoppingDistance = WanderStoppingDistance;
     }
 }
 

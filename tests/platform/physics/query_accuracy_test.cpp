@@ -15,13 +15,13 @@ using reference::Gap;
 using reference::Point;
 using reference::Solid;
 
-constexpr double tolerance = 1e-4;
+constexpr double Tolerance = 1e-4;
 /// What single-precision inputs and results are worth at these distances.
-constexpr double rounding = 4e-6;
-constexpr float reach = 9;
+constexpr double Rounding = 4e-6;
+constexpr float Reach = 9;
 
 enum class Obstacle { Box, Slab, Sphere, Capsule, Hull, Triangles };
-constexpr const char* obstacleNames[] = {"Box", "Slab", "Sphere", "Capsule", "Hull", "Triangles"};
+constexpr const char* ObstacleNames[] = {"Box", "Slab", "Sphere", "Capsule", "Hull", "Triangles"};
 
 struct Subject {
     Ref<Collider> collider;
@@ -116,19 +116,19 @@ protected:
         const auto gapAt = [&](double t) { return Gap(mover, Point::Of(direction).Unit() * t, subject.solid); };
         if (!hit) {
             ++misses;
-            EXPECT_GT(reference::Minimum([&](double t) { return gapAt(t * reach); }), -rounding);
+            EXPECT_GT(reference::Minimum([&](double t) { return gapAt(t * Reach); }), -Rounding);
             return;
         }
         ++hits;
-        EXPECT_GT(gapAt(hit->distance - tolerance), -rounding / 4);
-        EXPECT_LT(std::min(gapAt(hit->distance), gapAt(hit->distance + tolerance)), rounding);
+        EXPECT_GT(gapAt(hit->distance - Tolerance), -Rounding / 4);
+        EXPECT_LT(std::min(gapAt(hit->distance), gapAt(hit->distance + Tolerance)), Rounding);
         const Point point = Point::Of(hit->point);
-        EXPECT_NEAR(subject.solid.distanceTo(point), 0, tolerance);
-        EXPECT_NEAR(mover.distanceTo(point - Point::Of(direction) * hit->distance), 0, tolerance);
+        EXPECT_NEAR(subject.solid.distanceTo(point), 0, Tolerance);
+        EXPECT_NEAR(mover.distanceTo(point - Point::Of(direction) * hit->distance), 0, Tolerance);
         // Backing off along the true normal opens the gap at the full rate.
         constexpr double backOff = 0.01;
         const Point backedOff = Point::Of(direction) * hit->distance + Point::Of(hit->normal) * backOff;
-        EXPECT_NEAR(Gap(mover, backedOff, subject.solid), backOff, rounding * 2);
+        EXPECT_NEAR(Gap(mover, backedOff, subject.solid), backOff, Rounding * 2);
     }
 
     void ExpectTrueShapeCast(const Solid& mover, Vector3 direction, const Subject& subject, const RaycastHit* hit)
@@ -147,7 +147,7 @@ TEST_P(QueryAccuracy, RaysAgreeWithTheReference)
 {
     Repeat(600, [&](const Subject& subject) {
         const Ray ray = RandomApproach(subject);
-        const auto hit = Physics::Raycast(ray.origin, ray.direction, reach);
+        const auto hit = Physics::Raycast(ray.origin, ray.direction, Reach);
         if (subject.solid.distanceTo(Point::Of(ray.origin)) < 0)
             EXPECT_FALSE(hit);
         else
@@ -163,7 +163,7 @@ TEST_P(QueryAccuracy, CapsuleAndSphereCastsAgreeWithTheReference)
         const float radius = Random::Range(0.05f, 0.8f);
         const Vector3 top = move.origin + RandomRotation() * Vector3::Up * std::max(Random::Range(-0.5f, 2.0f), 0.0f);
         RaycastHit hit;
-        const int count = Physics::CapsuleCastNonAlloc(move.origin, top, radius, move.direction, {&hit, 1}, reach);
+        const int count = Physics::CapsuleCastNonAlloc(move.origin, top, radius, move.direction, {&hit, 1}, Reach);
         ExpectTrueShapeCast(Solid::Capsule(move.origin, top, radius), move.direction, subject, count ? &hit : nullptr);
     });
     EXPECT_GT(std::min({hits, misses, startsInOverlap}), 20);
@@ -177,7 +177,7 @@ TEST_P(QueryAccuracy, BoxCastsAndOverlapsAgreeWithTheReference)
         const Quaternion rotation = RandomRotation();
         const Solid box = Solid::Box(move.origin, rotation, size);
         RaycastHit hit;
-        const int count = Physics::BoxCastNonAlloc(move.origin, size / 2, rotation, move.direction, {&hit, 1}, reach);
+        const int count = Physics::BoxCastNonAlloc(move.origin, size / 2, rotation, move.direction, {&hit, 1}, Reach);
         ExpectTrueShapeCast(box, move.direction, subject, count ? &hit : nullptr);
         if (IsSolid()) {
             EXPECT_EQ(Physics::OverlapBox(move.origin, size / 2, rotation).empty(), Gap(box, {}, subject.solid) > 0);
@@ -207,10 +207,10 @@ TEST_P(QueryAccuracy, PenetrationIsTheShortestWayOut)
         if (!out)
             return;
         ++hits;
-        EXPECT_NEAR(Gap(mover, Point::Of(out->direction) * out->distance, subject.solid), 0, tolerance);
+        EXPECT_NEAR(Gap(mover, Point::Of(out->direction) * out->distance, subject.solid), 0, Tolerance);
         for (int i = 0; i < 10; ++i) {
             const Vector3 shortcut = (out->direction + Random::InsideUnitSphere() * (0.2f * i)).Normalized();
-            EXPECT_LT(Gap(mover, Point::Of(shortcut) * (out->distance - tolerance), subject.solid), 0);
+            EXPECT_LT(Gap(mover, Point::Of(shortcut) * (out->distance - Tolerance), subject.solid), 0);
         }
     });
     EXPECT_GT(hits, 15);
@@ -223,8 +223,8 @@ TEST_P(QueryAccuracy, ClosestPointsAgreeWithTheReference)
         const double distance = subject.solid.distanceTo(Point::Of(point));
         const Vector3 closest = subject.collider->ClosestPoint(point);
         if (distance > 0) {
-            EXPECT_NEAR(Vector3::Distance(point, closest), distance, tolerance);
-            EXPECT_NEAR(subject.solid.distanceTo(Point::Of(closest)), 0, tolerance);
+            EXPECT_NEAR(Vector3::Distance(point, closest), distance, Tolerance);
+            EXPECT_NEAR(subject.solid.distanceTo(Point::Of(closest)), 0, Tolerance);
         } else if (IsSolid()) {
             EXPECT_THAT(closest, IsNear(point, 0));
         }
@@ -234,7 +234,7 @@ TEST_P(QueryAccuracy, ClosestPointsAgreeWithTheReference)
 INSTANTIATE_TEST_SUITE_P(Physics, QueryAccuracy,
                          testing::Values(Obstacle::Box, Obstacle::Slab, Obstacle::Sphere, Obstacle::Capsule,
                                          Obstacle::Hull, Obstacle::Triangles),
-                         [](const auto& info) { return obstacleNames[info.index]; });
+                         [](const auto& info) { return ObstacleNames[info.index]; });
 
 }  // namespace
 }  // namespace cw

@@ -11,7 +11,7 @@ namespace cw {
 namespace {
 
 /// Metres. Bullet's own 4 cm would round off crates and make hulls hover.
-constexpr double margin = 0.002;
+constexpr double Margin = 0.002;
 
 ContactShape Own(const std::shared_ptr<btCollisionShape>& shape, const btTransform& offset)
 {
@@ -21,7 +21,7 @@ ContactShape Own(const std::shared_ptr<btCollisionShape>& shape, const btTransfo
 ContactShape Convert(const geometry::Capsule& capsule)
 {
     const double length = capsule.a.distance(capsule.b);
-    const double radius = std::max(capsule.radius, margin);
+    const double radius = std::max(capsule.radius, Margin);
     if (length == 0)
         return Own(std::make_shared<btSphereShape>(radius), btTransform(btMatrix3x3::getIdentity(), capsule.a));
     const btQuaternion upright = shortestArcQuat({0, 1, 0}, (capsule.b - capsule.a) / length);
@@ -31,16 +31,16 @@ ContactShape Convert(const geometry::Capsule& capsule)
 ContactShape Convert(const geometry::Box& box)
 {
     btVector3 halfExtents = box.halfExtents;
-    halfExtents.setMax({margin, margin, margin});
+    halfExtents.setMax({Margin, Margin, Margin});
     auto shape = std::make_shared<btBoxShape>(halfExtents);
-    shape->setMargin(margin);
+    shape->setMargin(Margin);
     return Own(shape, box.pose);
 }
 
 ContactShape Wrap(const geometry::Polyhedron& polyhedron)
 {
     auto shape = std::make_shared<btConvexHullShape>();
-    shape->setMargin(margin);
+    shape->setMargin(Margin);
     for (const btVector3& vertex : polyhedron.Vertices())
         shape->addPoint(vertex - polyhedron.Centre(), false);
     shape->recalcLocalAabb();

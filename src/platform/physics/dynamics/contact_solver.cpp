@@ -8,9 +8,9 @@
 namespace cw {
 namespace {
 
-constexpr int maxObjects = 16000;
+constexpr int MaxObjects = 16000;
 /// Metres from the origin. Objects farther out still collide, only less efficiently.
-constexpr double worldReach = 10000;
+constexpr double WorldReach = 10000;
 
 btDefaultCollisionConstructionInfo SmallPools()
 {
@@ -42,7 +42,7 @@ double MaxDepenetrationVelocity(const btCollisionObject* object)
 ContactSolver::ContactSolver(const LayerMatrix& layers)
     : configuration(SmallPools()),
       dispatcher(&configuration, layers),
-      pairs({-worldReach, -worldReach, -worldReach}, {worldReach, worldReach, worldReach}, maxObjects + 1, nullptr,
+      pairs({-WorldReach, -WorldReach, -WorldReach}, {WorldReach, WorldReach, WorldReach}, MaxObjects + 1, nullptr,
             true),
       world(&dispatcher, &pairs, &impulses, &configuration)
 {
@@ -55,7 +55,7 @@ ContactSolver::ContactSolver(const LayerMatrix& layers)
 
 void ContactSolver::Add(btRigidBody& body)
 {
-    if (world.getNumCollisionObjects() >= maxObjects)
+    if (world.getNumCollisionObjects() >= MaxObjects)
         throw std::length_error("Too many rigid bodies");
     world.addRigidBody(&body);
 }

@@ -8,10 +8,10 @@
 namespace cw {
 namespace {
 
-constexpr float leastMass = 1e-4f;
+constexpr float LeastMass = 1e-4f;
 /// A body sleeps when it has been slower than this for two seconds.
-constexpr double restingSpeed = 0.05;
-constexpr double restingSpin = 0.1;
+constexpr double RestingSpeed = 0.05;
+constexpr double RestingSpin = 0.1;
 
 btVector3 Freedom(FrozenAxes frozen)
 {
@@ -31,7 +31,7 @@ DynamicBody::DynamicBody(Rigidbody& rigidbody, BodySimulation& world) : owner(ri
     body.setUserPointer(&owner);
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    body.setSleepingThresholds(restingSpeed, restingSpin);
+    body.setSleepingThresholds(RestingSpeed, RestingSpin);
     simulation.Add(*this);
 }
 
@@ -50,7 +50,7 @@ void DynamicBody::InvalidateShape()
 
 float DynamicBody::Mass() const
 {
-    return std::max(leastMass, owner.mass);
+    return std::max(LeastMass, owner.mass);
 }
 
 Vector3 DynamicBody::MassOffset()

@@ -5,11 +5,11 @@
 namespace cw::geometry {
 namespace {
 
-constexpr double negligibleSquared = 1e-24;
+constexpr double NegligibleSquared = 1e-24;
 
 double Fraction(double numerator, double denominator)
 {
-    return denominator > negligibleSquared ? std::clamp(numerator / denominator, 0.0, 1.0) : 0.0;
+    return denominator > NegligibleSquared ? std::clamp(numerator / denominator, 0.0, 1.0) : 0.0;
 }
 
 btVector3 ClampedTo(btVector3 point, const btVector3& halfExtents)
@@ -89,7 +89,7 @@ ClosestPoints Closest(const Capsule& first, const Box& second)
 ClosestPoints Closest(const Capsule& first, const Triangle& second)
 {
     const btVector3 normal = second.Normal();
-    if (normal.length2() > negligibleSquared) {
+    if (normal.length2() > NegligibleSquared) {
         // The face itself is nearest only below the point of the segment that is nearest to its plane.
         const double heightA = normal.dot(first.a - second.a);
         const double heightB = normal.dot(first.b - second.a);

@@ -11,9 +11,9 @@ namespace cw::geometry {
 namespace {
 
 /// Metres. Cores nearer than this intersect, and shallower penetrations are rounding noise.
-constexpr double tolerance = 1e-8;
+constexpr double Tolerance = 1e-8;
 /// How many triangles of a surface may push a shape in turn; a corner takes three.
-constexpr int maxSurfacePushes = 8;
+constexpr int MaxSurfacePushes = 8;
 
 template <class T>
 concept Convex = !std::is_same_v<T, Surface>;
@@ -63,7 +63,7 @@ btVector3 SeparateCores(const First& first, const Second& second)
     btVector3 best(0, 1, 0);
     double least = DepthAlong(best, first, second);
     const auto consider = [&](const btVector3& axis) {
-        if (axis.length2() < tolerance * tolerance)
+        if (axis.length2() < Tolerance * Tolerance)
             return;
         for (const btVector3& direction : {axis.normalized(), -axis.normalized()}) {
             if (const double depth = DepthAlong(direction, first, second); depth < least) {
@@ -103,7 +103,7 @@ btVector3 Separate(const Convex auto& first, const Convex auto& second)
 {
     const btVector3 offset = Closest(first, second).Offset();
     const double distance = offset.length();
-    if (distance < tolerance)
+    if (distance < Tolerance)
         return SeparateCores(first, second);
     return offset * (std::max(first.radius + second.radius - distance, 0.0) / distance);
 }
@@ -112,14 +112,14 @@ btVector3 Separate(const Convex auto& first, const Surface& second)
 {
     const btTransform toLocal = second.pose.inverse();
     btVector3 total(0, 0, 0);
-    for (int push = 0; push < maxSurfacePushes; ++push) {
+    for (int push = 0; push < MaxSurfacePushes; ++push) {
         const auto local = first.Transformed(btTransform(toLocal.getBasis(), toLocal.getOrigin() + total));
         btVector3 deepest(0, 0, 0);
         second.triangles->ForEachIn(local.Bounds(), [&](const Triangle& triangle) {
             if (const btVector3 move = Separate(local, triangle); move.length2() > deepest.length2())
                 deepest = move;
         });
-        if (deepest.length() < tolerance)
+        if (deepest.length() < Tolerance)
             break;
         total += deepest;
     }
@@ -138,7 +138,7 @@ btVector3 Separate(const Surface&, const Surface&)
 
 bool Touch(const Convex auto& first, const Convex auto& second)
 {
-    const double reach = first.radius + second.radius + tolerance;
+    const double reach = first.radius + second.radius + Tolerance;
     return Closest(first, second).Offset().length2() <= reach * reach;
 }
 
@@ -170,7 +170,7 @@ btVector3 NearestTo(const btVector3& point, const Convex auto& shape)
 {
     const ClosestPoints closest = Closest(Capsule{point, point}, shape);
     const double distance = closest.Offset().length();
-    if (distance <= shape.radius + tolerance)
+    if (distance <= shape.radius + Tolerance)
         return point;
     return closest.onSecond + closest.Offset() * (shape.radius / distance);
 }
@@ -199,7 +199,7 @@ bool Overlap(const Shape& first, const Shape& second)
 std::optional<btVector3> Separation(const Shape& first, const Shape& second)
 {
     const btVector3 move = std::visit([](const auto& a, const auto& b) { return Separate(a, b); }, first, second);
-    if (move.length() < tolerance)
+    if (move.length() < Tolerance)
         return {};
     return move;
 }

@@ -11,9 +11,9 @@
 namespace cw::geometry {
 namespace {
 
-constexpr double never = std::numeric_limits<double>::infinity();
+constexpr double Never = std::numeric_limits<double>::infinity();
 /// Triangles are widened by this fraction so that no ray slips through the seam between two of them.
-constexpr double seamOverlap = 1e-9;
+constexpr double SeamOverlap = 1e-9;
 
 /// When `offset + t * velocity` first comes within `radius` of the origin; `never` if it does not, or already has.
 double TimeToReach(const btVector3& offset, const btVector3& velocity, double radius)
@@ -22,7 +22,7 @@ double TimeToReach(const btVector3& offset, const btVector3& velocity, double ra
     const double excess = offset.length2() - radius * radius;
     const double discriminant = approach * approach - velocity.length2() * excess;
     if (excess < 0 || approach <= 0 || discriminant < 0)
-        return never;
+        return Never;
     return excess / (approach + std::sqrt(discriminant));
 }
 
@@ -30,15 +30,15 @@ double TimeToReachSide(const btVector3& origin, const btVector3& direction, cons
 {
     const double height = capsule.a.distance(capsule.b);
     if (height == 0)
-        return never;
+        return Never;
     const btVector3 axis = (capsule.b - capsule.a) / height;
     const btVector3 offset = origin - capsule.a;
     const double t =
         TimeToReach(offset - axis * axis.dot(offset), direction - axis * axis.dot(direction), capsule.radius);
-    if (t == never)
-        return never;
+    if (t == Never)
+        return Never;
     const double along = axis.dot(offset + direction * t);
-    return along >= 0 && along <= height ? t : never;
+    return along >= 0 && along <= height ? t : Never;
 }
 
 btVector3 OffsetFromAxis(const btVector3& point, const Capsule& capsule)
@@ -64,7 +64,7 @@ std::optional<Impact> RayAgainst(const btVector3& origin, const Path& path, cons
     const btMatrix3x3& basis = box.pose.getBasis();
     const btVector3 start = (origin - box.Centre()) * basis;
     const btVector3 heading = path.direction * basis;
-    double enter = -never;
+    double enter = -Never;
     double leave = path.length;
     int face = 0;
     for (int axis = 0; axis < 3; ++axis) {
@@ -110,7 +110,7 @@ public:
         const btVector3 twist = offset.cross(direction);
         const double u = twist.dot(triangle.c - triangle.a) / closing;
         const double v = -twist.dot(triangle.b - triangle.a) / closing;
-        if (u < -seamOverlap || v < -seamOverlap || u + v > 1 + seamOverlap)
+        if (u < -SeamOverlap || v < -SeamOverlap || u + v > 1 + SeamOverlap)
             return;
         distance = height / closing;
         faceNormal = normal;

@@ -9,10 +9,10 @@ namespace cw::geometry {
 namespace {
 
 /// Metres. Advancing stops this short of contact, where two flat shapes still have a direction between them.
-constexpr double skin = 1e-7;
-constexpr int maxAdvances = 48;
+constexpr double Skin = 1e-7;
+constexpr int MaxAdvances = 48;
 /// A move closing in more slowly than this, per metre, runs along the obstacle.
-constexpr double parallel = 1e-9;
+constexpr double Parallel = 1e-9;
 
 /// Conservative advancement: the plane through the nearest point separates the shapes, so the mover can safely go as
 /// far as that plane. One advance reaches a face; edges and corners take a few.
@@ -25,18 +25,18 @@ std::optional<Impact> Advance(const Mover& mover, const Path& path, const Obstac
         const ClosestPoints closest = Closest(mover.Moved(path.direction * travelled), obstacle);
         const double coreDistance = closest.Offset().length();
         const double gap = coreDistance - mover.radius - obstacle.radius;
-        if (coreDistance > skin / 2)
+        if (coreDistance > Skin / 2)
             normal = closest.Offset() / coreDistance;
         const btVector3 point = closest.onSecond + normal * obstacle.radius;
-        if (advances == 0 && gap < skin)
+        if (advances == 0 && gap < Skin)
             return Impact{0, point, -path.direction};
-        if (gap < 2 * skin || advances == maxAdvances)
+        if (gap < 2 * Skin || advances == MaxAdvances)
             return Impact{travelled, point, normal};
 
         const double closing = -normal.dot(path.direction);
-        if (closing < parallel)
+        if (closing < Parallel)
             return {};
-        travelled += (gap - skin) / closing;
+        travelled += (gap - Skin) / closing;
         if (travelled > path.length)
             return {};
     }

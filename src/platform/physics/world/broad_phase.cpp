@@ -6,15 +6,15 @@ namespace cw {
 namespace {
 
 /// A mover's leaf is roomier than its collider, most of all ahead of it, so that most moves leave the tree alone.
-constexpr double slack = 0.25;  ///< Metres.
-constexpr double movesAhead = 24;
-constexpr double maxLead = 1.5;  ///< Metres.
+constexpr double Slack = 0.25;  ///< Metres.
+constexpr double MovesAhead = 24;
+constexpr double MaxLead = 1.5;  ///< Metres.
 
 // Metres.
-constexpr double neighbourhoodMargin = 0.7;
-constexpr double largestSmallSearch = 5;
+constexpr double NeighbourhoodMargin = 0.7;
+constexpr double LargestSmallSearch = 5;
 
-constexpr int minAdditionsToRebalance = 32;
+constexpr int MinAdditionsToRebalance = 32;
 
 int IndexOf(BroadPhase::Trees tree)
 {
@@ -53,10 +53,10 @@ void BroadPhase::Place(ColliderProxy& proxy, const geometry::Aabb& before)
         proxy.tree = index;
         ++tree.additions;
     } else if (!proxy.leaf->volume.Contain(VolumeOf(proxy.bounds))) {
-        btVector3 lead = (proxy.bounds.min - before.min) * movesAhead;
-        if (lead.length() > maxLead)
-            lead *= maxLead / lead.length();
-        btDbvtVolume roomy = VolumeOf(proxy.bounds.Grown(slack).Swept(lead));
+        btVector3 lead = (proxy.bounds.min - before.min) * MovesAhead;
+        if (lead.length() > MaxLead)
+            lead *= MaxLead / lead.length();
+        btDbvtVolume roomy = VolumeOf(proxy.bounds.Grown(Slack).Swept(lead));
         tree.nodes.update(proxy.leaf, roomy);
     }
 }
@@ -73,7 +73,7 @@ void BroadPhase::Rebalance()
     // Leaves that arrive in rows make a tree lopsided. Bullet's gradual repair depends on addresses, so it is not used.
     constexpr int leavesJoinedBottomUp = 4;
     for (Tree& tree : trees) {
-        if (tree.additions >= std::max(minAdditionsToRebalance, tree.nodes.m_leaves / 2)) {
+        if (tree.additions >= std::max(MinAdditionsToRebalance, tree.nodes.m_leaves / 2)) {
             tree.nodes.optimizeTopDown(leavesJoinedBottomUp);
             tree.additions = 0;
         }
@@ -84,9 +84,9 @@ bool BroadPhase::Recall(const geometry::Aabb& region) const
 {
     if (recent.region && VolumeOf(*recent.region).Contain(VolumeOf(region)))
         return !recent.overflowed;
-    if (region.min.distance2(region.max) > largestSmallSearch * largestSmallSearch)
+    if (region.min.distance2(region.max) > LargestSmallSearch * LargestSmallSearch)
         return false;
-    recent.region = region.Grown(neighbourhoodMargin);
+    recent.region = region.Grown(NeighbourhoodMargin);
     recent.count = 0;
     recent.overflowed = false;
     ForEachIn(*recent.region, All, [&](ColliderProxy& proxy) {

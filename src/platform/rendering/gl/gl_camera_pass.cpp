@@ -10,10 +10,10 @@ namespace cw {
 namespace {
 
 /// As the shaders in content/shaders/include declare them.
-constexpr int viewBinding = 0;
-constexpr int shadowMapUnit = 7;
+constexpr int ViewBinding = 0;
+constexpr int ShadowMapUnit = 7;
 /// Each count of lamps is a shader variant to compile, so counts are rounded up to a multiple of this.
-constexpr int lampsPerVariant = 4;
+constexpr int LampsPerVariant = 4;
 
 void ClearFor(const Camera& camera)
 {
@@ -34,7 +34,7 @@ GlCameraPass::GlCameraPass(GlPainter& painter, GlQuality quality)
     glTextureParameteri(shadowMap.Name(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glNamedFramebufferTexture(shadowFramebuffer.Name(), GL_DEPTH_ATTACHMENT, shadowMap.Name(), 0);
     glNamedFramebufferDrawBuffer(shadowFramebuffer.Name(), GL_NONE);
-    glBindTextureUnit(shadowMapUnit, shadowMap.Name());
+    glBindTextureUnit(ShadowMapUnit, shadowMap.Name());
 }
 
 void GlCameraPass::Draw(const Camera& camera, std::span<const Overlay* const> overlays, RenderImage& target)
@@ -43,7 +43,7 @@ void GlCameraPass::Draw(const Camera& camera, std::span<const Overlay* const> ov
     if (camera.background == CameraBackground::Previous)
         view.DropShadows();
     viewBuffer.Fill(std::span<const ViewUniforms>(&view, 1));
-    glBindBufferBase(GL_UNIFORM_BUFFER, viewBinding, viewBuffer.Name());
+    glBindBufferBase(GL_UNIFORM_BUFFER, ViewBinding, viewBuffer.Name());
     list.Build(camera, view.HasShadows() ? std::optional(view.shadowProjection) : std::nullopt);
     painter.SetInstances(list.instances);
 
@@ -131,7 +131,7 @@ std::string GlCameraPass::LightingDefines(const ViewUniforms& view, bool receive
         defines = quality.softShadows ? "#define SHADOWS\n#define SOFT_SHADOWS\n" : "#define SHADOWS\n";
     if (const int lamps = view.PointLightCount())
         defines +=
-            Format("#define POINT_LIGHTS {}\n", (lamps + lampsPerVariant - 1) / lampsPerVariant * lampsPerVariant);
+            Format("#define POINT_LIGHTS {}\n", (lamps + LampsPerVariant - 1) / LampsPerVariant * LampsPerVariant);
     return defines;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rendering/device/view_uniforms.h"
 #include "platform/rendering/gl/gl_painter.h"
 #include "platform/rendering/gl/gl_quality.h"
-#include "platform/rendering/view_uniforms.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 #include "platform/rendering/gl/gl_device.h"
 
 #include "platform/rendering/camera.h"
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 #include "platform/rendering/gl/gl_camera_pass.h"
 #include "platform/rendering/gl/gl_program.h"
 #include "platform/rendering/gl/gl_state.h"

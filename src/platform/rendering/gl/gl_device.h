@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/graphics_device.h"
+#include "platform/rendering/device/graphics_device.h"
 
 namespace cw {
 

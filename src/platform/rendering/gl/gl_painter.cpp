@@ -10,18 +10,18 @@ namespace cw {
 namespace {
 
 /// A mesh's attributes take the locations of their own numbers, up to here.
-constexpr int firstInstanceLocation = 11;
-constexpr int instanceBinding = Mesh::StreamCount;
-constexpr int clipEdges = 4;
+constexpr int FirstInstanceLocation = 11;
+constexpr int InstanceBinding = Mesh::StreamCount;
+constexpr int ClipEdges = 4;
 
 }  // namespace
 
 GlPainter::GlPainter()
 {
     for (int i = 0; i < static_cast<int>(sizeof(DrawInstance) / sizeof(Vector4)); ++i)
-        SetVertexAttribute(meshInputs, firstInstanceLocation + i, instanceBinding, 4, i * sizeof(Vector4));
-    glVertexArrayVertexBuffer(meshInputs.Name(), instanceBinding, instanceBuffer.Name(), 0, sizeof(DrawInstance));
-    glVertexArrayBindingDivisor(meshInputs.Name(), instanceBinding, 1);
+        SetVertexAttribute(meshInputs, FirstInstanceLocation + i, InstanceBinding, 4, i * sizeof(Vector4));
+    glVertexArrayVertexBuffer(meshInputs.Name(), InstanceBinding, instanceBuffer.Name(), 0, sizeof(DrawInstance));
+    glVertexArrayBindingDivisor(meshInputs.Name(), InstanceBinding, 1);
 
     SetVertexAttribute(overlayInputs, 0, 0, 2, offsetof(OverlayVertex, position));
     SetVertexAttribute(overlayInputs, 1, 0, 2, offsetof(OverlayVertex, uv));
@@ -59,7 +59,7 @@ void GlPainter::BindMesh(const DrawBatch::Style& style)
     }
     glVertexArrayElementBuffer(meshInputs.Name(), GlBuffer::NameOf(*mesh.IndexBuffer(style.subMesh)));
 
-    for (int location = 0; location < firstInstanceLocation; ++location) {
+    for (int location = 0; location < FirstInstanceLocation; ++location) {
         const auto attribute = static_cast<VertexAttribute>(location);
         if (const int floats = mesh.AttributeDimension(attribute)) {
             SetVertexAttribute(meshInputs, location, Mesh::StreamOf(attribute), floats,
@@ -118,14 +118,14 @@ void GlPainter::DrawOverlayBatch(const OverlayBatch& batch, const Matrix4x4& toC
     constexpr Rect everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
     const Rect clip = batch.clip.value_or(everywhere);
     program.Set(clipRect, Color{clip.x, clip.y, clip.Max().x, clip.Max().y});
-    for (int edge = 0; edge < clipEdges; ++edge)
+    for (int edge = 0; edge < ClipEdges; ++edge)
         glEnable(GL_CLIP_DISTANCE0 + edge);
 
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
     const auto* firstIndex = reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t));
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, firstIndex);
     ++drawCalls;
-    for (int edge = 0; edge < clipEdges; ++edge)
+    for (int edge = 0; edge < ClipEdges; ++edge)
         glDisable(GL_CLIP_DISTANCE0 + edge);
 }
 

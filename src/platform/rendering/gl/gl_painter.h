@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/draw_list.h"
+#include "platform/rendering/device/draw_list.h"
 #include "platform/rendering/gl/gl_buffer.h"
 #include "platform/rendering/overlay.h"
 

@@ -1,6 +1,6 @@
 #include "platform/rendering/gl/gl_program.h"
 
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 #include "platform/rendering/gl/gl_texture.h"
 #include "platform/rendering/shader.h"
 #include "platform/rendering/texture.h"
@@ -11,7 +11,7 @@ namespace {
 
 using Variants = std::map<std::string, GlProgram>;
 
-constexpr const char* version = "#version 450 core\n";
+constexpr const char* Version = "#version 450 core\n";
 
 std::string Defines(const KeywordSet& keywords)
 {
@@ -74,8 +74,8 @@ GlProgram& GlProgram::Of(const Shader& shader, const KeywordSet& keywords, const
         // Passes that draw one mesh twice rely on getting the very same depths.
         constexpr const char* vertex = "#define VERTEX\n#define VARYING out\ninvariant gl_Position;\n";
         constexpr const char* fragment = "#define FRAGMENT\n#define VARYING in\n";
-        variant.Build(shader.Name(), {{GL_VERTEX_SHADER, version + defines + vertex + shader.Source()},
-                                      {GL_FRAGMENT_SHADER, version + defines + fragment + shader.Source()}});
+        variant.Build(shader.Name(), {{GL_VERTEX_SHADER, Version + defines + vertex + shader.Source()},
+                                      {GL_FRAGMENT_SHADER, Version + defines + fragment + shader.Source()}});
     }
     return variant;
 }
@@ -89,7 +89,7 @@ GlProgram& GlProgram::Of(const ComputeShader& shader, int kernel)
         const std::string main =
             Format("layout(local_size_x = {}) in;\nvoid main() {{ {}(int(gl_GlobalInvocationID.x)); }}\n",
                    entry.groupSize, entry.name);
-        variant.Build(shader.Name(), {{GL_COMPUTE_SHADER, version + defines + shader.Source() + main}});
+        variant.Build(shader.Name(), {{GL_COMPUTE_SHADER, Version + defines + shader.Source() + main}});
     }
     return variant;
 }

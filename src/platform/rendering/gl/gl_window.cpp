@@ -8,9 +8,9 @@
 namespace cw {
 namespace {
 
-constexpr const char* noDisplay = "Critterworks found no display to open its window on (--headless runs without one).";
-constexpr const char* noOpenGl = "Critterworks needs OpenGL 4.5, which this computer's graphics driver does not offer.";
-constexpr Vector2Int smallestWindow{320, 180};
+constexpr const char* NoDisplay = "Critterworks found no display to open its window on (--headless runs without one).";
+constexpr const char* NoOpenGl = "Critterworks needs OpenGL 4.5, which this computer's graphics driver does not offer.";
+constexpr Vector2Int SmallestWindow{320, 180};
 
 bool NamesWindowlessDriver(const char* name)
 {
@@ -23,11 +23,11 @@ bool NamesWindowlessDriver(const char* name)
 GlWindow::GlWindow(const std::string& title)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw GraphicsUnavailable(noDisplay);
+        throw GraphicsUnavailable(NoDisplay);
     // SDL falls back to a windowless driver by itself, which would leave the player with a game they cannot see.
     offscreen = NamesWindowlessDriver(SDL_GetCurrentVideoDriver());
     if (offscreen && !NamesWindowlessDriver(SDL_GetHint(SDL_HINT_VIDEODRIVER)))
-        Fail(noDisplay);
+        Fail(NoDisplay);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
@@ -40,8 +40,8 @@ GlWindow::GlWindow(const std::string& title)
                               defaultSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context || epoxy_gl_version() < 45)
-        Fail(noOpenGl);
-    SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
+        Fail(NoOpenGl);
+    SDL_SetWindowMinimumSize(window, SmallestWindow.x, SmallestWindow.y);
     SetVSyncCount(0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/display.h"
+#include "platform/rendering/device/display.h"
 
 #include <string>
 

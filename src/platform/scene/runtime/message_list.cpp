@@ -1,4 +1,4 @@
-#include "platform/scene/message_list.h"
+#include "platform/scene/runtime/message_list.h"
 
 #include <algorithm>
 

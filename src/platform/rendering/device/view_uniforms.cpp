@@ -1,8 +1,8 @@
-#include "platform/rendering/view_uniforms.h"
+#include "platform/rendering/device/view_uniforms.h"
 
 #include "platform/rendering/camera.h"
+#include "platform/rendering/device/frustum.h"
 #include "platform/rendering/environment.h"
-#include "platform/rendering/frustum.h"
 #include "platform/rendering/light.h"
 
 namespace cw {
@@ -10,13 +10,13 @@ namespace {
 
 /// Full daylight, in linear light. Shade is cool and the light thrown back by the ground is warm; with a sun of
 /// intensity 1, a face turned to it shows its own colour.
-constexpr Vector3 skyLight{0.46f, 0.52f, 0.64f};
-constexpr Vector3 equatorLight{0.49f, 0.50f, 0.55f};
-constexpr Vector3 groundLight{0.40f, 0.39f, 0.34f};
-constexpr Vector3 sunLight{0.60f, 0.54f, 0.42f};
+constexpr Vector3 SkyLight{0.46f, 0.52f, 0.64f};
+constexpr Vector3 EquatorLight{0.49f, 0.50f, 0.55f};
+constexpr Vector3 GroundLight{0.40f, 0.39f, 0.34f};
+constexpr Vector3 SunLight{0.60f, 0.54f, 0.42f};
 
 /// Metres along the sun's rays, either side of the shadowed area, within which things cast shadows.
-constexpr float shadowDepth = 90;
+constexpr float ShadowDepth = 90;
 
 Vector3 ToLinear(Color color)
 {
@@ -49,7 +49,7 @@ Matrix4x4 ShadowProjection(Vector3 sunForward, Vector3 centre, float radius, flo
     Vector3 offset = toSun * centre;
     offset.x = Mathf::Round(offset.x / texel) * texel;
     offset.y = Mathf::Round(offset.y / texel) * texel;
-    return Matrix4x4::TRS({}, {}, {1 / radius, 1 / radius, 1 / shadowDepth}) *
+    return Matrix4x4::TRS({}, {}, {1 / radius, 1 / radius, 1 / ShadowDepth}) *
            Matrix4x4::TRS(-offset, toSun, Vector3::One);
 }
 
@@ -77,12 +77,12 @@ void ViewUniforms::SetAtmosphere()
     const Atmosphere& air = Environment::Current();
     const float daylight = Mathf::Clamp01(std::max({air.ambientSky.r, air.ambientSky.g, air.ambientSky.b}));
     const auto ambient = [&](Color color, Vector3 fullLight) {
-        const Vector3 glow = ToLinear(air.nightGlow) * (fullLight.z / skyLight.z * (1 - daylight));
+        const Vector3 glow = ToLinear(air.nightGlow) * (fullLight.z / SkyLight.z * (1 - daylight));
         return With(Vector3::Scale(ToLinear(color), fullLight) * air.ambientIntensity + glow);
     };
-    ambientSky = ambient(air.ambientSky, skyLight);
-    ambientEquator = ambient(air.ambientEquator, equatorLight);
-    ambientGround = ambient(air.ambientGround, groundLight);
+    ambientSky = ambient(air.ambientSky, SkyLight);
+    ambientEquator = ambient(air.ambientEquator, EquatorLight);
+    ambientGround = ambient(air.ambientGround, GroundLight);
     skyZenith = With(ToLinear(Color::Lerp(air.nightZenith, air.zenith, daylight)), Mathf::Clamp01(1 - 3 * daylight));
     skyHorizon = With(ToLinear(Color::Lerp(air.nightHorizon, air.horizon, daylight)));
     fog = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 1.0f), Mathf::Clamp01(air.fogDensity), 0};
@@ -102,7 +102,7 @@ void ViewUniforms::SetSun(const Camera& camera, int shadowMapSize)
     const float shadowStrength = distance > 0 ? Mathf::Clamp01(sun->shadowStrength) : 0;
 
     sunDirection = With(-sun->transform->Forward(), texel);
-    sunColor = With(Vector3::Scale(ToLinear(sun->color), sunLight) * sun->intensity, shadowStrength);
+    sunColor = With(Vector3::Scale(ToLinear(sun->color), SunLight) * sun->intensity, shadowStrength);
     shadowProjection = ShadowProjection(sun->transform->Forward(), centre, radius, texel);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/rendering/headless_device.h"
+#include "platform/rendering/device/headless_device.h"
 
 namespace cw {
 namespace {

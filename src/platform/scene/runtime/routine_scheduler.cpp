@@ -1,4 +1,4 @@
-#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/runtime/routine_scheduler.h"
 
 namespace cw {
 namespace {

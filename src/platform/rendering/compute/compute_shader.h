@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/device_cache.h"
+#include "platform/rendering/device/device_cache.h"
 #include "platform/rendering/graphics_buffer.h"
 #include "platform/rendering/keyword_set.h"
 #include "platform/rendering/property_block.h"

@@ -1,4 +1,4 @@
-#include "platform/scene/clock.h"
+#include "platform/scene/runtime/clock.h"
 
 #include "platform/scene/time.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scene/world.h"
+#include "platform/scene/runtime/world.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 
-#include "platform/rendering/graphics_device.h"
+#include "platform/rendering/device/graphics_device.h"
 #include "platform/scene/log.h"
 #include "platform/scene/node.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/display.h"
+#include "platform/rendering/device/display.h"
 #include "platform/rendering/graphics.h"
 #include "platform/rendering/graphics_buffer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scene/world.h"
+#include "platform/scene/runtime/world.h"
 
 #include "platform/scene/register_type.h"
 #include "platform/scene/scene_manager.h"

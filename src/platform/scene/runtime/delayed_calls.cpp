@@ -1,4 +1,4 @@
-#include "platform/scene/delayed_calls.h"
+#include "platform/scene/runtime/delayed_calls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/rendering/command_buffer.h"
+#include "platform/rendering/compute/command_buffer.h"
 
 #include "platform/scene/guard.h"
 

@@ -1,7 +1,7 @@
-#include "platform/rendering/draw_list.h"
+#include "platform/rendering/device/draw_list.h"
 
 #include "platform/rendering/camera.h"
-#include "platform/rendering/frustum.h"
+#include "platform/rendering/device/frustum.h"
 #include "platform/rendering/mesh.h"
 
 #include <numeric>
@@ -11,22 +11,22 @@ namespace {
 
 /// Apparent sizes are half an object's longest side as a share of half the picture's height. Below each of these, the
 /// next coarser mesh is drawn.
-constexpr std::array detailSizes{0.18f, 0.06f, 0.024f};
-constexpr float smallestVisibleSize = 0.002f;
-constexpr float smallestShadowSize = 0.012f;
+constexpr std::array DetailSizes{0.18f, 0.06f, 0.024f};
+constexpr float SmallestVisibleSize = 0.002f;
+constexpr float SmallestShadowSize = 0.012f;
 /// Objects that reach this many metres are floors and walls, which mostly lie behind the rest.
-constexpr float backdropReach = 8;
-constexpr int firstBackdropTier = detailSizes.size() + 1;
+constexpr float BackdropReach = 8;
+constexpr int FirstBackdropTier = DetailSizes.size() + 1;
 
 int DetailLevel(float apparentSize)
 {
-    return static_cast<int>(std::ranges::count_if(detailSizes, [&](float size) { return apparentSize < size; }));
+    return static_cast<int>(std::ranges::count_if(DetailSizes, [&](float size) { return apparentSize < size; }));
 }
 
 /// The smaller of two floors mostly lies on the larger. Drawn first, it spares the pixels below from being shaded.
 int BackdropTier(float reach)
 {
-    return firstBackdropTier + std::ilogb(reach / backdropReach);
+    return FirstBackdropTier + std::ilogb(reach / BackdropReach);
 }
 
 const Mesh* Coarsened(const Mesh* mesh, int levels)
@@ -91,9 +91,9 @@ void DrawList::Build(const Camera& camera, const std::optional<Matrix4x4>& world
         const float reach = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
         const float distance = Vector3::Distance(bounds.center, eye);
         const float size = reach / std::max(distance * halfHeight, VectorEpsilon);
-        const bool seen = size > smallestVisibleSize && view.Touches(bounds);
+        const bool seen = size > SmallestVisibleSize && view.Touches(bounds);
         const bool shades =
-            worldToShadowMap && renderer->castShadows && size > smallestShadowSize && sunView.Touches(bounds);
+            worldToShadowMap && renderer->castShadows && size > SmallestShadowSize && sunView.Touches(bounds);
         if ((!seen && !shades) || !std::isfinite(distance))
             continue;
 
@@ -152,7 +152,7 @@ void DrawList::AddForCamera(const Sighting& sighting)
         item.distance = sighting.distance;
         item.queue = material.renderQueue;
         item.slot = slot;
-        item.tier = sighting.reach > backdropReach ? BackdropTier(sighting.reach)
+        item.tier = sighting.reach > BackdropReach ? BackdropTier(sighting.reach)
                     : geometry.mesh->Coarser()     ? sighting.detailLevel
                                                    : 0;
     });

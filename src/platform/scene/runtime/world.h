@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/scene/clock.h"
-#include "platform/scene/delayed_calls.h"
-#include "platform/scene/message_list.h"
-#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/runtime/clock.h"
+#include "platform/scene/runtime/delayed_calls.h"
+#include "platform/scene/runtime/message_list.h"
+#include "platform/scene/runtime/routine_scheduler.h"
 
 #include <optional>
 

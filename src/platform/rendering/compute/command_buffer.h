@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rendering/compute_shader.h"
+#include "platform/rendering/compute/compute_shader.h"
 
 #include <functional>
 
