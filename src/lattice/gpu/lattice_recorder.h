@@ -46,9 +46,9 @@ private:
 
     void SetKeyword(PropertyId keyword, bool on) { commands.SetKeyword(shaderBindings.shader, keyword, on); }
     void SetValue(PropertyId id, PropertyBlock::Value value) { commands.SetValue(shaderBindings.shader, id, value); }
-    void SetBuffer(int kernel, PropertyId id, SharedBuffer buffer)
+    void SetBuffer(int kernel, PropertyId id, const SharedBuffer& buffer)
     {
-        commands.SetBuffer(shaderBindings.shader, kernel, id, std::move(buffer));
+        commands.SetBuffer(shaderBindings.shader, kernel, id, buffer);
     }
 };
 
