@@ -2,6 +2,13 @@
 
 extern "C" {
 
+/// The sanitizer guesses the extent of a loaded library's thread-local storage from its address. Now and then it
+/// guesses wrongly for the driver's, and the leak check crashes on what it takes for that range.
+const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options()
 {
     return "print_suppressions=0";
