@@ -13,6 +13,9 @@ constexpr int RingProbes = 8;
 constexpr float SpotRadius = 0.5f;
 /// Keeps that sphere from touching the very surface it rests on.
 constexpr float SpotClearance = 0.01f;
+/// Below the footprint's edge, floor must be within this many metres of a spot's middle: far enough for a steep slope.
+constexpr float FloorReach = 1.5f;
+constexpr std::array FootprintEdges{Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back};
 constexpr std::array MoveKeys{KeyCode::W,       KeyCode::A,         KeyCode::S,         KeyCode::D,
                               KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow};
 
@@ -109,10 +112,24 @@ Vector3 StuckRecovery::FindSafeSpot() const
         const float angle = 2 * Mathf::Pi * static_cast<float>(i) / RingProbes;
         const Vector3 start = SpotOverhead() + Vector3{std::cos(angle), 0, std::sin(angle)} * RingRadius;
         const std::optional<RaycastHit> hit = Physics::Raycast(start, Vector3::Down, 2 * ProbeHeight, solid);
-        if (hit && !Physics::CheckSphere(hit->point + hit->normal * (SpotRadius + SpotClearance), SpotRadius, solid))
-            return hit->point + Vector3::Up * SpotRadius;
+        if (!hit)
+            continue;
+        // Off the surface along its normal, so that on a slope the sphere clears it too.
+        const Vector3 spot = hit->point + hit->normal * (SpotRadius + SpotClearance);
+        if (!Physics::CheckSphere(spot, SpotRadius, solid) && HasFloorAllRound(spot))
+            return spot;
     }
     return SpotOverhead();
+}
+
+bool StuckRecovery::HasFloorAllRound(Vector3 spot)
+{
+    // The top of a hedge or a post is free, but it is no place to be put: the next step falls off it, or the player is
+    // left up there with nowhere to go.
+    const QueryFilter solid{.triggers = QueryTriggerInteraction::Ignore};
+    return std::ranges::all_of(FootprintEdges, [&](Vector3 edge) {
+        return Physics::Raycast(spot + edge * SpotRadius, Vector3::Down, FloorReach, solid).has_value();
+    });
 }
 
 void StuckRecovery::TeleportToSafeSpot()

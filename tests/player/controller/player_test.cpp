@@ -231,6 +231,18 @@ TEST_F(Player, IsOfferedAWayOutWhenStuckAndPutOnTheGroundNearby)
     EXPECT_NEAR(motor->SimPosition().x, 5, 0.2f) << "not again during the cooldown";
 }
 
+TEST_F(Player, IsFreedOntoTheVerySpotThatWasFoundFree)
+{
+    // A 40 degree slope that rises towards +x, where the first probe of the ring lands. Its surface meets that probe at
+    // (5, 4.25), and its normal is (-sin 40, cos 40): the spot tested is 0.51 m off the surface along that normal.
+    AddBox({0, -0.6f, 0}, {40, 1, 40}, "rotation: [0, 0, 40]");
+    AddPlayer({0, 1, 0});
+    const Vector3 tested{4.672f, 4.641f, 0};
+    EXPECT_THAT(character->GetComponent<StuckRecovery>()->FindSafeSpot(), IsNear(tested, 0.02f));
+    character->GetComponent<StuckRecovery>()->RequestUnstuck();
+    EXPECT_THAT(motor->SimPosition(), IsNear(tested, 0.02f));
+}
+
 TEST_F(Player, IsDroppedFromAboveWhenThereIsNoFreeSpot)
 {
     AddBox({0, -0.5f, 0}, {2, 1, 2});

@@ -1,0 +1,188 @@
+// Whatever the yard lets a player climb onto, the player gets down from it again: by walking off, or with L.
+
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "player/controller/player_character_controller.h"
+#include "player/motor/capsule_character_motor.h"
+#include "playthroughs/yard.h"
+#include "world/creatures/damageable.h"
+#include "world/creatures/wandering_creature.h"
+
+#include <fmt/ranges.h>
+
+namespace cw {
+namespace {
+
+/// A jump lifts the feet about 1.1 m; a step up takes a little more.
+constexpr float HighestJump = 1.7f;
+/// Where the yard's floors are, give or take a kerb.
+constexpr float FloorHeight = 0.3f;
+/// Between two hops, which the stuck recovery refuses in quick succession.
+constexpr float HopCooldown = 5;
+
+struct Top {
+    std::string name;
+    Bounds bounds;
+};
+
+Vector3 MiddleOfTop(const Bounds& bounds)
+{
+    return {bounds.center.x, bounds.Max().y, bounds.center.z};
+}
+
+bool OnFloor()
+{
+    return SimulatedPlayer::Position().y < FloorHeight &&
+           PlayerCharacterController::Instance()->CapsuleMotor->GroundContact().StableGround;
+}
+
+class Climber : public YardPlayer {
+public:
+    using YardPlayer::YardPlayer;
+
+    /// Runs at the top from beside it, jumps, and lets go of W once over it. True when the feet end up on it.
+    bool JumpOnto(const Bounds& top)
+    {
+        const Vector3 middle = MiddleOfTop(top);
+        GoTo(middle, std::max(top.extents.x, top.extents.z) + 1.2f);
+        LookAt(middle);
+        const auto over = [&] {
+            const Vector3 feet = Position();
+            return std::abs(feet.x - middle.x) < top.extents.x && std::abs(feet.z - middle.z) < top.extents.z;
+        };
+        KeyDown(KeyCode::W);
+        game.Step(2);
+        Press(KeyCode::Space);
+        const bool reached = game.RunUntil(over, 1.5f);
+        KeyUp(KeyCode::W);
+        game.Run(1);
+        return reached && Position().y > top.Max().y - 0.1f;
+    }
+
+    /// Pushes both ways at once, which gets nowhere, until the offer of a hop shows, and takes it.
+    void HopFree()
+    {
+        KeyDown(KeyCode::W);
+        KeyDown(KeyCode::S);
+        const bool offered = game.RunUntil([&] { return Sees("Stuck? Press L"); }, 4);
+        Press(KeyCode::L);
+        KeyUp(KeyCode::W);
+        KeyUp(KeyCode::S);
+        game.Run(1.5f);
+        EXPECT_TRUE(offered) << "at " << testing::PrintToString(Position());
+    }
+
+    /// Walks on the way it came up, and hops free if that does not bring it down.
+    void GetDown()
+    {
+        Hold(KeyCode::W, 1);
+        game.Run(0.5f);
+        if (!OnFloor())
+            HopFree();
+        game.Run(HopCooldown);
+    }
+};
+
+/// The fixed things that a jump from the floor can reach the top of.
+std::vector<Top> SceneryTops()
+{
+    std::vector<Top> tops;
+    for (const Ref<Collider>& collider : FindObjectsOfType<Collider>()) {
+        const Bounds bounds = collider->GetBounds();
+        const bool fixed = !collider->IsTrigger() && !collider->AttachedRigidbody() &&
+                           !collider->GetComponentInParent<PlayerCharacterController>() &&
+                           !collider->GetComponentInParent<Damageable>() &&
+                           !collider->GetComponentInParent<WanderingCreature>();
+        if (fixed && bounds.Max().y > FloorHeight && bounds.Max().y < HighestJump && bounds.Size().y < HighestJump)
+            tops.push_back({collider->gameObject->Path(), bounds});
+    }
+    return tops;
+}
+
+Bounds BoundsOf(const GameObject& machine)
+{
+    std::optional<Bounds> all;
+    for (const Ref<Collider>& collider : machine.GetComponentsInChildren<Collider>())
+        if (!collider->IsTrigger()) {
+            if (all)
+                all->Encapsulate(collider->GetBounds());
+            else
+                all = collider->GetBounds();
+        }
+    return all.value_or(Bounds{machine.transform->Position(), {}});
+}
+
+TEST_F(Playthrough, UnstuckEverywhereOnTheYardsScenery)
+{
+    Climber yard{game};
+    yard.Start();
+    std::vector<std::string> climbed, missed;
+    for (const Top& top : SceneryTops()) {
+        if (!yard.JumpOnto(top.bounds)) {
+            missed.push_back(top.name);
+            continue;
+        }
+        climbed.push_back(top.name);
+        yard.GetDown();
+        EXPECT_TRUE(OnFloor()) << "stuck on " << top.name << " at " << testing::PrintToString(yard.Position());
+    }
+    EXPECT_GE(climbed.size(), 8u) << "climbed " << fmt::to_string(fmt::join(climbed, ", ")) << "; missed "
+                                  << fmt::to_string(fmt::join(missed, ", "));
+}
+
+TEST_F(Playthrough, UnstuckEverywhereOnTopOfTheMachines)
+{
+    const std::vector<std::string> machines{
+        "wheel",    "nest",         "catcher",   "carrier",   "hunter",        "drone",          "turret",
+        "pile",     "grow_plot",    "feeder",    "generator", "fluff_spinner", "sell_container", "press",
+        "splitter", "pass_through", "assembler", "belt_plot", "belt_feeder",   "timed_producer"};
+    Climber yard{game};
+    yard.Start({.owned = machines});
+    std::vector<std::string> climbed;
+    for (std::size_t each = 0; each < machines.size(); ++each) {
+        const float x = -10 + 5 * static_cast<float>(each % 5);
+        const float z = -8 + 5 * static_cast<float>(each / 5);
+        const Ref<GameObject> machine = yard.Place(machines[each], {x, 0, z});
+        const Bounds bounds = BoundsOf(*machine);
+        if (bounds.Max().y > HighestJump || !yard.JumpOnto(bounds))
+            continue;
+        climbed.push_back(machines[each]);
+        yard.GetDown();
+        EXPECT_TRUE(OnFloor()) << "stuck on the " << machines[each] << " at "
+                               << testing::PrintToString(yard.Position());
+    }
+    EXPECT_GE(climbed.size(), 8u) << "climbed " << fmt::to_string(fmt::join(climbed, ", "));
+}
+
+TEST_F(Playthrough, UnstuckEverywhereOnTheHedgesThatABuildLeadsUpTo)
+{
+    Climber yard{game};
+    yard.Start();
+    // A jump from the floor does not reach them.
+    const Bounds gap{{-18, 0, 16}, {0.4f, 3, 0.3f}};
+    EXPECT_FALSE(yard.JumpOnto(gap));
+
+    // But stacked blocks do, so be put on top of them: along each run, at the corners where they meet and by the
+    // gates.
+    for (const Vector3 top : {Vector3{-18, 6, 16}, Vector3{-13, 6, 16}, Vector3{-13, 6, 30}, Vector3{13, 6, 16},
+                              Vector3{8, 6, 16}, Vector3{-34, 6, 16}, Vector3{-23.8f, 6, 16}, Vector3{29, 6, 16}}) {
+        PlayerCharacterController::Instance()->CapsuleMotor->Teleport(top + Vector3{0, 0.05f, 0}, Quaternion::Identity);
+        game.Run(0.5f);
+        ASSERT_GT(yard.Position().y, 3) << "put on the hedge at " << testing::PrintToString(top);
+        yard.HopFree();
+        EXPECT_TRUE(OnFloor()) << "hopped from the hedge at " << testing::PrintToString(top) << " to "
+                               << testing::PrintToString(yard.Position());
+        game.Run(HopCooldown);
+    }
+}
+
+TEST_F(Playthrough, UnstuckKeyIsListedAmongTheControls)
+{
+    game.Start(0);
+    player.Click("Open controls");
+    EXPECT_THAT(player.Read("Controls panel/Actions/Fixed keys"),
+                testing::HasSubstr("L hops you free when you are stuck"));
+}
+
+}  // namespace
+}  // namespace cw
