@@ -1,5 +1,6 @@
 #include "core/effects/camera_zoom.h"
 #include "core/events/key_triggers.h"
+#include "core/spawning/clear_zone.h"
 #include "core/spawning/spawners.h"
 #include "economy/shop/item_store.h"
 #include "platform/math/random.h"
@@ -65,6 +66,35 @@ TEST_F(SceneProps, AClearZoneForbidsPlacingWhileAnythingButGroundIsInIt)
         GameObject::Find("Rock")->transform->SetPosition({x, 0, 0});
         game.Run(0.1f);
         EXPECT_EQ(store->placementAllowed, allowed) << x;
+    }
+}
+
+TEST_F(SceneProps, AClearZoneStaysBlockedUntilTheLastThingHasLeft)
+{
+    const auto store = game.Add<ItemStore>(R"(
+        - components: {ItemStore: {placementAllowed: true}, ZoneClearFlag: {}}
+        - {name: Zone, boxCollider: {isTrigger: true, size: [2, 2, 2]}, components: {ClearZoneIndicator: {}}}
+        - {name: Flag zone, position: [20, 0, 0], boxCollider: {isTrigger: true, size: [2, 2, 2]}, components: {ClearZoneIndicator: {useZoneFlag: true}}}
+        - {tag: PlacementSurface, boxCollider: {}}
+        - {name: Rock, position: [5, 0, 0], boxCollider: {size: [0.2, 0.2, 0.2]}}
+        - {name: Stone, position: [5, 0, 0], boxCollider: {size: [0.2, 0.2, 0.2]}})");
+    const auto zoneFlag = ZoneClearFlag::Instance();
+    const auto moveTo = [&](std::string_view name, Vector3 at) {
+        GameObject::Find(name)->transform->SetPosition(at);
+        game.Run(0.1f);
+    };
+    for (const Vector3 zone : {Vector3{0, 0, 0}, Vector3{20, 0, 0}}) {
+        const auto clear = [&] { return zone.x == 0 ? store->placementAllowed : zoneFlag->clear; };
+        EXPECT_TRUE(clear());
+        moveTo("Rock", zone + Vector3{0.5f, 0, 0});
+        moveTo("Stone", zone + Vector3{-0.5f, 0, 0});
+        EXPECT_FALSE(clear());
+        moveTo("Rock", {5, 0, 5});
+        EXPECT_FALSE(clear()) << zone.x;
+        Destroy(GameObject::Find("Stone"));
+        game.Run(0.1f);
+        EXPECT_TRUE(clear()) << zone.x;
+        game.Add("- {name: Stone, position: [5, 0, 0], boxCollider: {size: [0.2, 0.2, 0.2]}}");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "economy/collection/collection_display.h"
 #include "economy/items/item_definition.h"
 #include "economy/shop/item_pedestal.h"
+#include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
 #include "economy/shop/shop_item_row.h"
 #include "economy/shop/shop_list_view.h"
@@ -123,6 +124,26 @@ TEST_F(Shop, PlacingSpendsOneOwnedUnitAndBringsTheViewBack)
     EXPECT_FALSE(GameObject::Find("Ghost"));
     EXPECT_FALSE(store->Owns(lamp));
     EXPECT_TRUE(eye->IsCarrying());
+}
+
+TEST_F(Shop, APedestalWakesAsAnInteractableAndTakesAnItemFromWiring)
+{
+    const auto pedestal = game.Add<ItemPedestal>(R"(
+- name: Parcel
+  components: {ItemPedestal: {}, ItemPedestalInteractable: {id: parcel, isOn: true, linkedObject: Bow}}
+  children: [{name: Bow, active: false}]
+- name: Button
+  components:
+    Interactable:
+      id: button
+      onInteract: [{target: /Parcel, call: ItemPedestal.SetItemByInstanceId, with: )" +
+                                                 std::to_string(lamp->InstanceId()) + "}]");
+    EXPECT_TRUE(GameObject::Find("Parcel/Bow"));
+    game.Step();
+    GameObject::Find("Button")->GetComponent<Interactable>()->Interact();
+    EXPECT_EQ(pedestal->item, lamp);
+    EXPECT_EQ(pedestal->CatalogueInstanceId(), lamp->InstanceId());
+    EXPECT_EQ(pedestal->GetComponent<ItemPedestalInteractable>()->GetPrompt(), "Collect: Lamp");
 }
 
 TEST_F(Shop, TheCollectionStacksByTheHundredAndStoresRemovalsAtOnce)

@@ -45,16 +45,32 @@ TEST_F(ShowcaseProps, ThePlanetGivesBackTheCharactersOwnGravityHoweverOftenItIsT
     EXPECT_EQ(character->GravityVector, own);
 }
 
-TEST_F(ShowcaseProps, OnlyACharacterUsesUpAPadsPendingArrival)
+TEST_F(ShowcaseProps, PadsSwallowOneEntryAfterAnArrivalWhateverEnters)
 {
-    const auto pad = game.Add<TeleportPad>("- {prefab: examples/teleport_pad}");
-    pad->SetArrivalPending(true);
-    game.Add("- {prefab: examples/ball, position: [0, 0.5, 0]}");
+    AddFloor();
+    const auto home = game.Add<TeleportPad>(R"(
+- {name: Home, prefab: examples/teleport_pad, components: {TeleportPad: {destination: /Away}}}
+- {name: Away, prefab: examples/teleport_pad, position: [10, 0, 0], components: {TeleportPad: {destination: /Home}}})");
+    const Ref<TeleportPad> away = GameObject::Find("Away")->GetComponent<TeleportPad>();
     FixedSteps(2);
-    EXPECT_TRUE(pad->ArrivalPending());
-    game.Add("- {prefab: examples/agent}");
+    home->SetArrivalPending(true);
+    const auto ball = game.Add("- {prefab: examples/ball, position: [0, 0.5, 0]}");
     FixedSteps(2);
-    EXPECT_FALSE(pad->ArrivalPending());
+    EXPECT_FALSE(home->ArrivalPending());
+    Destroy(ball);
+
+    const auto agent = game.Add<PlayerCharacterController>("- {prefab: examples/agent}");
+    const auto at = [&] { return agent->transform->Position(); };
+    FixedSteps(5);
+    EXPECT_THAT(at(), IsNear(Vector3{10, 0, 0}, 0.1f));
+    EXPECT_FALSE(away->ArrivalPending());
+
+    agent->CapsuleMotor->Teleport({20, 0, 0}, Quaternion::Identity);
+    FixedSteps(2);
+    agent->CapsuleMotor->Teleport({10, 0, 0}, Quaternion::Identity);
+    FixedSteps(5);
+    EXPECT_THAT(at(), IsNear(Vector3{0, 0, 0}, 0.1f));
+    EXPECT_FALSE(home->ArrivalPending());
 }
 
 TEST_F(ShowcaseProps, TheReadoutShowsItsLastTextForRatesItHasNoneFor)

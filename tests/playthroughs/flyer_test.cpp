@@ -29,6 +29,16 @@ TEST_F(Playthrough, CatchersFlyerBeamsUpACritterAndHandsItOver)
     const Vector3 standing = yard.Position();
     EXPECT_EQ(Camera::Main()->transform, flyer->ViewTransform);
     EXPECT_TRUE(yard.Sees("Beam: LMB"));
+    EXPECT_TRUE(yard.Sees("Log note: H"));
+    std::vector<std::string> notes;
+    {
+        const LogSink sink([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Info && line.find("flyer") != line.npos)
+                notes.emplace_back(line);
+        });
+        yard.Press(KeyCode::H);
+    }
+    EXPECT_THAT(notes, testing::SizeIs(1));
 
     yard.Hold(KeyCode::Space, 1.5f);
     Steer(yard, *flyer, {-24, 0, -18});

@@ -39,6 +39,7 @@ TEST_F(Playthrough, MenuRebindsKeysAndKeepsThem)
 {
     game.Start(0);
     player.Click("Open controls");
+    EXPECT_THAT(player.Read("FlyInfo"), testing::HasSubstr("log"));
     for (const KeyBindings::Binding& binding : KeyBindings::Instance()->bindings)
         EXPECT_EQ(player.Read(binding.action + "/Key"), KeyBindings::GetKeyDisplayName(binding.key));
     player.Click("Interact/Key");

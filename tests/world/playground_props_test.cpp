@@ -1,7 +1,9 @@
 #include "interaction/interactables/task_item_interactable.h"
 #include "interaction/tools/look_placement_marker.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "support/game_test.h"
 #include "world/props/key_sequence_teleporter.h"
 #include "world/props/pitch_ramp_sound_player.h"
@@ -46,6 +48,25 @@ TEST_F(PlaygroundProps, PitchRisesWithQuickSoundsAndFallsBackInTheQuiet)
     EXPECT_NEAR(chime->CurrentPitch(), 1.25f, 0.01f);
     game.Run(3);
     EXPECT_EQ(chime->CurrentPitch(), 1);
+}
+
+TEST_F(PlaygroundProps, BothFormsOfTheRisingChimeCanBeWired)
+{
+    const auto chime = game.Add<PitchRampSoundPlayer>(R"(
+- components:
+    AudioSource: {}
+    PitchRampSoundPlayer: {}
+    Interactable:
+      id: bell
+      onInteract:
+        - {call: PitchRampSoundPlayer.PlayOneShot, with: coin}
+        - {call: PitchRampSoundPlayer.PlayOneShotAtVolume, with: {clip: coin, volumeScale: 0.5}})");
+    std::vector<std::string> heard;
+    AudioSystem::Get().started.AddListener(nullptr, [&](Ref<AudioClip> clip) { heard.push_back(clip->Name()); });
+    game.Step();
+    chime->GetComponent<Interactable>()->Interact();
+    EXPECT_THAT(heard, testing::ElementsAre("coin", "coin"));
+    EXPECT_NEAR(chime->CurrentPitch(), 1.1f, 1e-5f);
 }
 
 TEST_F(PlaygroundProps, AMarkerPlacesOnlyWhilePlacing)

@@ -18,6 +18,63 @@ std::string WithoutOuterQuotes(const std::string& text)
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of('"') - first + 1);
 }
 
+bool IsWhite(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// A number as the save file may hold it: white space around it, a sign in front, and for a fractional number also
+/// thousands separators (before the decimal point), the point and an exponent. The result is in the plain form that
+/// the value's reader takes. A text that does not have this shape is left for the reader to refuse (or, for the
+/// words of infinity and not-a-number that the writer uses, to accept).
+std::string PlainNumber(std::string_view text, bool fractional)
+{
+    while (!text.empty() && IsWhite(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhite(text.back()))
+        text.remove_suffix(1);
+
+    std::string plain;
+    std::size_t at = 0;
+    const auto next = [&] { return at < text.size() ? text[at] : '\0'; };
+    if (next() == '+' || next() == '-') {
+        if (next() == '-')
+            plain += '-';
+        ++at;
+    }
+    bool anyDigit = false;
+    for (; IsDigit(next()) || (fractional && anyDigit && next() == ','); ++at) {
+        if (next() != ',')
+            plain += next();
+        anyDigit = anyDigit || IsDigit(next());
+    }
+    if (fractional && next() == '.') {
+        for (plain += text[at++]; IsDigit(next()); ++at) {
+            plain += next();
+            anyDigit = true;
+        }
+    }
+    if (fractional && anyDigit && (next() == 'e' || next() == 'E')) {
+        const std::size_t mark = at++;
+        std::string exponent = "e";
+        if (next() == '+' || next() == '-')
+            exponent += text[at++];
+        const std::size_t digitsFrom = at;
+        for (; IsDigit(next()); ++at)
+            exponent += next();
+        if (at > digitsFrom)
+            plain += exponent;
+        else
+            at = mark;
+    }
+    return anyDigit && at == text.size() ? plain : std::string(text);
+}
+
 std::string Lowercase(std::string text)
 {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -32,7 +89,9 @@ Node TextToNode(const std::string& text, ValueType::Kind kind)
     case ValueType::Kind::Bool:
         return {.kind = Node::Kind::Literal, .text = Lowercase(text)};
     case ValueType::Kind::Integer:
+        return {.kind = Node::Kind::Literal, .text = PlainNumber(text, false)};
     case ValueType::Kind::Float:
+        return {.kind = Node::Kind::Literal, .text = PlainNumber(text, true)};
     case ValueType::Kind::Enumeration:
         return {.kind = Node::Kind::Literal, .text = text};
     default:

@@ -31,12 +31,16 @@ void ClearZoneIndicator::OnTriggerEnter(Collider& other)
 {
     if (other.CompareTag(ItemStore::PlacementSurfaceTag))
         return;
+    inside.emplace_back(other);
     Report(false);
     Paint(Color::Red);
 }
 
 void ClearZoneIndicator::OnTriggerExit(Collider& other)
 {
+    std::erase_if(inside, [&](const Ref<Collider>& each) { return !each || each == &other; });
+    if (!inside.empty())
+        return;
     if (useZoneFlag || !other.CompareTag(ItemStore::PlacementSurfaceTag))
         Report(true);
     Paint(Color::Green);

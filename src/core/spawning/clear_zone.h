@@ -6,6 +6,7 @@
 
 namespace cw {
 
+class Collider;
 class ItemStore;
 class Material;
 
@@ -25,8 +26,8 @@ class StaticInstanceMarker : public Behaviour, public Singleton<StaticInstanceMa
     void Awake() override { TakeInstance(); }
 };
 
-/// A trigger that turns red, and forbids placing, while something other than the ground is in it. It keeps no count:
-/// the first thing to leave clears it.
+/// A trigger that turns red, and forbids placing, while something other than the ground is in it. It keeps track of
+/// what is inside, so that it turns green only when the last of it has left.
 class ClearZoneIndicator : public Behaviour, public ITriggerHandler {
 public:
     Ref<Material> indicatorMaterial;
@@ -36,6 +37,7 @@ public:
 
 private:
     void Start() override;
+    void OnDisable() override { inside.clear(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void Report(bool clear);
@@ -43,6 +45,7 @@ private:
     void Paint(Color color) const;
 
     Ref<ItemStore> itemStore;
+    std::vector<Ref<Collider>> inside;  ///< Whatever blocks the zone.
 };
 
 }  // namespace cw

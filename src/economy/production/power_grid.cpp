@@ -4,17 +4,25 @@
 #include "platform/ui/text.h"
 
 namespace cw {
-namespace {
 
-void AddToGrid(const Component& contributor, float PowerGrid::*side, float amount)
+void GridShare::Add(const Component& contributor, float PowerGrid::*gridSide, float contribution)
 {
-    if (const Ref<PowerGrid> grid = PowerGrid::Instance())
-        (*grid).*side += amount;
-    else
+    grid = PowerGrid::Instance();
+    if (!grid) {
         Log::Error("{} finds no PowerGrid in its scene", contributor.DebugName());
+        return;
+    }
+    side = gridSide;
+    amount = contribution;
+    (*grid).*side += amount;
 }
 
-}  // namespace
+void GridShare::Withdraw()
+{
+    if (grid)
+        (*grid).*side -= amount;
+    grid = nullptr;
+}
 
 void PowerGrid::Describe(Schema<PowerGrid>& schema)
 {
@@ -36,7 +44,7 @@ void PowerGenerator::Describe(Schema<PowerGenerator>& schema)
 
 void PowerGenerator::Start()
 {
-    AddToGrid(*this, &PowerGrid::supply, output);
+    share.Add(*this, &PowerGrid::supply, output);
     SwapState();
 }
 
@@ -71,7 +79,7 @@ void PowerConsumer::Describe(Schema<PowerConsumer>& schema)
 
 void PowerConsumer::Start()
 {
-    AddToGrid(*this, &PowerGrid::demand, consumption);
+    share.Add(*this, &PowerGrid::demand, consumption);
     if (consumptionText)
         consumptionText->text = Format("{} kW", consumption);
 }

@@ -6,7 +6,8 @@ namespace cw {
 
 class Text;
 
-/// The scene's balance of power. Generators and consumers add to it when they start, and never take that back.
+/// The scene's balance of power. Generators and consumers add to it when they start, and take it back when they go,
+/// so that it always adds up what stands.
 class PowerGrid : public Behaviour, public Singleton<PowerGrid> {
 public:
     float supply = 0;
@@ -18,6 +19,20 @@ public:
 private:
     void Awake() override { TakeInstance(); }
     void Update() override { powered = demand <= supply; }
+};
+
+/// What one generator or consumer has added to a grid, so that it can take it back again.
+class GridShare {
+public:
+    /// Adds to the scene's grid, or logs an error when the scene has none.
+    void Add(const Component& contributor, float PowerGrid::*side, float amount);
+    /// Takes back what Add gave, from the grid that it went to. Does nothing the second time.
+    void Withdraw();
+
+private:
+    Ref<PowerGrid> grid;
+    float PowerGrid::*side = nullptr;
+    float amount = 0;
 };
 
 /// Feeds the grid, and keeps moving to show it.
@@ -35,10 +50,12 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override { share.Withdraw(); }
     void SwapState();
 
     std::size_t stateIndex = 0;
     float swapTimer = 0;
+    GridShare share;
 };
 
 /// Draws on the grid, and switches its machine by it.
@@ -55,6 +72,9 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override { share.Withdraw(); }
+
+    GridShare share;
 };
 
 }  // namespace cw

@@ -25,6 +25,7 @@ void ItemPedestal::Describe(Schema<ItemPedestal>& schema)
     schema.Field("hintPrefab", &ItemPedestal::hintPrefab);
     schema.Field("onUsed", &ItemPedestal::onUsed);
     schema.Action("SetItem", &ItemPedestal::SetItem);
+    schema.Action("SetItemByInstanceId", &ItemPedestal::SetItemByInstanceId);
     schema.Action("ResolveItem", &ItemPedestal::ResolveItem);
     schema.Action("NameAfterItem", &ItemPedestal::NameAfterItem);
     schema.Action("Use", &ItemPedestal::Use);
@@ -40,10 +41,12 @@ void ItemPedestal::SetItem(Ref<ItemDefinition> value)
 void ItemPedestal::SetItemByInstanceId(ObjectId instanceId)
 {
     catalogueInstanceId = instanceId;
-    if (const auto store = ItemStore::Instance())
+    if (const auto store = ItemStore::Instance()) {
         SetItem(store->FindByInstanceId(instanceId));
-    else
+        Log::Info("{} looked up the instance id {}: {}", DebugName(), instanceId, item ? item->id : "no such item");
+    } else {
         Log::Error("{} cannot look up an item without a store", DebugName());
+    }
 }
 
 void ItemPedestal::ResolveItem()

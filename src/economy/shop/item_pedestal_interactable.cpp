@@ -31,6 +31,7 @@ bool ItemPedestalInteractable::Interact()
 
 void ItemPedestalInteractable::Awake()
 {
+    Interactable::Awake();
     pedestal = GetComponent<ItemPedestal>();
     if (!pedestal)
         Log::Error("{} needs an ItemPedestal on its object", DebugName());

@@ -14,12 +14,16 @@ void TeleportPad::Describe(Schema<TeleportPad>& schema)
 
 void TeleportPad::OnTriggerEnter(Collider& other)
 {
+    // Whatever enters first after an arrival is taken for the arrival itself.
+    if (std::exchange(arrivalPending, false))
+        return;
     const Ref<PlayerCharacterController> character = other.GetComponent<PlayerCharacterController>();
-    if (!character || std::exchange(arrivalPending, false))
+    if (!character)
         return;
     character->CapsuleMotor->Teleport(destination->transform->Position(), destination->transform->Rotation());
     onTeleported.Invoke(character);
     destination->arrivalPending = true;
+    arrivalPending = false;
 }
 
 }  // namespace cw

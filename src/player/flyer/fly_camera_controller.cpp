@@ -76,7 +76,7 @@ std::string FlyCameraController::KeyDisplayName(KeyCode key)
 
 void FlyCameraController::LogInfo()
 {
-    Log::Info("Radio check: the flyer hears you");
+    Log::Info("The flyer notes in the log that all is well");
 }
 
 void FlyCameraController::Start()
@@ -236,7 +236,7 @@ void FlyCameraController::RefreshHelpLabels()
 {
     const std::pair<std::string_view, std::string_view> rows[] = {
         {"Forward", ForwardAction}, {"Back", BackAction}, {"Left", LeftAction}, {"Right", RightAction},
-        {"Up", UpAction},           {"Down", DownAction}, {"Beam", BeamAction}, {"Radio check", InfoAction}};
+        {"Up", UpAction},           {"Down", DownAction}, {"Beam", BeamAction}, {"Log note", InfoAction}};
     for (std::size_t row = 0; row < std::min(HelpLabels.size(), std::size(rows)); ++row) {
         const auto [caption, action] = rows[row];
         if (HelpLabels[row])

@@ -1,9 +1,16 @@
 #include "world/props/pitch_ramp_sound_player.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/schema.h"
 
 namespace cw {
+
+void PitchRampSoundPlayer::ScaledOneShot::Describe(Schema<ScaledOneShot>& schema)
+{
+    schema.Field("clip", &ScaledOneShot::clip);
+    schema.Field("volumeScale", &ScaledOneShot::volumeScale);
+}
 
 void PitchRampSoundPlayer::Describe(Schema<PitchRampSoundPlayer>& schema)
 {
@@ -17,6 +24,7 @@ void PitchRampSoundPlayer::Describe(Schema<PitchRampSoundPlayer>& schema)
     schema.Action("SetAudioSource", &Self::SetAudioSource);
     schema.Action("ResetPitch", &Self::ResetPitch);
     schema.Action("PlayOneShot", static_cast<void (Self::*)(Ref<AudioClip>)>(&Self::PlayOneShot));
+    schema.Action("PlayOneShotAtVolume", static_cast<void (Self::*)(const ScaledOneShot&)>(&Self::PlayOneShot));
 }
 
 void PitchRampSoundPlayer::PlayOneShot(Ref<AudioClip> clip, float volumeScale)

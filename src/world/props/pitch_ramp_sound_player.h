@@ -17,12 +17,21 @@ public:
     float idleDelay = 0.5f;    ///< Quiet seconds before the fall begins.
     float returnDuration = 5;  ///< Seconds that the fall takes.
 
+    /// A clip with a loudness, so that content can wire the two-argument PlayOneShot.
+    struct ScaledOneShot {
+        Ref<AudioClip> clip;
+        float volumeScale = 1;
+
+        static void Describe(Schema<ScaledOneShot>& schema);
+    };
+
     static void Describe(Schema<PitchRampSoundPlayer>& schema);
     float CurrentPitch() const { return currentPitch; }
     void SetAudioSource(Ref<AudioSource> source) { audioSource = source; }
 
     void PlayOneShot(Ref<AudioClip> clip) { PlayOneShot(clip, 1); }
     void PlayOneShot(Ref<AudioClip> clip, float volumeScale);
+    void PlayOneShot(const ScaledOneShot& shot) { PlayOneShot(shot.clip, shot.volumeScale); }
     void ResetPitch();
 
 private:

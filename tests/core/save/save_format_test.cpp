@@ -2,6 +2,8 @@
 #include "platform/assets/json.h"
 #include "platform/input/key_code.h"
 
+#include <variant>
+
 namespace cw {
 namespace {
 
@@ -38,10 +40,45 @@ TEST(SaveFormat, OddTextsReadAsNothingOrTheDefault)
     EXPECT_EQ(ValueOf<int>(""), std::nullopt);
     EXPECT_EQ(ValueOf<int>(TextOf(std::optional<int>())), std::nullopt);
     EXPECT_EQ(ValueOf<int>("99999999999"), 0);
-    EXPECT_EQ(ValueOf<float>("1,5"), 0);
     EXPECT_EQ(ValueOf<bool>("True"), true);
     EXPECT_EQ(ValueOf<std::string>("\"\"a\"b\""), "a\"b");
     EXPECT_EQ(ValueOf<Vector3>(R"({"x": 1, "y": []})"), Vector3{});
+}
+
+TEST(SaveFormat, NumbersReadInTheStyleOfTheirKind)
+{
+    // The expected value's type is the kind that the text is read as.
+    using Number = std::variant<std::int32_t, std::int64_t, float, double>;
+    const std::pair<const char*, Number> cases[] = {
+        {" 42 ", 42},
+        {"\t+7\n", 7},
+        {"-2147483648", INT32_MIN},
+        {"+9223372036854775807 ", INT64_MAX},
+        {"3.0", 0},
+        {"12abc", 0},
+        {"1,234", 0},
+        {"- 5", 0},
+        {"+-5", 0},
+        {"99999999999", 0},
+        {"99999999999", std::int64_t{99999999999}},
+        {"9223372036854775808", std::int64_t{0}},
+        {"1,234.5", 1234.5f},
+        {" -1,000,000.25e-2 ", -10000.0025},
+        {"1,5", 15.0f},
+        {"+.5", 0.5f},
+        {"2.", 2.0},
+        {"1E+3", 1000.0f},
+        {",5", 0.0f},
+        {"1.2,3", 0.0f},
+        {"1e", 0.0},
+        {"1.5f", 0.0f},
+        {"1e999", 0.0f},
+        {" inf", INFINITY},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::visit([&](auto number) { EXPECT_EQ(ValueOf<decltype(number)>(text), number) << '"' << text << '"'; },
+                   expected);
+    }
 }
 
 TEST(SaveFormat, TheFileHasItsFieldsInAFixedOrder)

@@ -1,5 +1,6 @@
 #include "economy/factory_test.h"
 #include "economy/production/recipe_machine.h"
+#include "world/creatures/damageable.h"
 
 namespace cw {
 namespace {
@@ -69,25 +70,46 @@ TEST_F(Crafting, PausesWhileItsOutputIsFullButFinishesAWholeBatch)
     EXPECT_EQ(machine->Outputs().size(), 6u);
 }
 
-TEST_F(Crafting, StopsEverywhereWhenDemandExceedsASupplyThatIsNeverWithdrawn)
+TEST_F(Crafting, TheGridAddsUpWhatStandsThroughMovesAndRestarts)
 {
-    const auto generator = Place<PowerGenerator>("generator");
-    const auto first = Place<RecipeMachine>("assembler");
-    Place<RecipeMachine>("assembler");
-    game.Step(2);
-    Destroy(generator->gameObject);
-    game.Step(2);
-    EXPECT_TRUE(first->Enabled()) << "10 of 10";
-
-    const auto spinner = Place<RecipeMachine>("fluff_spinner");
+    const auto balance = [] { return std::pair(PowerGrid::Instance()->supply, PowerGrid::Instance()->demand); };
+    const auto demolish = [&](const Component& part) {
+        part.GetComponentInParent<Damageable>()->Die();
+        game.Step();
+    };
+    Place<PowerGenerator>("generator");
+    const auto assembler = Place<RecipeMachine>("assembler", {4, 0, 0});
+    auto spinner = Place<RecipeMachine>("fluff_spinner", {8, 0, 0});
+    for (const float z : {4.0f, 8.0f, 12.0f}) {
+        demolish(*spinner);
+        spinner = Place<RecipeMachine>("fluff_spinner", {8, 0, z});
+        game.Step();
+    }
+    demolish(*Place<PowerGenerator>("generator", {-4, 0, 0}));
     game.Run(3);
-    EXPECT_FALSE(first->Enabled());
-    EXPECT_FALSE(spinner->HasProduct());
+    EXPECT_EQ(balance(), std::pair(10.0f, 7.0f));
+    EXPECT_TRUE(spinner->HasProduct());
     EXPECT_TRUE(player.Sees("2 kW"));
 
-    Place<PowerGenerator>("generator");
-    game.Run(2);
-    EXPECT_TRUE(spinner->HasProduct());
+    Place<RecipeMachine>("press", {12, 0, 0});
+    game.Step(2);
+    EXPECT_EQ(balance(), std::pair(10.0f, 10.0f));
+    EXPECT_TRUE(assembler->Enabled());
+    Place<RecipeMachine>("press", {16, 0, 0});
+    game.Step(2);
+    EXPECT_FALSE(assembler->Enabled());
+    EXPECT_FALSE(spinner->Enabled());
+    EXPECT_EQ(balance(), std::pair(10.0f, 13.0f));
+
+    game.Restart(Scene);
+    game.Step(2);
+    EXPECT_EQ(balance(), std::pair(10.0f, 13.0f));
+    for (const Ref<RecipeMachine>& machine : FindObjectsOfType<RecipeMachine>())
+        if (machine->transform->Position().x == 16)
+            demolish(*machine);
+    game.Step();
+    EXPECT_EQ(balance(), std::pair(10.0f, 10.0f));
+    EXPECT_TRUE(FindObjectOfType<RecipeMachine>()->Enabled());
 }
 
 }  // namespace
