@@ -70,13 +70,13 @@ TEST_F(Playthrough, FirstNightAPoorShotWhoGuardsALoneWheelKeepsIt)
         night.yard.GoTo(Wheel + Vector3{0, 0, -3});
         night.Fall();
         int shots = 0, hits = 0;
-        float lowest = 1;
+        float lowest = std::numeric_limits<float>::max();
         bool warned = false;
         while (DayNightCycle::IsNightNow() && night.wheel) {
             night.game.Run(SecondsBetweenShots, FrameTime);
             warned |= night.yard.Sees(Bitten);
             if (night.wheel)
-                lowest = std::min(lowest, night.wheel->GetComponent<Damageable>()->Health / 5000);
+                lowest = std::min(lowest, night.wheel->GetComponent<Damageable>()->Health);
             const auto critter = Biter();
             if (!critter || Vector3::Distance(critter->transform->Position(), Wheel) > 12)
                 continue;
@@ -91,7 +91,7 @@ TEST_F(Playthrough, FirstNightAPoorShotWhoGuardsALoneWheelKeepsIt)
         EXPECT_TRUE(night.wheel) << "eaten after " << night.SecondsOfNight() << " s";
         EXPECT_TRUE(warned);
         EXPECT_FALSE(night.yard.Sees(Eaten));
-        std::cout << Format("seed {}: {} shots, {} hits, lowest {:.2f}\n", seed, shots, hits, lowest);
+        std::cout << Format("seed {}: {} shots, {} hits; the wheel fell to {:.0f} health\n", seed, shots, hits, lowest);
         EXPECT_THAT(night.game.errors, testing::IsEmpty());
     }
 }

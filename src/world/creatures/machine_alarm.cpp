@@ -1,5 +1,6 @@
 #include "world/creatures/machine_alarm.h"
 
+#include "platform/rendering/camera.h"
 #include "platform/scene/schema.h"
 #include "world/creatures/damageable.h"
 #include "world/creatures/machine_notice.h"
@@ -7,6 +8,11 @@
 #include <cctype>
 
 namespace cw {
+namespace {
+
+constexpr float MostBarGrowth = 4;
+
+}  // namespace
 
 void MachineAlarm::Describe(Schema<MachineAlarm>& schema)
 {
@@ -35,7 +41,7 @@ void MachineAlarm::ReportBitten() const
 
 void MachineAlarm::ReportBadlyBitten() const
 {
-    MachineNotice::Announce(Format("Your {} is nearly eaten! Pop the critters!", MachineName()));
+    MachineNotice::Announce(Format("Your {} is nearly eaten! Hurry!", MachineName()));
 }
 
 void MachineAlarm::ReportEaten()
@@ -52,6 +58,8 @@ void MachineAlarm::Start()
     if (!damageable)
         return;
     quietBarDistance = damageable->barShowDistance;
+    if (damageable->healthBarObject)
+        barScale = damageable->healthBarObject->transform->LocalScale();
     lastHealth = damageable->Health;
     lastBiteTime = -alarmTime;
 }
@@ -71,6 +79,19 @@ void MachineAlarm::LateUpdate()
     const bool bitten = Time::Now() - lastBiteTime < alarmTime;
     if (std::exchange(alarmed, bitten) != bitten)
         damageable->SetBarShowDistance(bitten ? alarmedBarDistance : quietBarDistance);
+    ScaleBarForDistance();
+}
+
+void MachineAlarm::ScaleBarForDistance() const
+{
+    const Ref<GameObject> bar = damageable->healthBarObject;
+    const auto camera = Camera::Main();
+    if (!bar || !camera || quietBarDistance <= 0)
+        return;
+    // Seen from afar, the bar grows as it goes, so that it reads as well from the far end of the yard as up close.
+    const float distance = Vector3::Distance(camera->transform->Position(), transform->Position());
+    const float growth = alarmed ? Mathf::Clamp(distance / quietBarDistance, 1.0f, MostBarGrowth) : 1.0f;
+    bar->transform->SetLocalScale(barScale * growth);
 }
 
 }  // namespace cw

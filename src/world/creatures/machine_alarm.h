@@ -28,8 +28,10 @@ private:
     /// After every Update, so that a bite's death is seen before the machine is gone at the end of the frame.
     void LateUpdate() override;
     void ReportEaten();
+    void ScaleBarForDistance() const;
 
     float quietBarDistance = 0;
+    Vector3 barScale = Vector3::One;
     float lastHealth = 0;
     float lastBiteTime = 0;
     bool alarmed = false;
