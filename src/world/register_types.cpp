@@ -4,6 +4,8 @@
 #include "world/creatures/creature_damage_receiver.h"
 #include "world/creatures/creature_spawner.h"
 #include "world/creatures/damageable.h"
+#include "world/creatures/machine_alarm.h"
+#include "world/creatures/machine_notice.h"
 #include "world/creatures/wandering_creature.h"
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
@@ -42,6 +44,8 @@ void RegisterWorldTypes()
     RegisterType<NavMeshBakeHelper>("NavMeshBakeHelper");
     RegisterType<Damageable>("Damageable");
     RegisterType<WorldRegistry>("WorldRegistry");
+    RegisterType<MachineNotice>("MachineNotice");
+    RegisterType<MachineAlarm>("MachineAlarm");
     RegisterType<DayNightCycle>("DayNightCycle");
     RegisterType<NightEmissionSwitcher>("NightEmissionSwitcher");
     RegisterType<BattleManager>("BattleManager");

@@ -35,6 +35,7 @@ TEST_F(Playthrough, DuskBringsCrittersToBiteTheWheelsAndDawnSendsThemRunning)
 
     ASSERT_TRUE(game.RunUntil([&] { return GameObject::Find("Night warning") != nullptr; }, 300, 0.1f));
     EXPECT_TRUE(yard.Sees("Night falls in a minute"));
+    EXPECT_TRUE(yard.Sees("At nightfall tools are put away"));
     EXPECT_FALSE(DayNightCycle::IsNightNow());
     EXPECT_FALSE(LampsAreLit());
     EXPECT_EQ(totalHealth(), unharmed);
@@ -57,6 +58,28 @@ TEST_F(Playthrough, DuskBringsCrittersToBiteTheWheelsAndDawnSendsThemRunning)
     yard.Demolish(left[0]->gameObject);
     yard.Restart();
     EXPECT_EQ(FindObjectsOfType<Damageable>().size(), left.size() - 1);
+}
+
+TEST_F(Playthrough, DuskContinuedAfterItsWarningGoesOnWhereItWasAndWarnsNoMore)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    const auto cycle = [] { return DayNightCycle::Instance(); };
+    const float warningAt = cycle()->dayLength - cycle()->warningLead;
+    for (const float saved : {warningAt / 2, warningAt + 20}) {
+        SCOPED_TRACE(Format("continued {} s into the day", saved));
+        ASSERT_TRUE(game.RunUntil([&] { return cycle()->timer >= saved; }, cycle()->dayLength, 0.1f));
+        game.Run(11, 0.1f);
+        const float timer = cycle()->timer;
+        yard.QuitAndContinue();
+        EXPECT_TRUE(cycle()->IsDay());
+        EXPECT_NEAR(cycle()->timer, timer, 1);
+        EXPECT_FALSE(game.RunUntil([&] { return yard.Sees("Night falls in a minute"); }, 5, 0.1f));
+    }
+    const float dayLeft = cycle()->dayLength - cycle()->timer;
+    const float continued = Time::Now();
+    ASSERT_TRUE(game.RunUntil(DayNightCycle::IsNightNow, dayLeft + 1, 0.1f));
+    EXPECT_NEAR(Time::Now() - continued, dayLeft, 0.2f);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "interaction/controller/hands.h"
 #include "interaction/controller/player_interaction_controller.h"
+#include "platform/animation/animation.h"
+#include "platform/assets/resources.h"
+#include "platform/rendering/texture.h"
+#include "platform/ui/image.h"
 #include "playthroughs/yard.h"
 #include "world/creatures/damageable.h"
 #include "world/creatures/wandering_creature.h"
@@ -58,6 +62,34 @@ TEST_F(Playthrough, NightGunPopsACritterReloadsAndGoesAwayAtDawn)
     yard.AwaitDawn();
     EXPECT_TRUE(Hands::AreFull());
     EXPECT_FALSE(GameObject::Find("Gun HUD"));
+}
+
+TEST_F(Playthrough, NightShowsEveryHitOnACritterAndEveryPopUnderACorkCounter)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"wheel"}});
+    yard.Place("wheel", {0, 0, -6});
+    yard.FallNight();
+    EXPECT_EQ(GameObject::Find("Gun HUD/Ammo/Corks")->GetComponent<Image>()->sprite, Resources::Load<Texture>("ammo"));
+
+    int flinches = 0, pops = 0;
+    for (int shot = 0; shot < 40 && (flinches == 0 || pops == 0); ++shot) {
+        ASSERT_TRUE(game.RunUntil([] { return Diner() != nullptr; }, 30, WaitingFrame));
+        const auto critter = Diner();
+        const float health = critter->Health;
+        yard.LookAt(critter->transform->Position() + Vector3{0, 0.4f, 0});
+        yard.Press(KeyCode::Mouse0);
+        if (!critter) {
+            EXPECT_TRUE(yard.Sees("Pop!"));
+            ++pops;
+        } else if (critter->Health < health) {
+            EXPECT_TRUE(critter->GetComponent<Animation>()->IsPlaying());
+            ++flinches;
+        }
+        game.Run(0.3f);
+    }
+    EXPECT_GT(flinches, 0);
+    EXPECT_GT(pops, 0);
 }
 
 TEST_F(Playthrough, NightTurretKillsWhatComesToEatIt)

@@ -32,6 +32,7 @@ void Damageable::Describe(Schema<Damageable>& schema)
     schema.Action("TakeDamage", &Damageable::TakeDamage);
     schema.Action("CheckThresholds", &Damageable::CheckThresholds);
     schema.Action("Die", &Damageable::Die);
+    schema.Action("SetBarShowDistance", &Damageable::SetBarShowDistance);
 }
 
 void Damageable::TakeDamage(float amount)
@@ -58,6 +59,12 @@ void Damageable::CheckThresholds()
         onBelow70.Invoke();
     if (share <= 0.3f && !std::exchange(fired30, true))
         onBelow30.Invoke();
+}
+
+void Damageable::SetBarShowDistance(float metres)
+{
+    barShowDistance = metres;
+    barShowDistanceSq = metres * metres;
 }
 
 template <class Saveable>

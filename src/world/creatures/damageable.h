@@ -32,6 +32,8 @@ public:
     bool IsDead() const { return isDead; }
     void TakeDamage(float amount);
     void CheckThresholds();
+    /// Metres; a change of barShowDistance itself is seen only by Start.
+    void SetBarShowDistance(float metres);
     /// Final; a second call does nothing.
     void Die();
 

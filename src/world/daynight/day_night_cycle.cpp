@@ -140,6 +140,8 @@ void DayNightCycle::Update()
 void DayNightCycle::OnStateRestored()
 {
     Log::Info("Restored {} at {} s", IsNight() ? "night" : "day", timer);
+    // A day saved after its warning must not announce "a minute" that has partly gone by.
+    warned = IsDay() && timer >= dayLength - warningLead;
     Start();
 }
 

@@ -1,0 +1,127 @@
+#include "playthroughs/yard.h"
+#include "world/creatures/damageable.h"
+#include "world/creatures/wandering_creature.h"
+#include "world/creatures/world_registry.h"
+#include "world/daynight/day_night_cycle.h"
+
+#include <array>
+
+namespace cw {
+namespace {
+
+/// Each gives other critters, other paths and other bites.
+constexpr std::array Seeds{1u, 2u, 3u, 4u, 5u, 6u};
+/// Where a new player puts the first wheel: by the build floor, on the meadow's side.
+constexpr Vector3 Wheel{-7, 0, -8};
+constexpr float FrameTime = 0.05f;
+/// A new player's pace: turn, aim, click.
+constexpr float SecondsBetweenShots = 0.6f;
+constexpr int OneHitIn = 3;
+constexpr float AboveTheHead = 1.5f;
+
+constexpr std::string_view Bitten = "Critters are biting your critter wheel!";
+constexpr std::string_view Eaten = "The critters ate your critter wheel.";
+
+/// The first night of a yard with one wheel, from the moment it falls.
+struct FirstNight {
+    RunningGame game;
+    YardPlayer yard{game};
+    Ref<GameObject> wheel;
+    float nightfall = 0;
+
+    explicit FirstNight(unsigned seed)
+    {
+        game.options.seed = seed;
+        yard.Start({.owned = {"wheel"}});
+        wheel = yard.Place("wheel", Wheel);
+    }
+
+    void Fall()
+    {
+        yard.FallNight();
+        nightfall = Time::Now() - 0.3f;
+    }
+
+    float SecondsOfNight() const { return Time::Now() - nightfall; }
+    bool HealthBarShows() const { return GameObject::Find("Critter wheel/Health") != nullptr; }
+};
+
+/// The biters first, then the nearest.
+Ref<WanderingCreature> Biter()
+{
+    Ref<WanderingCreature> best;
+    for (const Ref<WanderingCreature>& each : WorldRegistry::Instance()->Creatures) {
+        if (!each || !each->IsHuntable())
+            continue;
+        const auto rank = [](const Ref<WanderingCreature>& critter) {
+            return std::pair(!critter->IsEating(), Vector3::Distance(critter->transform->Position(), Wheel));
+        };
+        if (!best || rank(each) < rank(best))
+            best = each;
+    }
+    return best;
+}
+
+TEST_F(Playthrough, FirstNightAPoorShotWhoGuardsALoneWheelKeepsIt)
+{
+    for (const unsigned seed : Seeds) {
+        SCOPED_TRACE(Format("seed {}", seed));
+        FirstNight night{seed};
+        night.yard.GoTo(Wheel + Vector3{0, 0, -3});
+        night.Fall();
+        int shots = 0, hits = 0;
+        float lowest = std::numeric_limits<float>::max();
+        bool warned = false;
+        while (DayNightCycle::IsNightNow() && night.wheel) {
+            night.game.Run(SecondsBetweenShots, FrameTime);
+            warned |= night.yard.Sees(Bitten);
+            if (night.wheel)
+                lowest = std::min(lowest, night.wheel->GetComponent<Damageable>()->Health);
+            const auto critter = Biter();
+            if (!critter || Vector3::Distance(critter->transform->Position(), Wheel) > 12)
+                continue;
+            const bool aimedWell = ++shots % OneHitIn == 0;
+            const Vector3 body = critter->transform->Position() + Vector3::Up * 0.4f;
+            night.yard.LookAt(aimedWell ? body : body + Vector3::Up * AboveTheHead);
+            night.yard.Press(KeyCode::Mouse0);
+            hits += GameObject::Find("Hit marker") ? 1 : 0;
+            if (DayNightCycle::IsNightNow() && night.yard.Read("Ammo/Count").starts_with("0 "))
+                night.yard.Press(KeyCode::R);
+        }
+        EXPECT_TRUE(night.wheel) << "eaten after " << night.SecondsOfNight() << " s";
+        EXPECT_TRUE(warned);
+        EXPECT_FALSE(night.yard.Sees(Eaten));
+        std::cout << Format("seed {}: {} shots, {} hits; the wheel fell to {:.0f} health\n", seed, shots, hits, lowest);
+        EXPECT_THAT(night.game.errors, testing::IsEmpty());
+    }
+}
+
+TEST_F(Playthrough, FirstNightALoneWheelLeftAloneIsEatenLateInTheNightAndSaysSo)
+{
+    for (const unsigned seed : Seeds) {
+        SCOPED_TRACE(Format("seed {}", seed));
+        FirstNight night{seed};
+        night.yard.GoTo({8, 0, -20});
+        EXPECT_FALSE(night.HealthBarShows());
+        night.Fall();
+        bool warned = false, barShowed = false;
+        ASSERT_TRUE(night.game.RunUntil(
+            [&] {
+                warned |= night.yard.Sees(Bitten);
+                barShowed |= night.HealthBarShows();
+                return !night.wheel;
+            },
+            DayNightCycle::Instance()->nightLength, FrameTime));
+        const float eatenAfter = night.SecondsOfNight();
+        night.game.Step();
+        EXPECT_TRUE(night.yard.Sees(Eaten));
+        EXPECT_TRUE(warned);
+        EXPECT_TRUE(barShowed);
+        EXPECT_GT(eatenAfter, DayNightCycle::Instance()->nightLength / 2);
+        std::cout << Format("seed {}: eaten after {:.1f} s of night\n", seed, eatenAfter);
+        EXPECT_THAT(night.game.errors, testing::IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace cw
