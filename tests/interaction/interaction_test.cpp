@@ -189,6 +189,20 @@ TEST_F(Interaction, ACarriedCritterOutlastsTheNightAndARestart)
     EXPECT_TRUE(eye->IsCarrying());
 }
 
+TEST_F(Interaction, ACritterCarriedBeforeAToolIsBackAfterTheNightThatPutTheToolAway)
+{
+    Face<Interactable>("Interactable: {}, DayNightCycle: {}");
+    eye->StartCarrying();
+    eye->OpenPage("Tool");
+    DayNightCycle::Instance()->SetNight();
+    game.Run(0.4f);
+    EXPECT_EQ(eye->GetCurrentViewMode(), Mode::Night);
+
+    DayNightCycle::Instance()->SetDay();
+    game.Run(0.4f);
+    EXPECT_TRUE(eye->IsCarrying());
+}
+
 TEST_F(Interaction, CarrySpotsGiveAndTakeByTheirRules)
 {
     const auto limited = Face<LimitedUseCarryInteractable>(

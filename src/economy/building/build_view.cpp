@@ -17,7 +17,9 @@ void BuildView::Describe(Schema<BuildView>& schema)
     schema.Field("pageName", &Self::pageName);
     schema.Field("titleText", &Self::titleText);
     schema.Field("reasonText", &Self::reasonText);
+    schema.Field("onAbandoned", &Self::onAbandoned);
     schema.Action("Begin", &Self::Begin);
+    schema.Action("Abandon", &Self::Abandon);
 }
 
 void BuildView::Begin(Ref<PlaceableDefinition> definition)
@@ -33,6 +35,16 @@ void BuildView::Begin(Ref<PlaceableDefinition> definition)
     manager->BeginPlacement(definition);
     if (titleText)
         titleText->text = definition->DisplayName();
+}
+
+void BuildView::Abandon()
+{
+    const bool placing = manager && manager->Ghost();
+    if (manager)
+        manager->CancelPlacement(false);
+    PutAway();
+    if (placing)
+        onAbandoned.Invoke();
 }
 
 void BuildView::LateUpdate()

@@ -15,11 +15,14 @@ public:
     std::string pageName = "Build";
     Ref<Text> titleText;
     Ref<Text> reasonText;  ///< Says why the piece cannot go where it is.
+    Event<> onAbandoned;   ///< A piece was still being placed when the trowel was put away from outside.
 
     static void Describe(Schema<BuildView>& schema);
 
     /// Does nothing when the page cannot be shown, as at night.
     void Begin(Ref<PlaceableDefinition> definition);
+    /// Ends a placement under way, saying so through onAbandoned, and puts the trowel away.
+    void Abandon();
 
 private:
     void LateUpdate() override;

@@ -42,7 +42,9 @@ void ConveyorBuildTool::Describe(Schema<ConveyorBuildTool>& schema)
     schema.Field("onStarted", &ConveyorBuildTool::onStarted);
     schema.Field("onCompleted", &ConveyorBuildTool::onCompleted);
     schema.Field("onStopped", &ConveyorBuildTool::onStopped);
+    schema.Field("onAbandoned", &ConveyorBuildTool::onAbandoned);
     schema.Action("Cancel", &ConveyorBuildTool::Cancel);
+    schema.Action("Abandon", &ConveyorBuildTool::Abandon);
     schema.Action("RaiseModeReset", &ConveyorBuildTool::RaiseModeReset);
 }
 
@@ -50,6 +52,14 @@ void ConveyorBuildTool::Cancel()
 {
     PutToolAway();
     DiscardPreview();
+}
+
+void ConveyorBuildTool::Abandon()
+{
+    const bool halfMade = isBuilding;
+    Cancel();
+    if (halfMade)
+        onAbandoned.Invoke();
 }
 
 void ConveyorBuildTool::Complete()

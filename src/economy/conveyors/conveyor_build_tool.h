@@ -25,13 +25,16 @@ public:
     Ref<ItemDefinition> conveyorItem;  ///< One unit is needed, and spent, for each belt.
     Event<> onStarted;
     Event<> onCompleted;
-    Event<> onStopped;  ///< Whenever the preview ends, finished or not.
+    Event<> onStopped;    ///< Whenever the preview ends, finished or not.
+    Event<> onAbandoned;  ///< A belt was half made when the tool was put away from outside.
 
     static void Describe(Schema<ConveyorBuildTool>& schema);
     static void RaiseModeReset() { ModeChanged->Invoke(ConveyorToolMode::Reset); }
 
     bool IsBuilding() const { return isBuilding; }
     void Cancel();
+    /// As Cancel, but a belt half made is reported through onAbandoned.
+    void Abandon();
     /// Does nothing unless both ends are held and a belt is owned.
     void Complete();
 

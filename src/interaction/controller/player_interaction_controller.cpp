@@ -125,7 +125,8 @@ void PlayerInteractionController::UpdateHover()
     const Ref<GameObject> hit = IsNightActive() ? nullptr : ObjectUnderRay();
     if (hit && hit != lastHitObject)
         CacheComponentsOf(*hit);
-    SetCollectTarget(hit ? hitDamageable : nullptr);
+    // The collect key puts a carried critter down, and means nothing else meanwhile.
+    SetCollectTarget(hit && !IsCarrying() ? hitDamageable : nullptr);
     if (hit && HoverFirstUsable())
         return;
     ClearHover();

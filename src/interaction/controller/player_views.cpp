@@ -1,5 +1,6 @@
 #include "interaction/controller/player_views.h"
 
+#include "platform/input/input.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/player_prefs.h"
 #include "world/daynight/day_night_cycle.h"
@@ -118,6 +119,8 @@ void PlayerViews::ShowDefaultView()
 {
     if (!unlocked)
         return;
+    // Asked for at nightfall, before the next poll would have seen the night.
+    PollNight();
     PushAndShow(nightActive ? Mode::Night : Mode::Home);
     SaveState();
 }
@@ -246,7 +249,7 @@ void PlayerViews::RestoreView()
     else if (FindPage(page))
         ShowMode(Mode::Page, page);
     else
-        ShowMode(ChosenOr(mode, ChosenOr(mainMode, Mode::Home)));
+        ShowMode(LeavingPages(ChosenOr(mode, ChosenOr(mainMode, Mode::Home))));
 }
 
 void PlayerViews::PollNight()
@@ -269,9 +272,15 @@ void PlayerViews::PollNight()
 
 void PlayerViews::ShowMainView()
 {
-    mainMode = ChosenOr(mainMode, Mode::Home);
+    mainMode = ChosenOr(LeavingPages(mainMode), Mode::Home);
     ShowMode(mainMode);
     SaveState();
+}
+
+Mode PlayerViews::LeavingPages(Mode wanted) const
+{
+    // A tool that cannot come back is put away as by going back, which gives back a critter carried before it.
+    return wanted == Mode::Page ? history.LastMode() : wanted;
 }
 
 void PlayerViews::SwitchMainView(Mode newMode, const std::string& pageName)
@@ -315,6 +324,17 @@ void PlayerViews::ShowOnly(Ref<GameObject> view)
         view->SetActive(true);
     if (IsShown(carryView) != wasCarrying)
         carryChangedFrame = Time::FrameCount();
+    if (view != shown)
+        TakeMouseFromTheHands();
+    shown = view;
+}
+
+void PlayerViews::TakeMouseFromTheHands()
+{
+    // A press that began with one thing in the hands is not for the next: the gun that comes out at nightfall does not
+    // fire the click meant for a belt's port.
+    for (const KeyCode button : {KeyCode::Mouse0, KeyCode::Mouse1, KeyCode::Mouse2})
+        Input::TakePress(button);
 }
 
 void PlayerViews::HidePages(Ref<GameObject> except)

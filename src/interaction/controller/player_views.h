@@ -87,12 +87,15 @@ private:
     void RestoreView();
     void PollNight();
     void ShowMainView();
+    /// What shows instead of a page that is not named.
+    InteractionViewMode LeavingPages(InteractionViewMode wanted) const;
     void SwitchMainView(InteractionViewMode newMode, const std::string& pageName = {});
     void PushCurrent() { history.PushHistory(GetActiveViewMode()); }
     void PushAndShow(InteractionViewMode newMode, const std::string& pageName = {});
     /// Anything that cannot be shown gives home.
     void ShowMode(InteractionViewMode newMode, std::string pageName = {});
     void ShowOnly(Ref<GameObject> view);
+    static void TakeMouseFromTheHands();
     void HidePages(Ref<GameObject> except);
     void MirrorSavedState();
 
@@ -105,6 +108,7 @@ private:
     bool nightActive = false;
     float nextNightPoll = 0;
     int carryChangedFrame = -1;
+    Ref<GameObject> shown;  ///< The view last shown; none while all are hidden.
 
     /// What was last stored or loaded, for the debugger.
     bool savedUnlocked = false;

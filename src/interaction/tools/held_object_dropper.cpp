@@ -3,6 +3,7 @@
 #include "core/input/key_bindings.h"
 #include "interaction/controller/hands.h"
 #include "interaction/controller/player_interaction_controller.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/scene/schema.h"
 
@@ -35,6 +36,8 @@ void HeldObjectDropper::Drop()
     }
     Instantiate(dropPrefab, *ground, Quaternion::Identity);
     Hands::Empty();
+    // Held on, the key would go on to demolish what the player stands by.
+    Input::TakePress(KeyBindings::Instance()->GetKeyCode(dropActionName));
 }
 
 void HeldObjectDropper::Update()

@@ -19,17 +19,28 @@ KeyCode MouseKey(int button)
 
 bool Input::GetKey(KeyCode key)
 {
-    return State().held.Contains(key);
+    return State().held.Contains(key) && !State().taken.Contains(key);
 }
 
 bool Input::GetKeyDown(KeyCode key)
 {
-    return State().pressed.Contains(key);
+    return State().pressed.Contains(key) && !State().taken.Contains(key);
 }
 
 bool Input::GetKeyUp(KeyCode key)
 {
-    return State().released.Contains(key);
+    return State().released.Contains(key) && !State().taken.Contains(key);
+}
+
+void Input::TakePress(KeyCode key)
+{
+    if (State().held.Contains(key))
+        InputSystem::Get().TakePress(key);
+}
+
+bool Input::IsPressTaken(KeyCode key)
+{
+    return State().held.Contains(key) && State().taken.Contains(key);
 }
 
 bool Input::GetMouseButton(int button)
@@ -44,12 +55,12 @@ bool Input::GetMouseButtonDown(int button)
 
 bool Input::AnyKey()
 {
-    return State().held.Any();
+    return State().held.Without(State().taken).Any();
 }
 
 bool Input::AnyKeyDown()
 {
-    return State().pressed.Any();
+    return State().pressed.Without(State().taken).Any();
 }
 
 float Input::GetAxis(InputAxis axis)

@@ -17,11 +17,20 @@ enum class InputAxis {
 
 /// The keyboard and mouse as they were when the frame began. Presses and releases hold for the whole frame, and a key
 /// is never both pressed and released in one.
+///
+/// A press may be taken by whatever it was meant for: from then on, until its key is released, that key reads as up,
+/// and its release goes unseen. So one click does one thing.
 class Input {
 public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+
+    /// Takes the press of a key that is held, for the caller alone. Does nothing for a key that is up.
+    static void TakePress(KeyCode key);
+    /// Whether the key is still held after its press was taken; false from the frame of its release. For the one
+    /// that took it.
+    static bool IsPressTaken(KeyCode key);
 
     /// Buttons are 0 left, 1 right, 2 middle.
     static bool GetMouseButton(int button);

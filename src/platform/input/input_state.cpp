@@ -34,8 +34,24 @@ void InputState::KeySet::Set(KeyCode key, bool member)
         keys[static_cast<size_t>(key)] = member;
 }
 
+InputState::KeySet InputState::KeySet::Without(const KeySet& other) const
+{
+    KeySet result = *this;
+    result.keys &= ~other.keys;
+    return result;
+}
+
+InputState::KeySet InputState::KeySet::Within(const KeySet& other) const
+{
+    KeySet result = *this;
+    result.keys &= other.keys;
+    return result;
+}
+
 void InputState::BeginFrame()
 {
+    // A taken press ends with the frame of its release.
+    taken = taken.Within(held);
     pressed = {};
     released = {};
     mouseDelta = {};

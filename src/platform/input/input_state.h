@@ -14,6 +14,8 @@ struct InputState {
         bool Contains(KeyCode key) const;
         void Set(KeyCode key, bool member);
         bool Any() const { return keys.any(); }
+        KeySet Without(const KeySet& other) const;
+        KeySet Within(const KeySet& other) const;
 
     private:
         std::bitset<KeyCodeLimit> keys;
@@ -22,6 +24,7 @@ struct InputState {
     KeySet held;
     KeySet pressed;
     KeySet released;
+    KeySet taken;  ///< Keys whose press, release included, belongs to whoever took it.
     Vector2 mousePosition;
     Vector2 mouseDelta;
     float scroll = 0;

@@ -26,6 +26,8 @@ public:
 
     /// Queues an event for the next frame, just as if the device had reported it.
     void Inject(InputEvent event) { events.push_back(std::move(event)); }
+    /// See Input::TakePress.
+    void TakePress(KeyCode key) { state.taken.Set(key, true); }
 
 private:
     void Sample();

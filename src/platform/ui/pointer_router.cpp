@@ -44,23 +44,26 @@ bool Contains(const Objects& objects, const Ref<GameObject>& object)
 
 }  // namespace
 
-void PointerRouter::Route(const PointerEvent& event, Ref<GameObject> target)
+bool PointerRouter::Route(const PointerEvent& event, Ref<GameObject> target)
 {
     Hover(event, target);
 
+    bool took = false;
     if (Input::GetMouseButtonDown(0)) {
         pressed = FirstThatHandles<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IDragHandler>(hovered);
+        took = pressed != nullptr;
         Deliver(pressed, &IPointerDownHandler::OnPointerDown, event);
     } else if (pressed) {
         if (HasMoved(event))
             Deliver(pressed, &IDragHandler::OnDrag, event);
-        if (!Input::GetMouseButton(0))
+        if (!Input::GetMouseButton(0) && !Input::IsPressTaken(KeyCode::Mouse0))
             Release(event);
     }
 
     if (event.scroll != 0)
         Deliver(FirstThatHandles<IScrollHandler>(hovered), &IScrollHandler::OnScroll, event);
     previous = event;
+    return took;
 }
 
 void PointerRouter::Hover(const PointerEvent& event, Ref<GameObject> target)

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/rendering/camera.h"
 #include "platform/rendering/graphics.h"
 #include "platform/rendering/screen.h"
@@ -70,7 +71,9 @@ void UiSystem::RoutePointer()
     PointerEvent event = PointerAt(CursorIsLocked() ? middle : Input::MousePosition());
     event.scroll = Input::MouseScrollDelta();
     const Ref<Graphic> target = GraphicAt(event.position);
-    router.Route(event, target ? target->gameObject : nullptr);
+    // A button in the world takes its click from whatever the player holds, which reads the mouse too.
+    if (router.Route(event, target ? target->gameObject : nullptr) && CursorIsLocked())
+        Input::TakePress(KeyCode::Mouse0);
 }
 
 Ref<Graphic> UiSystem::GraphicAt(Vector2 screenPoint) const
@@ -91,6 +94,7 @@ Ref<Graphic> UiSystem::ScreenGraphicAt(Vector2 screenPoint) const
 Ref<Graphic> UiSystem::WorldGraphicAt(const PointerEvent& event) const
 {
     Ref<Graphic> nearest;
+    const Canvas* nearestCanvas = nullptr;
     float nearestDistance = Mathf::Infinity;
     for (Canvas* canvas : canvases) {
         if (canvas->space != CanvasSpace::World || canvas->reach <= 0)
@@ -100,10 +104,23 @@ Ref<Graphic> UiSystem::WorldGraphicAt(const PointerEvent& event) const
             continue;
         if (const Ref<Graphic> graphic = UiNode(*canvas).GraphicAt(hit->point)) {
             nearest = graphic;
+            nearestCanvas = canvas;
             nearestDistance = hit->distance;
         }
     }
-    return nearest;
+    return nearest && event.ray && !IsHidden(*nearestCanvas, *event.ray, nearestDistance) ? nearest : nullptr;
+}
+
+bool UiSystem::IsHidden(const Canvas& canvas, const Ray& ray, float distance)
+{
+    // The board that a canvas is mounted on, or sunk into, does not hide it.
+    constexpr float flushMargin = 0.01f;
+    constexpr int mostHits = 8;
+    std::array<RaycastHit, mostHits> hits;
+    const int count = Physics::RaycastNonAlloc(ray.origin, ray.direction, hits, distance - flushMargin,
+                                               {LayerMask::DefaultRaycast, QueryTriggerInteraction::Ignore});
+    return std::any_of(hits.begin(), hits.begin() + count,
+                       [&](const RaycastHit& hit) { return !canvas.transform->IsChildOf(hit.collider->transform); });
 }
 
 std::vector<Canvas*> UiSystem::ScreenCanvases() const

@@ -16,7 +16,8 @@ class Graphic;
 /// Draws the enabled canvases and sends them the pointer. Install it after graphics and input.
 ///
 /// A free cursor reaches the screen canvases first and then those in the world. A locked one points at the middle of
-/// the screen, and reaches only the world.
+/// the screen, and reaches only the world, where it takes the press of whatever it clicks from all other readers of
+/// the mouse. Colliders hide world canvases behind them.
 class UiSystem final : public Service<UiSystem>, private OverlaySource {
 public:
     UiSystem();
@@ -33,7 +34,9 @@ private:
 
     void RoutePointer();
     Ref<Graphic> ScreenGraphicAt(Vector2 screenPoint) const;
+    /// The nearest world canvas within reach, unless a collider stands in front of it.
     Ref<Graphic> WorldGraphicAt(const PointerEvent& event) const;
+    static bool IsHidden(const Canvas& canvas, const Ray& ray, float distance);
     /// Back to front.
     std::vector<Canvas*> ScreenCanvases() const;
     void CollectOverlays(std::vector<const Overlay*>& collected) override;

@@ -30,6 +30,26 @@ TEST_F(InputTest, TapsShorterThanAFrameAreAllSeenInOrder)
     }
 }
 
+TEST_F(InputTest, ATakenPressIsSeenByNobodyElseUntilItsKeyIsReleased)
+{
+    Input::TakePress(KeyCode::E);
+    player.KeyDown(KeyCode::E);
+    game.Step();
+    EXPECT_EQ(StateOf(KeyCode::E), "down held") << "a key that was up cannot be taken";
+
+    Input::TakePress(KeyCode::E);
+    EXPECT_EQ(StateOf(KeyCode::E), "");
+    EXPECT_FALSE(Input::AnyKeyDown());
+    EXPECT_TRUE(Input::IsPressTaken(KeyCode::E));
+    player.KeyUp(KeyCode::E);
+    player.KeyDown(KeyCode::E);
+    for (const char* expected : {"", "down held"}) {
+        game.Step();
+        EXPECT_EQ(StateOf(KeyCode::E), expected);
+        EXPECT_FALSE(Input::IsPressTaken(KeyCode::E));
+    }
+}
+
 TEST_F(InputTest, AClickKeepsItsPlaceWhenTheMouseMovesOnInTheSameFrame)
 {
     InputSystem::Get().Inject(MouseMoveEvent{{10, 20}});

@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "platform/scene/register_type.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
@@ -102,6 +103,50 @@ TEST_F(Pointer, ALockedCursorWorksWorldButtonsInReachFromTheFrontOnly)
     EXPECT_THAT(clicksFrom({0, 1, 0}, {0.65f, 0, 3}), ElementsAre());
     EXPECT_THAT(clicksFrom({0, 0, -2}, {0.5f, 0, 3}), ElementsAre());
     EXPECT_THAT(clicksFrom({0, 0, 5}, {0.5f, 0, 3}), ElementsAre());
+}
+
+/// What a tool in the hands would see of the left button.
+class MouseReader : public Behaviour {
+public:
+    int presses = 0;
+
+    void Update() override { presses += Input::GetKeyDown(KeyCode::Mouse0) ? 1 : 0; }
+};
+
+TEST_F(Pointer, AWorldButtonTakesItsClickFromTheHandsAndAWallHidesIt)
+{
+    const Ref<Transform> eye = AddAndListen(R"(
+- {name: Eye, components: {Camera: {}}}
+- name: Desk
+  position: [0, 0, 3]
+  boxCollider: {size: [2, 2, 0.4]}
+  children:
+    - {name: Board, position: [0, 0, -0.1], canvas: {space: World, reach: 8}, children: [{name: Buy, rect: {size: [40, 40]}, image: {}, onClick: []}]}
+- {name: Wall, position: [3, 0, 1.5], boxCollider: {size: [1, 2, 0.2]}}
+- {name: Pane, position: [-3, 0, 1.5], boxCollider: {size: [1, 2, 0.2], isTrigger: true}}
+)")
+                                   ->transform;
+    RegisterType<MouseReader>("MouseReader");
+    const auto hands = eye->gameObject->AddComponent<MouseReader>();
+    Cursor::SetLockState(CursorLockMode::Locked);
+    const Vector3 button = player.WorldPositionOf("Buy");
+
+    struct Case {
+        const char* from;
+        Vector3 position;
+        std::vector<std::string> clicks;
+        int handPresses;
+    };
+    for (const Case& each : {Case{"the front", {0, 0, 0}, {"Buy"}, 0}, Case{"behind a wall", {6, 0, 0}, {}, 1},
+                             Case{"through a trigger", {-6, 0, 0}, {"Buy"}, 0}}) {
+        SCOPED_TRACE(each.from);
+        eye->SetPosition(each.position);
+        eye->LookAt(button);
+        hands->presses = 0;
+        player.Press(KeyCode::Mouse0);
+        EXPECT_EQ(std::exchange(clicks, {}), each.clicks);
+        EXPECT_EQ(hands->presses, each.handPresses);
+    }
 }
 
 TEST_F(Pointer, ADragStaysWithThePressedSlider)
