@@ -1,4 +1,5 @@
 #include "economy/income/slot_income_generator.h"
+#include "interaction/controller/hands.h"
 #include "interaction/hands_test.h"
 #include "interaction/interactables/carry/limited_use_carry_interactable.h"
 #include "interaction/interactables/carry/switchable_carry_interactable.h"
@@ -200,6 +201,21 @@ TEST_F(Interaction, ACritterCarriedBeforeAToolIsBackAfterTheNightThatPutTheToolA
 
     DayNightCycle::Instance()->SetDay();
     game.Run(0.4f);
+    EXPECT_TRUE(eye->IsCarrying());
+}
+
+TEST_F(Interaction, HandsTakeNothingMoreWhileACritterWaitsUnderATool)
+{
+    Face<Interactable>("Interactable: {}");
+    eye->ShowHomeView();
+    eye->OpenPage("Tool");
+    EXPECT_TRUE(Hands::CanTake()) << "a tool opened with empty hands";
+    eye->GoBack();
+
+    eye->StartCarrying();
+    eye->OpenPage("Tool");
+    EXPECT_FALSE(Hands::CanTake());
+    eye->GoBack();
     EXPECT_TRUE(eye->IsCarrying());
 }
 

@@ -19,7 +19,8 @@ bool Hands::AreFull()
 
 bool Hands::CanTake()
 {
-    return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !AreFull();
+    return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !AreFull() &&
+           !Views()->IsCarryingUnderATool();
 }
 
 bool Hands::ChangedThisFrame()

@@ -6,8 +6,8 @@ namespace cw {
 namespace Hands {
 
 bool AreFull();
-/// Whether Fill would really put something into them: not when they are full, nor at night, nor before the views are
-/// unlocked. Ask before giving up a critter, or it is lost.
+/// Whether Fill would really put something into them: not when they are full, nor while a critter waits under a tool,
+/// nor at night, nor before the views are unlocked. Ask before giving up a critter, or it is lost.
 bool CanTake();
 /// Taking and dropping share a key. Whatever acts on a key press asks this first, so that one press does only one.
 bool ChangedThisFrame();

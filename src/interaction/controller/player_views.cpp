@@ -72,6 +72,11 @@ bool PlayerViews::IsCarrying() const
     return unlocked && IsShown(carryView);
 }
 
+bool PlayerViews::IsCarryingUnderATool() const
+{
+    return unlocked && GetActiveViewMode() == Mode::Page && history.LastMode() == Mode::Carry;
+}
+
 bool PlayerViews::IsHomeViewActive() const
 {
     return unlocked && IsShown(homeView);

@@ -36,6 +36,8 @@ public:
     int HistoryCount() const { return history.Count(); }
 
     bool IsCarrying() const;
+    /// A tool is out, and putting it away gives back the critter that was carried before it.
+    bool IsCarryingUnderATool() const;
     bool IsHomeViewActive() const;
     bool IsNightViewActive() const;
     bool CarryChangedThisFrame() const { return carryChangedFrame == Time::FrameCount(); }
