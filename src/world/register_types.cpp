@@ -22,6 +22,7 @@
 #include "world/minigames/battle/battle_manager.h"
 #include "world/minigames/battle/battle_terminal.h"
 #include "world/minigames/race/race_betting_game.h"
+#include "world/minigames/race/race_result_caption.h"
 #include "world/navigation/nav_mesh_bake_helper.h"
 #include "world/navigation/nav_mesh_rebaker.h"
 #include "world/props/counter_trigger_zone.h"
@@ -52,6 +53,7 @@ void RegisterWorldTypes()
     RegisterType<BattleTerminal, StationInteractable>("BattleTerminal");
     RegisterType<ArenaDisplay>("ArenaDisplay");
     RegisterType<RaceBettingGame>("RaceBettingGame");
+    RegisterType<RaceResultCaption>("RaceResultCaption");
     RegisterType<DetailRange>("DetailRange");
     RegisterType<Lifetime>("Lifetime");
     RegisterType<PopulationLimit>("PopulationLimit");

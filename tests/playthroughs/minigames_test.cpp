@@ -110,13 +110,17 @@ TEST_F(Playthrough, RaceBetsAreWonLostAndRefused)
     ASSERT_TRUE(watch());
     EXPECT_EQ(yard.Money(), 22);
     EXPECT_EQ(yard.Read("Betting/Purse"), "22");
-    EXPECT_TRUE(yard.Sees("You win"));
+    EXPECT_EQ(yard.Read("Billboard/Call"), "Minty wins!\nYou win double!");
 
+    // The billboard names the racer that won, which is not the one picked.
     race->pickedWinChance = 0;
     yard.Push("Betting/More");
     yard.Push("Picks/Cherry");
     ASSERT_TRUE(watch());
     EXPECT_EQ(yard.Money(), 7);
+    const std::string winner = std::array{"Cherry", "Sunny", "Minty", "Berry"}.at(race->WinnerRacer());
+    EXPECT_NE(winner, "Cherry");
+    EXPECT_EQ(yard.Read("Billboard/Call"), winner + " wins.\nBetter luck next time!");
 
     yard.Push("Picks/Berry");
     EXPECT_FALSE(race->IsRacing());

@@ -1,3 +1,6 @@
+#include "economy/collection/collection_display.h"
+#include "economy/items/item_definition.h"
+#include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_store.h"
 #include "interaction/controller/hands.h"
 #include "interaction/controller/player_interaction_controller.h"
@@ -7,11 +10,41 @@
 #include "platform/input/input.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
 #include "world/creatures/wandering_creature.h"
 #include "world/daynight/day_night_cycle.h"
 
 namespace cw {
+namespace {
+
+/// Where a widget is drawn, in pixels.
+Rect ScreenRectOf(std::string_view widget)
+{
+    const Ref<GameObject> object = GameObject::Find(widget);
+    const std::optional<UiNode> node = object ? UiNode::Of(*object) : std::nullopt;
+    if (!node)
+        throw std::runtime_error(Format("There is no widget '{}'", widget));
+    return node->toSurface.Map(node->rect);
+}
+
+bool Overlap(Rect a, Rect b)
+{
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+/// The hint is drawn over the panels' veil, and beside the card, not under it.
+void ExpectHintBeside(std::string_view card)
+{
+    const auto hint = UiNode::Of(*GameObject::Find("HUD/Hint panel"));
+    const auto panel = UiNode::Of(*GameObject::Find(card));
+    EXPECT_GT(hint->GetCanvas().sortOrder, panel->GetCanvas().sortOrder) << card;
+    EXPECT_FALSE(Overlap(ScreenRectOf("HUD/Hint panel"), ScreenRectOf(card))) << card;
+}
+
+}  // namespace
 
 TEST_F(Playthrough, SeveralPurchasesPileUpAndAWheelCannotStandInAnother)
 {
@@ -97,6 +130,95 @@ TEST_F(Playthrough, CrittersWalkRoundANewWheelAndNoneIsStrandedUnderIt)
             },
             10));
     }
+}
+
+TEST_F(Playthrough, ShopOpensOnItsFirstTabAtTheTopWhereverItWasLeft)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100, .hintStep = 7});
+    yard.Use("/Shop stall");
+    yard.MoveMouseTo(ScreenRectOf("Shop/Card/Critters").Center());
+    yard.Scroll(-3);
+    const auto critters = GameObject::Find("Shop/Card/Critters")->GetComponent<ScrollView>();
+    ASSERT_GT(critters->Offset(), 0);
+    yard.Click("Shop/Card/Tabs/Building tab");
+    yard.Click("Shop/Card/Close");
+
+    // The hint asks for a wheel, which is the first row of the first tab.
+    yard.Use("/Shop stall");
+    EXPECT_EQ(critters->Offset(), 0);
+    EXPECT_FALSE(GameObject::Find("Shop/Card/Building"));
+    yard.Click("Critter wheel/Buy");
+    const auto parcel = FindObjectOfType<ItemPedestal>();
+    ASSERT_TRUE(parcel);
+    EXPECT_EQ(parcel->item->id, "Critter wheel");
+}
+
+TEST_F(Playthrough, NoPanelHidesTheHintAndItsNextStep)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100, .hintStep = 1});
+    yard.Use("/Shop stall");
+    EXPECT_EQ(yard.HintStep(), 2);
+    EXPECT_THAT(yard.Read("HUD/Hint panel/Hint"), testing::HasSubstr("Bonk a critter"));
+    ExpectHintBeside("Shop/Card");
+    yard.Click("Shop/Card/Close");
+
+    yard.Press(KeyCode::Tab);
+    EXPECT_THAT(yard.Read("HUD/Hint panel/Hint"), testing::HasSubstr("Bonk a critter"));
+    ExpectHintBeside("Collection/Card");
+    yard.Press(KeyCode::Tab);
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::Locked);
+}
+
+TEST_F(Playthrough, APlanIsBoughtOnceAndKeptForGood)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100});
+    yard.Buy("block_plan");
+    EXPECT_EQ(yard.Money(), 95);
+
+    // Waiting on the pad, in the collection, and after a restart, it is not sold again.
+    const auto expectOwned = [&] {
+        yard.Use("/Shop stall");
+        yard.Click("Shop/Card/Tabs/Building tab");
+        EXPECT_THROW(yard.Click("Block plan/Buy"), std::runtime_error);
+        EXPECT_EQ(yard.Read("Block plan/Owned"), "Owned");
+        yard.Click("Shop/Card/Close");
+    };
+    expectOwned();
+    yard.CollectDelivery();
+    expectOwned();
+    yard.Restart();
+    expectOwned();
+    yard.Buy("slab_plan");
+    EXPECT_EQ(yard.Money(), 90);
+    EXPECT_EQ(CollectionDisplay::CountOf(Resources::Load<ItemDefinition>("block_plan")), 1);
+}
+
+TEST_F(Playthrough, CollectionSlotsStayPutWhenAKindRunsOut)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100, .owned = {"wheel", "grow_plot", "feeder"}});
+    yard.Press(KeyCode::Tab);
+    const Vector2 first = ScreenRectOf("Critter wheel slot").Center();
+    const Vector2 last = ScreenRectOf("Feeder station slot").Center();
+    yard.Press(KeyCode::Tab);
+
+    yard.Place("wheel", {0, 0, -8});
+    yard.Press(KeyCode::Tab);
+    EXPECT_EQ(ScreenRectOf("Feeder station slot").Center(), last);
+    yard.ClickAt(last);
+    EXPECT_TRUE(ItemStore::Instance()->IsPlacing()) << "the click lands on the slot that was there before";
+    yard.Press(KeyCode::Tab);
+    yard.Press(KeyCode::Tab);
+
+    // A new kind takes the empty place.
+    yard.Buy("pile");
+    yard.CollectDelivery();
+    yard.Press(KeyCode::Tab);
+    EXPECT_EQ(ScreenRectOf("Cuddle pile slot").Center(), first);
+    EXPECT_EQ(ScreenRectOf("Feeder station slot").Center(), last);
 }
 
 }  // namespace cw

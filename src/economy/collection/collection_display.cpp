@@ -38,6 +38,7 @@ void CollectionDisplay::Describe(Schema<CollectionDisplay>& schema)
     schema.Field("hideSingleCount", &CollectionDisplay::hideSingleCount);
     schema.Field("containerMap", &CollectionDisplay::containerMap);
     schema.Field("alwaysRebuild", &CollectionDisplay::alwaysRebuild);
+    schema.Field("emptyPlacePrefab", &CollectionDisplay::emptyPlacePrefab);
     schema.Action("Add", &CollectionDisplay::Add);
     schema.Action("Remove", &CollectionDisplay::Remove);
     schema.Action("ClearAll", &CollectionDisplay::ClearAll);
@@ -149,9 +150,57 @@ Ref<Transform> CollectionDisplay::FindChildWithTag(const Transform& parent, cons
 void CollectionDisplay::Rebuild(const Counts& counts)
 {
     ClearVisuals();
-    for (const auto& [item, count] : counts)
-        RebuildItem(item, count);
+    ArrangePlaces(counts);
+    for (const Place& place : places) {
+        if (!place.item) {
+            if (emptyPlacePrefab)
+                Instantiate(emptyPlacePrefab, place.parent)->SetName("Empty place");
+            else
+                GameObject::Create("Empty place", place.parent);
+            continue;
+        }
+        const int count = std::ranges::find(counts, place.item, &ItemCount::item)->count;
+        RebuildItem(place.item, count);
+    }
     Log::Info("The collection shows {} kinds of item", counts.size());
+}
+
+void CollectionDisplay::ArrangePlaces(const Counts& counts)
+{
+    const auto owned = [&](const Ref<ItemDefinition>& item) {
+        return item && std::ranges::find(counts, item, &ItemCount::item) != counts.end();
+    };
+    for (Place& place : places)
+        if (!owned(place.item) || !place.parent)
+            place.item = nullptr;
+    for (const auto& [item, count] : counts) {
+        if (std::ranges::find(places, item, &Place::item) != places.end())
+            continue;
+        const Ref<Transform> parent = ParentFor(item->categoryMask);
+        const auto empty =
+            std::ranges::find_if(places, [&](const Place& place) { return !place.item && place.parent == parent; });
+        if (empty != places.end())
+            empty->item = item;
+        else
+            places.push_back({parent, item});
+    }
+    // An empty place that nothing follows on its shelf moves nothing.
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        const bool followed = std::any_of(
+            places.rbegin(), place, [&](const Place& later) { return later.parent == place->parent && later.item; });
+        if (!place->item && !followed)
+            place->parent = nullptr;
+    }
+    std::erase_if(places, [](const Place& place) { return !place.parent; });
+}
+
+std::vector<Ref<ItemDefinition>> CollectionDisplay::PlacesUnder(Ref<Transform> container) const
+{
+    std::vector<Ref<ItemDefinition>> kinds;
+    for (const Place& place : places)
+        if (place.parent == container)
+            kinds.push_back(place.item);
+    return kinds;
 }
 
 void CollectionDisplay::UpdateCounts(const Counts& counts)

@@ -13,6 +13,9 @@ class Text;
 
 /// Shows the store's owned items as slots, one for each stack, and is how the rest of the game adds and spends them.
 /// It destroys everything under its containers when it rebuilds.
+///
+/// Slots keep their places: a kind that runs out leaves an empty place, so that those after it do not move under the
+/// pointer, and the next new kind on that shelf takes the first empty place. Empty places at a shelf's end go.
 class CollectionDisplay : public Behaviour, public Singleton<CollectionDisplay> {
 public:
     static constexpr const char* DefaultIconTag = "ItemIcon";
@@ -25,6 +28,7 @@ public:
     bool hideSingleCount = true;
     Ref<CategoryContainerMap> containerMap;
     bool alwaysRebuild = false;
+    Ref<GameObject> emptyPlacePrefab;  ///< Marks a place whose kind ran out. Optional.
 
     static void Describe(Schema<CollectionDisplay>& schema);
 
@@ -40,6 +44,8 @@ public:
 
     void Refresh();
     int DisplayedCount(Ref<ItemDefinition> item) const;
+    /// The kinds shown under a container, in the order of their places; an empty place is null.
+    std::vector<Ref<ItemDefinition>> PlacesUnder(Ref<Transform> container) const;
 
 private:
     struct VisualEntry {
@@ -68,7 +74,16 @@ private:
     void SetCountLabel(Ref<Text> label, int count) const;
     void ClearVisuals();
 
+    struct Place {
+        Ref<Transform> parent;
+        Ref<ItemDefinition> item;  ///< Null for an empty place.
+    };
+
+    /// Where each kind goes, from where they were and what is owned now.
+    void ArrangePlaces(const Counts& counts);
+
     std::map<ObjectId, std::vector<VisualEntry>> visuals;  ///< By item.
+    std::vector<Place> places;                             ///< In the order of the slots, shelf by shelf.
 };
 
 }  // namespace cw

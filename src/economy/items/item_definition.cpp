@@ -21,6 +21,7 @@ void ItemDefinition::Describe(Schema<ItemDefinition>& schema)
     schema.Field("unlockId", &ItemDefinition::unlockId);
     schema.Field("canRotate", &ItemDefinition::canRotate);
     schema.Field("raisesEvent", &ItemDefinition::raisesEvent);
+    schema.Field("keptForGood", &ItemDefinition::keptForGood);
     schema.Action("Unlock", &ItemDefinition::Unlock);
     schema.Action("RaiseEvent", &ItemDefinition::RaiseEvent);
     schema.Check([](const ItemDefinition& item) -> std::string {

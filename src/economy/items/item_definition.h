@@ -20,6 +20,8 @@ public:
     std::string unlockId;  ///< Empty derives the unlock key from `id`.
     bool canRotate = true;
     bool raisesEvent = false;  ///< Using it raises it through the GameEventHub, and places nothing.
+    /// Nothing uses it up, so one is enough for good: the shop sells no second while one is owned or on its way.
+    bool keptForGood = false;
 
     static void Describe(Schema<ItemDefinition>& schema);
 

@@ -1,6 +1,7 @@
 #include "economy/shop/shop_item_row.h"
 
 #include "economy/items/item_definition.h"
+#include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_store.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
@@ -17,6 +18,7 @@ void ShopItemRow::Describe(Schema<ShopItemRow>& schema)
     schema.Field("buyButton", &ShopItemRow::buyButton);
     schema.Field("lockedOverlay", &ShopItemRow::lockedOverlay);
     schema.Field("descriptionText", &ShopItemRow::descriptionText);
+    schema.Field("ownedMark", &ShopItemRow::ownedMark);
     schema.Action("RefreshLock", &ShopItemRow::RefreshLock);
     schema.Action("OnBuyClicked", &ShopItemRow::OnBuyClicked);
 }
@@ -50,15 +52,31 @@ void ShopItemRow::RefreshLock()
     if (!item)
         return;
     const bool unlocked = item->IsUnlocked();
+    const bool held = unlocked && IsHeldForGood();
     SetActive(lockedOverlay, !unlocked);
-    if (buyButton)
-        buyButton->interactable = unlocked;
+    SetActive(ownedMark, held);
+    if (buyButton) {
+        buyButton->interactable = unlocked && !held;
+        SetActive(buyButton, !held || !ownedMark);
+    }
+}
+
+bool ShopItemRow::IsHeldForGood() const
+{
+    if (!item || !item->keptForGood)
+        return false;
+    if (ItemStore::Instance() && ItemStore::Instance()->Owns(item))
+        return true;
+    return std::ranges::any_of(FindObjectsOfType<ItemPedestal>(),
+                               [this](const Ref<ItemPedestal>& pedestal) { return pedestal->item == item; });
 }
 
 void ShopItemRow::OnBuyClicked()
 {
     if (item && !item->IsUnlocked())
         Log::Warning("{} is locked", item->id);
+    else if (item && IsHeldForGood())
+        Log::Warning("{} is kept for good, and one is owned already", item->id);
     else if (item && ItemStore::Instance())
         ItemStore::Instance()->Buy(item);
     else

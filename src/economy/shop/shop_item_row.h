@@ -11,6 +11,9 @@ class ShopListView;
 class Text;
 
 /// One item in the shop. Every widget is optional.
+///
+/// While an item that is kept for good is owned or waits on the delivery pad, its row shows `ownedMark` in place of the
+/// buy button.
 class ShopItemRow : public Behaviour {
 public:
     Ref<Image> iconImage;
@@ -19,6 +22,7 @@ public:
     Ref<Button> buyButton;
     Ref<GameObject> lockedOverlay;
     Ref<Text> descriptionText;
+    Ref<GameObject> ownedMark;
 
     static void Describe(Schema<ShopItemRow>& schema);
 
@@ -27,6 +31,8 @@ public:
     void Setup(Ref<ItemDefinition> shownItem, Ref<ShopListView> owningList);
     void RefreshLock();
     void OnBuyClicked();
+    /// One is kept for good, and the player has it or it is on its way.
+    bool IsHeldForGood() const;
 
 private:
     Ref<ItemDefinition> item;

@@ -25,6 +25,7 @@ Rect Intersection(Rect a, Rect b)
 void ScrollView::Describe(Schema<ScrollView>& schema)
 {
     schema.Field("notchDistance", &ScrollView::notchDistance);
+    schema.Action("ScrollToStart", &ScrollView::ScrollToStart);
 }
 
 void ScrollView::Contain(const UiNode& node, std::span<UiNode> children)

@@ -16,6 +16,8 @@ public:
 
     /// How far the children are moved up, as of the latest layout.
     float Offset() const { return offset; }
+    /// Back to the first child, as for a list that opens afresh.
+    void ScrollToStart() { offset = 0; }
 
     void Paint(Painter& painter, Rect rect) override;
 
