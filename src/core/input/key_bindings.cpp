@@ -190,4 +190,14 @@ std::string KeyBindings::GetKeyDisplayName(KeyCode key)
     return std::string(name.empty() ? KeyCodeName(KeyCode::None) : name);
 }
 
+std::string KeyBindings::NameKeysIn(std::string text) const
+{
+    for (const Binding& binding : bindings) {
+        const std::string placeholder = "{" + binding.action + "}";
+        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+            text.replace(at, placeholder.size(), GetKeyDisplayName(binding.key));
+    }
+    return text;
+}
+
 }  // namespace cw
