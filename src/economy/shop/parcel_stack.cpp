@@ -44,6 +44,7 @@ void ParcelStack::Release(Ref<GameObject> parcel)
     if (!parcel || found == places.end())
         return;
     // Those above settle, and the newest parcel fills the gap, which is then the top of its column: nothing floats.
+    // The newest comes sideways or down, never up from a lower layer.
     const auto layer = static_cast<std::size_t>(std::max(1, columns * rows));
     auto gap = static_cast<std::size_t>(found - places.begin());
     for (; gap + layer < places.size() && places[gap + layer]; gap += layer)
@@ -51,7 +52,8 @@ void ParcelStack::Release(Ref<GameObject> parcel)
     places[gap] = nullptr;
     const auto newest = std::ranges::find_if(places.rbegin(), places.rend(),
                                              [](const Ref<GameObject>& each) { return each != nullptr; });
-    if (newest != places.rend())
+    const auto newestPlace = static_cast<std::size_t>(places.rend() - newest) - 1;
+    if (newest != places.rend() && newestPlace / layer >= gap / layer)
         places[gap] = std::exchange(*newest, nullptr);
     while (!places.empty() && !places.back())
         places.pop_back();
