@@ -192,10 +192,11 @@ std::string KeyBindings::GetKeyDisplayName(KeyCode key)
 
 std::string KeyBindings::NameKeysIn(std::string text) const
 {
-    for (const Binding& binding : bindings) {
-        const std::string placeholder = "{" + binding.action + "}";
+    // The key that answers for an action bound twice is the later one.
+    for (const auto& [action, key] : lookup) {
+        const std::string placeholder = "{" + action + "}";
         for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-            text.replace(at, placeholder.size(), GetKeyDisplayName(binding.key));
+            text.replace(at, placeholder.size(), GetKeyDisplayName(key));
     }
     return text;
 }
