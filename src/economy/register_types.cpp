@@ -39,6 +39,7 @@
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
+#include "economy/shop/parcel_stack.h"
 #include "economy/shop/shop_item_row.h"
 #include "economy/shop/shop_list_view.h"
 #include "economy/upgrades/player_level.h"
@@ -72,6 +73,8 @@ void RegisterEconomyTypes()
     RegisterType<SlotIncomeGenerator>("SlotIncomeGenerator");
     RegisterType<ItemPedestal>("ItemPedestal");
     RegisterType<ItemPedestalInteractable, Interactable>("ItemPedestalInteractable");
+    RegisterType<ParcelStack>("ParcelStack");
+    RegisterType<StackedParcel>("StackedParcel");
     RegisterType<ItemStore>("ItemStore");
     RegisterType<ShopItemRow>("ShopItemRow");
     RegisterType<ShopListView>("ShopListView");

@@ -193,12 +193,17 @@ void YardPlayer::Buy(std::string_view item, int count)
 
 void YardPlayer::CollectDelivery()
 {
-    constexpr float fallTime = 1.5f;
-    game.Run(fallTime);
+    // Each press takes the parcel under the crosshair, and the pile brings the next one into its place.
+    constexpr float dropTime = 0.6f;
+    constexpr float betweenPresses = 0.12f;
+    game.Run(dropTime);
     for (auto tries = 2 * FindObjectsOfType<ItemPedestal>().size(); tries > 0 && Nearest<ItemPedestal>(); --tries) {
-        Use(Nearest<ItemPedestal>());
-        game.Run(SettlingTime);
+        if (Prompt().find("Collect") == std::string::npos)
+            Approach(Nearest<ItemPedestal>());
+        Press(KeyCode::E);
+        game.Run(betweenPresses);
     }
+    game.Run(SettlingTime);
     Require(!Nearest<ItemPedestal>(), "collect the parcels");
 }
 

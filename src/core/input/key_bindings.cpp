@@ -190,4 +190,15 @@ std::string KeyBindings::GetKeyDisplayName(KeyCode key)
     return std::string(name.empty() ? KeyCodeName(KeyCode::None) : name);
 }
 
+std::string KeyBindings::NameKeysIn(std::string text) const
+{
+    // The key that answers for an action bound twice is the later one.
+    for (const auto& [action, key] : lookup) {
+        const std::string placeholder = "{" + action + "}";
+        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+            text.replace(at, placeholder.size(), GetKeyDisplayName(key));
+    }
+    return text;
+}
+
 }  // namespace cw

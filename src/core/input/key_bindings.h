@@ -59,6 +59,8 @@ public:
 
     /// What labels and prompts call the key.
     static std::string GetKeyDisplayName(KeyCode key);
+    /// Puts the name of its key in the place of each "{Action}" in the text.
+    std::string NameKeysIn(std::string text) const;
 
 private:
     std::map<std::string, KeyCode, std::less<>> lookup;

@@ -1,5 +1,6 @@
 #include "economy/progression/progression_registry.h"
 
+#include "core/input/key_bindings.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
@@ -219,7 +220,7 @@ void ProgressionRegistry::ResetThisScene()
 void ProgressionRegistry::UpdateHintText()
 {
     if (hintText && currentIndex <= LastIndex())
-        hintText->SetText(steps[currentIndex].text);
+        hintText->SetText(KeyBindings::Instance()->NameKeysIn(steps[currentIndex].text));
 }
 
 void ProgressionRegistry::Trace(std::string_view what) const

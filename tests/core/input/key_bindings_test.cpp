@@ -48,6 +48,14 @@ TEST_F(KeyBindingsTest, ARebindingAnswersAtOnceAndLastsUntilTheStartAfterAReset)
     EXPECT_EQ(keys->GetKeyCode("Use"), KeyCode::E);
 }
 
+TEST_F(KeyBindingsTest, TextsNameTheKeysOfTheActionsTheyMentionAsTheyAreBoundNow)
+{
+    EXPECT_EQ(keys->NameKeysIn("{Use} to take, {Use} again to drop, {Twice} twice, {Nothing} at all"),
+              "E to take, E again to drop, B twice, {Nothing} at all");
+    keys->SetBinding("Use", KeyCode::Mouse1);
+    EXPECT_EQ(keys->NameKeysIn("Press {Use}"), "Press Right Click");
+}
+
 TEST_F(KeyBindingsTest, AnUnboundActionWarnsOnlyWhenQueriedOrRebound)
 {
     EXPECT_EQ(keys->GetKeyCode("Fly"), KeyCode::None);
