@@ -146,6 +146,38 @@ TEST_F(Shop, APedestalWakesAsAnInteractableAndTakesAnItemFromWiring)
     EXPECT_EQ(pedestal->GetComponent<ItemPedestalInteractable>()->GetPrompt(), "Collect: Lamp");
 }
 
+TEST_F(Shop, APedestalGivesAUnitForEachUseAndTheHintOnlyTheFirstTimeEver)
+{
+    game.AddContent("prefabs/test/hint.yaml", "tag: Hint");
+    game.AddContent("prefabs/test/sparkle.yaml", "tag: Sparkle");
+    const auto addPedestal = [&] {
+        const auto pedestal = game.Add<ItemPedestalInteractable>(R"(
+- position: [2, 0, 0]
+  rotation: [0, 45, 0]
+  components:
+    ItemPedestal: {itemName: Lamp, hintPrefab: prefabs/test/hint, effectPrefab: prefabs/test/sparkle}
+    ItemPedestalInteractable: {customPrompt: Unwrap})");
+        game.Step();
+        return pedestal;
+    };
+    const auto pedestal = addPedestal();
+    EXPECT_EQ(pedestal->GetComponent<ItemPedestal>()->item, lamp) << "found by the item's id";
+    EXPECT_EQ(pedestal->GetPrompt(), "Unwrap");
+    EXPECT_TRUE(pedestal->Interact());
+    EXPECT_TRUE(pedestal->Interact());
+    EXPECT_EQ(CollectionDisplay::CountOf(lamp), 2);
+    EXPECT_EQ(GameObject::FindAllWithTag("Hint").size(), 1u);
+    const auto sparkles = GameObject::FindAllWithTag("Sparkle");
+    ASSERT_EQ(sparkles.size(), 2u);
+    EXPECT_THAT(sparkles.front()->transform->Position(), IsNear(Vector3{2, 0, 0}, 1e-4f));
+    EXPECT_EQ(sparkles.front()->transform->Rotation(), Quaternion::Identity);
+
+    Reopen();
+    addPedestal()->Interact();
+    EXPECT_EQ(CollectionDisplay::CountOf(lamp), 3);
+    EXPECT_THAT(GameObject::FindAllWithTag("Hint"), testing::IsEmpty());
+}
+
 TEST_F(Shop, TheCollectionStacksByTheHundredAndStoresRemovalsAtOnce)
 {
     const auto slots = GameObject::Find("Slots")->transform;

@@ -50,8 +50,12 @@ TEST_F(ShowcaseProps, PadsSwallowOneEntryAfterAnArrivalWhateverEnters)
     AddFloor();
     const auto home = game.Add<TeleportPad>(R"(
 - {name: Home, prefab: examples/teleport_pad, components: {TeleportPad: {destination: /Away}}}
-- {name: Away, prefab: examples/teleport_pad, position: [10, 0, 0], components: {TeleportPad: {destination: /Home}}})");
+- {name: Away, prefab: examples/teleport_pad, position: [10, 0, 0], rotation: [0, 90, 0],
+   components: {TeleportPad: {destination: /Home}}})");
     const Ref<TeleportPad> away = GameObject::Find("Away")->GetComponent<TeleportPad>();
+    std::vector<Ref<PlayerCharacterController>> sent;
+    home->onTeleported.AddListener(nullptr,
+                                   [&](Ref<PlayerCharacterController> character) { sent.push_back(character); });
     FixedSteps(2);
     home->SetArrivalPending(true);
     const auto ball = game.Add("- {prefab: examples/ball, position: [0, 0.5, 0]}");
@@ -63,6 +67,8 @@ TEST_F(ShowcaseProps, PadsSwallowOneEntryAfterAnArrivalWhateverEnters)
     const auto at = [&] { return agent->transform->Position(); };
     FixedSteps(5);
     EXPECT_THAT(at(), IsNear(Vector3{10, 0, 0}, 0.1f));
+    EXPECT_NEAR(agent->transform->EulerAngles().y, 90, 1);
+    EXPECT_THAT(sent, testing::ElementsAre(agent));
     EXPECT_FALSE(away->ArrivalPending());
 
     agent->CapsuleMotor->Teleport({20, 0, 0}, Quaternion::Identity);

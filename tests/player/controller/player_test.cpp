@@ -231,6 +231,20 @@ TEST_F(Player, IsOfferedAWayOutWhenStuckAndPutOnTheGroundNearby)
     EXPECT_NEAR(motor->SimPosition().x, 5, 0.2f) << "not again during the cooldown";
 }
 
+TEST_F(Player, LosesTheWayOutSoonAfterLettingGoOfTheKeys)
+{
+    AddBox({0, -0.5f, 0}, {40, 1, 40});
+    AddBox({0, 2, 1.1f}, {4, 6, 1});
+    AddPlayer();
+    player.Hold(KeyCode::W, 2);
+    EXPECT_TRUE(PromptShown());
+    game.Run(3.6f);
+    EXPECT_FALSE(PromptShown());
+    const Vector3 before = motor->SimPosition();
+    player.Press(KeyCode::L);
+    EXPECT_THAT(motor->SimPosition(), IsNear(before, 0.05f));
+}
+
 TEST_F(Player, IsFreedOntoTheVerySpotThatWasFoundFree)
 {
     // A 40 degree slope that rises towards +x, where the first probe of the ring lands. Its surface meets that probe at
@@ -248,6 +262,16 @@ TEST_F(Player, IsDroppedFromAboveWhenThereIsNoFreeSpot)
     AddBox({0, -0.5f, 0}, {2, 1, 2});
     AddPlayer();
     character->GetComponent<StuckRecovery>()->RequestUnstuck();
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{0, 50, 0}, 0.1f));
+}
+
+TEST_F(Player, IsDroppedFromAboveWhenTheRingIsNotSearched)
+{
+    AddBox({0, -0.5f, 0}, {40, 1, 40});
+    AddPlayer();
+    const auto recovery = character->GetComponent<StuckRecovery>();
+    recovery->RingSearch = false;
+    recovery->RequestUnstuck();
     EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{0, 50, 0}, 0.1f));
 }
 
