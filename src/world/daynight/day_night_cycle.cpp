@@ -189,6 +189,7 @@ void DayNightCycle::CheckTypedWord()
         lastTypeTime = Time::Now();
     }
     if (typedText.find(typedWord) != std::string::npos) {
+        Log::Info("\"{}\" was typed, so day breaks at once", typedWord);
         SetDay();
         typedText.clear();
     }
