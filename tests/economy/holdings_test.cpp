@@ -8,8 +8,11 @@
 #include "economy/products/product_sell_container.h"
 #include "economy/wallet/money_wallet.h"
 #include "interaction/interactables/machines/drone_dock_interactable.h"
+#include "platform/assets/resources.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/storage/player_prefs.h"
 #include "world/machines/collector_drone.h"
+#include "world/machines/loadable_station.h"
 
 #include <fmt/ranges.h>
 #include <fstream>
@@ -190,6 +193,26 @@ TEST_F(Holdings, ACritterOnBoardTheDroneIsWaitingAtTheDockAfterARestart)
     EXPECT_TRUE(drone->IsDelivered());
     EXPECT_TRUE(GameObject::Find("Drone dock/Delivery")->ActiveInHierarchy());
     EXPECT_TRUE(FindObjectOfType<DroneDockInteractable>()->IsReadyToUnload());
+}
+
+TEST_F(Holdings, ACritterInTheHuntersNetIsBroughtHomeAfterARestart)
+{
+    const auto lodge = Place<LoadableStation>("hunter", {0, 0, -8});
+    lodge->Load();
+    game.Step();
+    // Out hunting, far from home.
+    const Ref<GameObject> hunter = lodge->hunter;
+    hunter->GetComponent<NavMeshAgent>()->SetEnabled(false);
+    hunter->transform->SetPosition({0, 0, -20});
+    Instantiate(Resources::LoadPrefab("creatures/critter"), Vector3{0, 0, -20}, Quaternion::Identity);
+    const Ref<Transform> net = hunter->transform->Find("Net/Catch");
+    ASSERT_TRUE(net);
+    ASSERT_TRUE(game.RunUntil([&] { return net->gameObject->ActiveSelf(); }, 1));
+    EXPECT_FALSE(lodge->ready);
+
+    Restart();
+    game.Run(0.5f);
+    EXPECT_TRUE(FindObjectOfType<LoadableStation>()->ready);
 }
 
 }  // namespace
