@@ -20,6 +20,18 @@ void Steer(SimulatedPlayer& player, const FlyCameraController& flyer, Vector3 po
                        (flyer.MouseSensitivity * lookPerPixel));
 }
 
+/// Beams at one critter after another until the flyer holds one.
+void CatchWithTheBeam(YardPlayer& yard, RunningGame& game, const FlyCameraController& flyer)
+{
+    for (const Ref<WanderingCreature>& critter : FindObjectsOfType<WanderingCreature>()) {
+        if (flyer.IsHoldingObject())
+            break;
+        game.Run(2);
+        Steer(yard, flyer, critter->transform->Position() + Vector3{0, 0.4f, 0});
+        yard.Press(KeyCode::Mouse0);
+    }
+}
+
 TEST_F(Playthrough, CatchersFlyerBeamsUpACritterAndHandsItOver)
 {
     YardPlayer yard{game};
@@ -48,13 +60,7 @@ TEST_F(Playthrough, CatchersFlyerBeamsUpACritterAndHandsItOver)
     yard.Click("Resume");
     game.Run(1);
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
-    for (const Ref<WanderingCreature>& critter : FindObjectsOfType<WanderingCreature>()) {
-        if (flyer->IsHoldingObject())
-            break;
-        game.Run(2);
-        Steer(yard, *flyer, critter->transform->Position() + Vector3{0, 0.4f, 0});
-        yard.Press(KeyCode::Mouse0);
-    }
+    CatchWithTheBeam(yard, game, *flyer);
     ASSERT_TRUE(flyer->IsHoldingObject());
     EXPECT_FALSE(FindObjectOfType<TaskItemInteractable>());
 
@@ -76,6 +82,28 @@ TEST_F(Playthrough, CatchersFlyerBeamsUpACritterAndHandsItOver)
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 0);
     yard.Restart();
     EXPECT_TRUE(Hands::AreFull());
+}
+
+TEST_F(Playthrough, CatchersFlyerStillHoldsItsCatchAfterARestart)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    yard.Use("Flyer pad/Desk");
+    yard.Hold(KeyCode::Space, 1.5f);
+    Steer(yard, *FindObjectOfType<FlyCameraController>(), {-24, 0, -18});
+    yard.Hold(KeyCode::W, 5);
+    CatchWithTheBeam(yard, game, *FindObjectOfType<FlyCameraController>());
+    ASSERT_TRUE(FindObjectOfType<FlyCameraController>()->IsHoldingObject());
+    yard.Press(KeyCode::F);
+
+    yard.Restart();
+    const auto flyer = FindObjectOfType<FlyCameraController>();
+    ASSERT_TRUE(flyer->IsHoldingObject());
+    yard.Use(flyer->gameObject);
+    EXPECT_TRUE(Hands::AreFull());
+    EXPECT_FALSE(flyer->IsHoldingObject());
+    yard.Restart();
+    EXPECT_FALSE(FindObjectOfType<FlyCameraController>()->IsHoldingObject()) << "handed over once";
 }
 
 }  // namespace

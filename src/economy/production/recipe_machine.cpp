@@ -1,5 +1,6 @@
 #include "economy/production/recipe_machine.h"
 
+#include "core/save/save_attributes.h"
 #include "economy/conveyors/conveyor_ports.h"
 #include "economy/products/product_catalog.h"
 #include "economy/products/product_nodes.h"
@@ -16,7 +17,12 @@ void RecipeMachine::Describe(Schema<RecipeMachine>& schema)
     schema.Field("onMismatchCleared", &RecipeMachine::onMismatchCleared);
     schema.Field("maxPerProduct", &RecipeMachine::maxPerProduct);
     schema.Field("outputCapacity", &RecipeMachine::outputCapacity);
+    schema.Field("outputs", &RecipeMachine::outputs, SaveFieldAttribute{});
+    schema.Field("timer", &RecipeMachine::timer, SaveFieldAttribute{});
+    schema.Field("currentRecipe", &RecipeMachine::currentRecipe, SaveFieldAttribute{});
+    schema.Field("inputIds", &RecipeMachine::inputIds, SaveFieldAttribute{}, SaveCallbackAttribute{"RestoreInputs"});
     schema.Action("Recheck", &RecipeMachine::Recheck);
+    schema.Action("RestoreInputs", &RecipeMachine::RestoreInputs);
 }
 
 bool RecipeMachine::TryInsertProduct(int id)
@@ -34,6 +40,8 @@ bool RecipeMachine::TryInsertProduct(int id)
         *held = grown;
     else if (fits)
         inputs.push_back(grown);
+    if (fits)
+        NoteInputs();
     SetMismatch(!fits);
     return fits;
 }
@@ -65,18 +73,19 @@ void RecipeMachine::Update()
 {
     if (std::ssize(outputs) >= outputCapacity)
         return;
-    if (!currentRecipe) {
-        currentRecipe = FindReadyRecipe();
-        if (!currentRecipe)
+    if (currentRecipe == NoRecipe) {
+        const std::optional<std::size_t> ready = FindReadyRecipe();
+        if (!ready)
             return;
-        timer = recipes[*currentRecipe].duration;
+        currentRecipe = static_cast<int>(*ready);
+        timer = recipes[*ready].duration;
         onCraftStarted.Invoke();
     }
     timer -= Time::DeltaTime();
     if (timer > 0)
         return;
 
-    const ProductRecipe& recipe = recipes.at(*std::exchange(currentRecipe, std::nullopt));
+    const ProductRecipe& recipe = recipes.at(static_cast<std::size_t>(std::exchange(currentRecipe, NoRecipe)));
     Consume(recipe.ingredients);
     Produce(recipe.results);
     onCraftFinished.Invoke();
@@ -112,6 +121,7 @@ void RecipeMachine::Consume(const std::vector<ProductStack>& ingredients)
         if (held->count <= 0)
             inputs.erase(held);
     }
+    NoteInputs();
 }
 
 void RecipeMachine::Produce(const std::vector<ProductStack>& results)
@@ -119,6 +129,28 @@ void RecipeMachine::Produce(const std::vector<ProductStack>& results)
     for (const ProductStack& result : results)
         for (int unit = 0; unit < result.count; ++unit)
             outputs.push_back(result.product->id);
+}
+
+void RecipeMachine::NoteInputs()
+{
+    inputIds.clear();
+    for (const ProductStack& stack : inputs)
+        inputIds.insert(inputIds.end(), static_cast<std::size_t>(std::max(stack.count, 0)), stack.product->id);
+}
+
+void RecipeMachine::RestoreInputs()
+{
+    inputs.clear();
+    for (const int id : inputIds) {
+        const auto held = std::ranges::find(inputs, id, [](const ProductStack& stack) { return stack.product->id; });
+        if (held != inputs.end())
+            ++held->count;
+        else if (const Ref<ProductDefinition> product = ProductCatalog::Find(id))
+            inputs.push_back({product, 1});
+    }
+    NoteInputs();
+    if (currentRecipe < NoRecipe || currentRecipe >= std::ssize(recipes))
+        currentRecipe = NoRecipe;
 }
 
 }  // namespace cw

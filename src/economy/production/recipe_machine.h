@@ -9,7 +9,8 @@
 namespace cw {
 
 /// Turns products into others by timed recipes. It takes a product only if what it would then hold can still become
-/// one of them, so it never clogs. Disabled, as by a power cut, it stops crafting but still takes and gives.
+/// one of them, so it never clogs. Disabled, as by a power cut, it stops crafting but still takes and gives. What it
+/// holds and how far the recipe has got are saved.
 class RecipeMachine : public Behaviour, public IProductReceiver, public IProductSource {
 public:
     std::vector<ProductRecipe> recipes;  ///< Of those that are ready, the first is made.
@@ -41,12 +42,19 @@ private:
     std::optional<std::size_t> FindReadyRecipe() const;
     void Consume(const std::vector<ProductStack>& ingredients);
     void Produce(const std::vector<ProductStack>& results);
+    /// Keeps the saved form of the inputs up to date.
+    void NoteInputs();
+    /// Rebuilds the inputs from their saved form.
+    void RestoreInputs();
 
     float timer = 0;  ///< Seconds left of the current recipe.
     bool mismatch = false;
-    std::optional<std::size_t> currentRecipe;  ///< An index into `recipes`.
-    std::vector<ProductStack> inputs;          ///< They stay here until the recipe is finished.
-    std::vector<int> outputs;                  ///< Oldest first.
+    int currentRecipe = NoRecipe;      ///< An index into `recipes`.
+    std::vector<ProductStack> inputs;  ///< They stay here until the recipe is finished.
+    std::vector<int> inputIds;         ///< The inputs as they are saved: one id for each unit.
+    std::vector<int> outputs;          ///< Oldest first.
+
+    static constexpr int NoRecipe = -1;
 };
 
 }  // namespace cw

@@ -1,12 +1,13 @@
 #include "economy/products/product_nodes.h"
 
+#include "core/save/save_attributes.h"
 #include "platform/scene/schema.h"
 
 namespace cw {
 
 void ProductHolder::Describe(Schema<ProductHolder>& schema)
 {
-    schema.Field("productId", &ProductHolder::productId);
+    schema.Field("productId", &ProductHolder::productId, SaveFieldAttribute{});
     schema.Action("SetProduct", &ProductHolder::SetProduct);
     schema.Check([](const ProductHolder& holder) -> std::string {
         return holder.productId < NoProduct ? "productId must be a product's id, or -1 for none" : "";

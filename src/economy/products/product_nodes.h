@@ -5,7 +5,7 @@
 
 namespace cw {
 
-// Small parts from which content builds the junctions between belts.
+// Small parts from which content builds the junctions between belts. What they hold is saved.
 
 /// Offers the one product that was put into it.
 class ProductHolder : public Behaviour, public IProductSource {

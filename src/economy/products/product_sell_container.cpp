@@ -2,9 +2,11 @@
 
 #include "core/assets/prefab_pool.h"
 #include "core/save/save_attributes.h"
+#include "core/save/saveable_entity.h"
 #include "economy/products/product_catalog.h"
 #include "economy/wallet/money_wallet.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/player_prefs.h"
 
 namespace cw {
 
@@ -12,11 +14,55 @@ void ProductSellContainer::Describe(Schema<ProductSellContainer>& schema)
 {
     schema.Field("anchors", &ProductSellContainer::anchors);
     schema.Field("onSold", &ProductSellContainer::onSold);
-    schema.Field("total", &ProductSellContainer::total, SaveFieldAttribute{});
+    schema.Field("held", &ProductSellContainer::held, SaveFieldAttribute{});
+    schema.Field("earned", &ProductSellContainer::earned, SaveFieldAttribute{});
+    // Last, so that everything else is in place when it is restored. Older saves have only this.
+    schema.Field("total", &ProductSellContainer::total, SaveFieldAttribute{}, SaveCallbackAttribute{"Restock"});
     schema.Action("SellAll", &ProductSellContainer::SellAll);
+    schema.Action("Restock", &ProductSellContainer::Restock);
 }
 
 bool ProductSellContainer::TryInsertProduct(int id)
+{
+    if (!Show(id))
+        return false;
+    held.push_back(id);
+    total += ProductCatalog::Find(id)->value;
+    return true;
+}
+
+void ProductSellContainer::SellAll()
+{
+    const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
+    if (!wallet)
+        return;
+    const int worth = std::exchange(total, 0);
+    held.clear();
+    earned += worth;
+    // Set before the balance changes, which stores both in one write.
+    if (const std::string key = EarnedKey(); !key.empty())
+        PlayerPrefs::SetInt(key, earned);
+    wallet->AddMoney(static_cast<float>(worth));
+    ReleaseShownObjects();
+    if (worth > 0)
+        onSold.Invoke();
+}
+
+void ProductSellContainer::Awake()
+{
+    freeAnchors.assign(anchors.begin(), anchors.end());
+}
+
+void ProductSellContainer::Start()
+{
+    // A new bin starts its record here, so that a first sale that reaches only the save file is still paid.
+    if (const std::string key = EarnedKey(); !key.empty() && !PlayerPrefs::HasKey(key)) {
+        PlayerPrefs::SetInt(key, earned);
+        PlayerPrefs::Save();
+    }
+}
+
+bool ProductSellContainer::Show(int id)
 {
     if (freeAnchors.empty())
         return false;
@@ -31,25 +77,48 @@ bool ProductSellContainer::TryInsertProduct(int id)
         shown->transform->SetPositionAndRotation(anchor->Position(), anchor->Rotation());
     anchorOfObject[shown.Id()] = anchor;
     shownObjects.push_back(shown);
-    total += product->value;
     return true;
 }
 
-void ProductSellContainer::SellAll()
+void ProductSellContainer::Restock()
 {
-    const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
-    if (!wallet)
-        return;
-    const int worth = std::exchange(total, 0);
-    wallet->AddMoney(static_cast<float>(worth));
     ReleaseShownObjects();
-    if (worth > 0)
-        onSold.Invoke();
+    freeAnchors.assign(anchors.begin(), anchors.end());
+    std::vector<int> shown;
+    int worth = 0;
+    for (const int id : held) {
+        if (Show(id)) {
+            shown.push_back(id);
+            worth += ProductCatalog::Find(id)->value;
+        }
+    }
+    held = std::move(shown);
+    total = std::max(total, worth);
+    SettleSales();
 }
 
-void ProductSellContainer::Awake()
+void ProductSellContainer::SettleSales()
 {
-    freeAnchors.assign(anchors.begin(), anchors.end());
+    const std::string key = EarnedKey();
+    const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
+    if (key.empty() || !wallet)
+        return;
+    // A bin that the preferences do not know comes from an older save or from someone else's world.
+    const int stored = PlayerPrefs::GetInt(key, earned);
+    PlayerPrefs::SetInt(key, earned);
+    if (stored != earned) {
+        Log::Info("{}: the saved sales come to {} and the stored ones to {}; the balance follows the saved world.",
+                  DebugName(), earned, stored);
+        wallet->SetMoney(std::max(0.0f, wallet->Money() + static_cast<float>(earned - stored)));
+    }
+    PlayerPrefs::Save();
+}
+
+std::string ProductSellContainer::EarnedKey() const
+{
+    const auto entity = GetComponentInParent<SaveableEntity>(Include::Inactive);
+    return entity && !entity->Id().empty() && !entity->PrefabKey().empty() ? Format("sales.{}.earned", entity->Id())
+                                                                           : std::string();
 }
 
 void ProductSellContainer::ReleaseShownObjects()

@@ -2,6 +2,7 @@
 
 #include "core/effects/retro_screen_effect.h"
 #include "core/input/key_bindings.h"
+#include "core/save/save_attributes.h"
 #include "interaction/interactables/key_label.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -51,6 +52,9 @@ void FlyCameraController::Describe(Schema<FlyCameraController>& schema)
     schema.Field("TopZoneExponent", &FlyCameraController::TopZoneExponent);
     schema.Field("CatchPrefab", &FlyCameraController::CatchPrefab);
     schema.Field("CatchLeavesRemains", &FlyCameraController::CatchLeavesRemains);
+    schema.Field("holdingCatch", &FlyCameraController::holdingCatch, SaveFieldAttribute{},
+                 SaveCallbackAttribute{"RestoreCatch"});
+    schema.Action("RestoreCatch", &FlyCameraController::RestoreCatch);
     schema.Field("HoldOffset", &FlyCameraController::HoldOffset);
     schema.Field("BeamColor", &FlyCameraController::BeamColor);
     schema.Field("BeamWidth", &FlyCameraController::BeamWidth);

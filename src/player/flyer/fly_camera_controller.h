@@ -99,6 +99,9 @@ private:
     void CreateBeamLine();
     Vector3 HoldPoint() const;
     void Catch(WanderingCreature& creature);
+    /// Hangs a new catch below the view.
+    void Hold(Vector3 position);
+    void RestoreCatch();
     void SetBeamActive(bool active);
     void DrawBeam() const;
 
@@ -117,6 +120,7 @@ private:
     Vector3 beamEnd;
     Vector3 beamStart;
     Ref<GameObject> heldObject;
+    bool holdingCatch = false;  ///< Saved: a catch comes back when the flyer is restored.
     bool lastIsNight = false;
 };
 

@@ -39,10 +39,14 @@ void FlyCameraController::Catch(WanderingCreature& creature)
         creature.playerDeathPrefab = nullptr;
     creature.killedByPlayer = true;
     creature.Die();
-    if (!CatchPrefab)
-        return;
+    if (CatchPrefab)
+        Hold(beamEnd);
+}
 
-    heldObject = Instantiate(CatchPrefab, beamEnd, Quaternion::Identity);
+void FlyCameraController::Hold(Vector3 position)
+{
+    heldObject = Instantiate(CatchPrefab, position, Quaternion::Identity);
+    holdingCatch = true;
     if (const auto heldBody = heldObject->GetComponent<Rigidbody>()) {
         heldBody->SetKinematic(true);
         heldBody->useGravity = false;
@@ -57,7 +61,14 @@ void FlyCameraController::DropHeldObject()
     if (!heldObject)
         return;
     Destroy(std::exchange(heldObject, nullptr));
+    holdingCatch = false;
     Log::Info("The flyer let go of its catch");
+}
+
+void FlyCameraController::RestoreCatch()
+{
+    if (holdingCatch && !heldObject && CatchPrefab)
+        Hold(ViewTransform ? HoldPoint() : transform->Position());
 }
 
 void FlyCameraController::UpdateBeam()

@@ -1,5 +1,6 @@
 #include "world/machines/collector_drone.h"
 
+#include "core/save/save_attributes.h"
 #include "economy/upgrades/upgrade_manager.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
@@ -41,7 +42,10 @@ void CollectorDrone::Describe(Schema<CollectorDrone>& schema)
     schema.Field("verticalReach", &CollectorDrone::verticalReach);
     schema.Field("homeReach", &CollectorDrone::homeReach);
     schema.Field("retryDelay", &CollectorDrone::retryDelay);
+    schema.Field("carrying", &CollectorDrone::carrying, SaveFieldAttribute{},
+                 SaveCallbackAttribute{"ComeHomeWithCatch"});
     schema.Action("Relaunch", &CollectorDrone::Relaunch);
+    schema.Action("ComeHomeWithCatch", &CollectorDrone::ComeHomeWithCatch);
     schema.Action("ApplyUpgrade", &CollectorDrone::ApplyUpgrade);
     schema.Action("RefreshUpgrade", &CollectorDrone::RefreshUpgrade);
 }
@@ -81,7 +85,21 @@ void CollectorDrone::Start()
     RefreshUpgrade();
     if (const auto upgrades = UpgradeManager::Instance())
         upgrades->onUpgradeApplied.AddListener(this, &CollectorDrone::OnUpgraded);
-    ClimbAbove(startPosition);
+    if (carrying)
+        ComeHomeWithCatch();
+    else
+        ClimbAbove(startPosition);
+}
+
+void CollectorDrone::ComeHomeWithCatch()
+{
+    // A restored drone stands at home, so a critter that was on board is there for the taking.
+    if (!carrying)
+        return;
+    state = DroneState::Delivered;
+    target = nullptr;
+    SetActive(carriedVisual, false);
+    SetActive(deliveredVisual, true);
 }
 
 void CollectorDrone::Update()

@@ -19,11 +19,12 @@ enum class DroneState {
 
 /// Flies out from where it starts, fetches one critter, and waits there until it is relaunched. It finds the ground by
 /// rays from above, so it must have no collider that they see. Distances are in metres, speeds in metres per second.
+/// A critter on board is saved, and comes back delivered.
 class CollectorDrone : public Behaviour {
 public:
     DroneState state = DroneState::HoverToPoint;
-    bool carrying = false;
-    Ref<Transform> body;  ///< What flies; its own transform when not set.
+    bool carrying = false;  ///< Saved.
+    Ref<Transform> body;    ///< What flies; its own transform when not set.
     Ref<GameObject> carriedVisual;
     Ref<GameObject> deliveredVisual;
     float hoverHeight = 15;
@@ -44,6 +45,8 @@ public:
     bool IsReturning() const { return state == DroneState::FlyHome || state == DroneState::Land; }
     /// Gives up its catch and sets out again. Does nothing while it is in the air.
     void Relaunch();
+    /// Waits at home with the critter that is on board, if there is one. A restore does this.
+    void ComeHomeWithCatch();
     void ApplyUpgrade();
     void RefreshUpgrade();
 

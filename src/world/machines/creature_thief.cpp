@@ -1,5 +1,6 @@
 #include "world/machines/creature_thief.h"
 
+#include "core/save/save_attributes.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
@@ -22,7 +23,9 @@ void CreatureThief::Describe(Schema<CreatureThief>& schema)
     schema.Field("maxSpeed", &CreatureThief::maxSpeed);
     schema.Field("minSpeed", &CreatureThief::minSpeed);
     schema.Field("home", &CreatureThief::home);
+    schema.Field("carrying", &CreatureThief::carrying, SaveFieldAttribute{}, SaveCallbackAttribute{"ShowCatch"});
     schema.Action("PickTarget", &CreatureThief::PickTarget);
+    schema.Action("ShowCatch", &CreatureThief::ShowCatch);
 }
 
 void CreatureThief::PickTarget()
@@ -58,14 +61,20 @@ void CreatureThief::Update()
     agent->SetDestination(target ? target->transform->Position() : station);
     if (IsCarrying() && Vector3::Distance(transform->Position(), station) < HomeReach) {
         home->ready = true;
-        carriedVisual->SetActive(false);
+        SetCarrying(false);
     }
 }
 
 void CreatureThief::OnTriggerEnter(Collider& other)
 {
     if (const auto creature = other.GetComponent<WanderingCreature>(); creature && creature->Take())
-        SetActive(carriedVisual, true);
+        SetCarrying(true);
+}
+
+void CreatureThief::SetCarrying(bool value)
+{
+    carrying = value;
+    ShowCatch();
 }
 
 Routine CreatureThief::CreatureThiefWaitRoutine()

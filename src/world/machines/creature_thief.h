@@ -11,6 +11,7 @@ class WanderingCreature;
 class WorldRegistry;
 
 /// The hunter. It walks to a random critter, takes any that its trigger touches, and brings the catch to its station.
+/// A catch that it carries is saved, and comes home after a restart.
 class CreatureThief : public Behaviour, public ITriggerHandler {
 public:
     Ref<GameObject> carriedVisual;  ///< Showing it is what carrying means.
@@ -28,11 +29,14 @@ private:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     bool IsCarrying() const { return carriedVisual && carriedVisual->ActiveInHierarchy(); }
+    void SetCarrying(bool value);
+    void ShowCatch() { SetActive(carriedVisual, carrying); }
     Routine CreatureThiefWaitRoutine();
 
     Ref<NavMeshAgent> agent;
     Ref<WanderingCreature> target;
     int targetIndex = 0;
+    bool carrying = false;  ///< Saved: what the visual shows.
     Ref<WorldRegistry> registry;
 };
 
