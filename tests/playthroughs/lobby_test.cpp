@@ -1,4 +1,3 @@
-#include "core/lobby/lobby_connection.h"
 #include "core/lobby/remote_player_avatar.h"
 #include "economy/income/slot_income_generator.h"
 #include "platform/online/lobby_service.h"
@@ -122,11 +121,11 @@ void KnockWithoutTheCode(const Noticeboard& board)
     JoinFromTheMenu(game, stranger, board.Read("port"), wrong);
     EXPECT_TRUE(isTurnedAway("that is not the host's join code"));
 
-    // Nothing of the host's came: no level of its, no save, no figure.
+    // Nothing of the host's came: no level of its, no save.
     game.Step(30);
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
     EXPECT_FALSE(std::filesystem::exists(game.options.dataFolder / "guest_save.json"));
-    EXPECT_EQ(LobbyService::Get().LobbyData(LobbyConnection::LevelKey), "0");
+    EXPECT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Alone);
     board.Post("turned away");
 }
 
