@@ -8,7 +8,10 @@ GAME_PACKAGES=(
     libopenal-dev libbullet-dev librecast-dev libglm-dev libenet-dev
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev
 )
-TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+# The cross compiler checks the Windows branches; its posix flavour is the one with std::thread and std::mutex.
+TEST_PACKAGES=(
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool g++-mingw-w64-x86-64-posix
+)
 
 # install_missing PACKAGE...
 install_missing() {

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "platform/online/join_code.h"
+
 #include <CLI/CLI.hpp>
 
 #include <random>
@@ -30,7 +32,7 @@ std::variant<CommandLine, ExitCode> ParseCommandLine(int argc, const char* const
         ->type_name("FILE.png")
         ->excludes(headless);
     CLI::Option* host =
-        parser.add_option("--host", hostPort, "Let a second player join; anyone who can reach the port can")
+        parser.add_option("--host", hostPort, "Let a second player join, with the code that the game shows")
             ->type_name("[PORT]")
             ->expected(0, 1)
             ->default_str(std::to_string(NetAddress::DefaultPort))
@@ -38,10 +40,20 @@ std::variant<CommandLine, ExitCode> ParseCommandLine(int argc, const char* const
     const auto checkAddress = [](const std::string& text) {
         return NetAddress::Parse(text) ? "" : "expected HOST or HOST:PORT";
     };
-    parser.add_option("--join", joinAddress, "Visit another player's game")
-        ->type_name("HOST[:PORT]")
-        ->check(checkAddress)
-        ->excludes(host);
+    CLI::Option* join = parser.add_option("--join", joinAddress, "Visit another player's game")
+                            ->type_name("HOST[:PORT]")
+                            ->check(checkAddress)
+                            ->excludes(host);
+    const auto checkCode = [](const std::string& text) {
+        const std::string code = JoinCode::Tidy(text);
+        return !code.empty() && code.size() <= 2 * JoinCode::Length && std::ranges::all_of(code, ::isalnum)
+                   ? ""
+                   : "expected the host's join code, such as 7KQ2MX";
+    };
+    parser.add_option("--code", line.game.joinCode, "The join code that the host shows")
+        ->type_name("CODE")
+        ->check(checkCode)
+        ->needs(join);
 
     try {
         parser.parse(argc, argv);

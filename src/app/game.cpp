@@ -43,7 +43,7 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
     if (options.hostPort)
         lobby.Host(*options.hostPort);
     else if (options.joinAddress)
-        lobby.Join(*options.joinAddress);
+        lobby.Join(*options.joinAddress, options.joinCode);
     LatticeGpuScheduler::Initialize();
     AddLatticeShowcaseMeshes(AssetLibrary::Get());
 

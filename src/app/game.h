@@ -17,6 +17,7 @@ struct GameOptions {
     bool silent = false;    ///< No sound.
     std::optional<std::uint16_t> hostPort;
     std::optional<NetAddress> joinAddress;
+    std::string joinCode;
 };
 
 /// The shipped content: a folder beside the program or, for one in a build folder, above it. Throws when there is none.

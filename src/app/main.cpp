@@ -33,11 +33,13 @@ void Play(CommandLine line)
 ExitCode Run(const CommandLine& line)
 {
     std::atomic<bool> errorWasLogged = false;
+    RepeatedLines warnings(
+        [](LogLevel level, std::string_view text) { std::cerr << LogPrefix(level) << text << '\n'; });
     const LogSink terminal([&](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error)
             errorWasLogged = true;
         if (level != LogLevel::Info)
-            std::cerr << LogPrefix(level) << text << '\n';
+            warnings.Add(level, text);
     });
 
     QuitOnSignals();

@@ -60,6 +60,8 @@ TEST_F(Executable, AnswersBadInputWithAClearMessage)
                              {"--frames lots", 2, "--frames"},
                              {"--frames -1", 2, "--frames"},
                              {"--headless --screenshot a.png", 2, "excludes"},
+                             {"--code 7KQ2MX", 2, "requires --join"},
+                             {"--join localhost --code 'a code?'", 2, "join code"},
                              {"--headless --scene 99", 1, "99"}}) {
         EXPECT_EQ(Run(each.arguments), each.exitCode) << each.arguments;
         EXPECT_THAT(output, HasSubstr(each.message));

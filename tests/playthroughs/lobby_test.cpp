@@ -33,13 +33,17 @@ struct Noticeboard {
     std::string Read(const char* name) const { return ReadFile(folder / name); }
 };
 
-void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port)
+void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port, const std::string& code)
 {
-    game.Start(0);
-    game.Step(2);
-    player.Click("Open two players");
-    player.Click("Address");
-    player.Type("127.0.0.1:" + port + "\n");
+    if (!game.IsRunning()) {
+        game.Start(0);
+        game.Step(2);
+        player.Click("Open two players");
+        player.Click("Address");
+        player.Type("127.0.0.1:" + port + "\n");
+    }
+    player.Click("Code");
+    player.Type(std::string(12, '\b') + code + "\n");
     player.Click("Join");
 }
 
@@ -47,7 +51,7 @@ void Visit(RunningGame& game, const Noticeboard& board)
 {
     YardPlayer guest{game};
     ASSERT_TRUE(board.Await(game, "port"));
-    JoinFromTheMenu(game, guest, board.Read("port"));
+    JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
     ASSERT_TRUE(AwaitPeer(game, [] { return SceneManager::ActiveSceneIndex() == YardPlayer::Scene && Wheels() == 1; }));
     guest.GoTo(GuestSpot);
     ASSERT_TRUE(AwaitPeer(game, [] { return Wheels() == 2 && SeesOtherPlayerAt(HostSpot); }));
@@ -62,7 +66,7 @@ void BeTurnedAway(const Noticeboard& board)
     RunningGame game;
     SimulatedPlayer third{game};
     ASSERT_TRUE(board.Await(game, "guest saw it all"));
-    JoinFromTheMenu(game, third, board.Read("port"));
+    JoinFromTheMenu(game, third, board.Read("port"), board.Read("code"));
     ASSERT_TRUE(AwaitPeer(game, [&] { return third.Sees("already has two players"); }));
     third.Click("Continue");
     game.Step(2);
@@ -87,6 +91,7 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     host.Start({.owned = {"wheel", "wheel"}});
     host.Place("wheel", {-4, 0, -8});
     board.Post("port", std::to_string(LobbyService::Get().Port()));
+    board.Post("code", LobbyService::Get().Code());
     ASSERT_TRUE(AwaitPeer(game, [&] { return SeesOtherPlayerAt(GuestSpot) || guest.HasEnded(); }));
     host.Place("wheel", {4, 0, -8});
     host.GoTo(HostSpot);
@@ -100,11 +105,53 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     EXPECT_EQ(OwnSaveFiles(guestGame), guestSave);
 }
 
+void KnockWithoutTheCode(const Noticeboard& board)
+{
+    RunningGame game;
+    SimulatedPlayer stranger{game};
+    ASSERT_TRUE(board.Await(game, "code"));
+    const std::string code = board.Read("code");
+    const auto isTurnedAway = [&](const char* words) {
+        return AwaitPeer(game, [&] { return stranger.Sees(words); }) && stranger.Sees("You are playing alone");
+    };
+    JoinFromTheMenu(game, stranger, board.Read("port"), "");
+    EXPECT_TRUE(isTurnedAway("the host asks for its join code"));
+    std::string wrong = code;
+    wrong.back() = wrong.back() == 'Z' ? 'Y' : 'Z';
+    JoinFromTheMenu(game, stranger, board.Read("port"), wrong);
+    EXPECT_TRUE(isTurnedAway("that is not the host's join code"));
+
+    // Nothing of the host's came: no level of its, no save.
+    game.Step(30);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    EXPECT_FALSE(std::filesystem::exists(game.options.dataFolder / "guest_save.json"));
+    EXPECT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Alone);
+    board.Post("turned away");
+}
+
+TEST_F(Playthrough, LobbyWithoutTheCodeSendsNothingOfTheHosts)
+{
+    const Noticeboard board{game.options.dataFolder};
+    ChildProcess stranger([&] { KnockWithoutTheCode(board); });
+
+    YardPlayer host{game};
+    game.options.hostPort = 0;
+    host.Start({.owned = {"wheel"}});
+    host.Place("wheel", {-4, 0, -8});
+    EXPECT_THAT(player.Read("Join code"), testing::HasSubstr(LobbyService::Get().Code()));
+    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    board.Post("code", LobbyService::Get().Code());
+    ASSERT_TRUE(AwaitPeer(game, [&] { return stranger.HasEnded(); }));
+    EXPECT_TRUE(stranger.Succeeded());
+    EXPECT_TRUE(host.Sees("Someone tried to join with a wrong code"));
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 1);
+}
+
 TEST_F(Playthrough, LobbyTroubleIsExplainedAndThePlayerGoesOnAlone)
 {
     auto otherVersion = PeerLink::Listen(0, LobbyPacket::ProtocolVersion + 1, 100);
     const std::string port = std::to_string(otherVersion->Port());
-    JoinFromTheMenu(game, player, port);
+    JoinFromTheMenu(game, player, port, "");
     EXPECT_TRUE(AwaitPeer(game, [&] { return !otherVersion->Poll() && player.Sees("another version"); }));
 
     player.Click("Port");

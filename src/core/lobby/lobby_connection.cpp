@@ -67,12 +67,20 @@ const char* Wording(Notice notice)
     switch (notice) {
     case Notice::PortInUse:
         return "Could not host: that port is in use.";
+    case Notice::NoRandomness:
+        return "Could not host: the system gave no random numbers for a join code.";
     case Notice::Unreachable:
         return "Could not reach the host. Check the address and the port.";
     case Notice::Full:
         return "That game already has two players.";
     case Notice::OtherVersion:
         return "The host runs another version of the game.";
+    case Notice::NoCode:
+        return "Refused: the host asks for its join code, which it sees while it hosts.";
+    case Notice::WrongCode:
+        return "Refused: that is not the host's join code. Check it and try again.";
+    case Notice::Closed:
+        return "Refused: too many wrong codes were tried. The host must host again for a new code.";
     case Notice::Joined:
         return "You are visiting. F1 takes you home.";
     case Notice::HostLeft:
@@ -81,6 +89,10 @@ const char* Wording(Notice notice)
         return "A guest has arrived.";
     case Notice::GuestLeft:
         return "Your guest has left.";
+    case Notice::WrongCodeTried:
+        return "Someone tried to join with a wrong code.";
+    case Notice::ClosedAfterTries:
+        return "Too many wrong codes: nobody more can join. Host again for a new code.";
     }
     return "";
 }
@@ -89,8 +101,8 @@ std::string Status(const LobbyService& lobby)
 {
     switch (lobby.CurrentRole()) {
     case Role::Host:
-        return Format("Hosting on port {}{}. Press Continue to play.", lobby.Port(),
-                      lobby.MemberCount() > 1 ? " with a guest" : "");
+        return Format("Hosting on port {}{}. Join code: {}\nPress Continue to play.", lobby.Port(),
+                      lobby.MemberCount() > 1 ? " with a guest" : "", lobby.Code());
     case Role::Joining:
         return "Calling the host...";
     case Role::Guest:
@@ -107,8 +119,10 @@ void LobbyConnection::Describe(Schema<LobbyConnection>& schema)
     schema.Field("levels", &LobbyConnection::levels);
     schema.Field("noticePanel", &LobbyConnection::noticePanel);
     schema.Field("noticeText", &LobbyConnection::noticeText);
+    schema.Field("codeText", &LobbyConnection::codeText);
     schema.Field("portField", &LobbyConnection::portField);
     schema.Field("addressField", &LobbyConnection::addressField);
+    schema.Field("codeField", &LobbyConnection::codeField);
     schema.Field("statusText", &LobbyConnection::statusText);
     schema.Action("Host", &LobbyConnection::Host);
     schema.Action("Join", &LobbyConnection::Join);
@@ -127,7 +141,7 @@ void LobbyConnection::Host()
 void LobbyConnection::Join()
 {
     if (const auto address = NetAddress::Parse(addressField->GetText()))
-        LobbyService::Get().Join(*address);
+        LobbyService::Get().Join(*address, codeField->GetText());
     else
         Tell("Type the host's address, such as 192.168.1.20 or 192.168.1.20:24680.");
 }
@@ -147,8 +161,13 @@ void LobbyConnection::Update()
 {
     FollowHost();
     ShowNotices();
+    const LobbyService& lobby = LobbyService::Get();
     if (statusText)
-        statusText->text = Status(LobbyService::Get());
+        statusText->text = Status(lobby);
+    const bool showsCode = lobby.CurrentRole() == Role::Host && IsLevel(SceneManager::ActiveSceneIndex());
+    SetActive(codeText, showsCode);
+    if (codeText && showsCode)
+        codeText->text = Format("Join code {}", lobby.Code());
 }
 
 void LobbyConnection::FollowHost()

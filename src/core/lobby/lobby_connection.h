@@ -17,8 +17,10 @@ public:
     std::vector<int> levels;  ///< The scenes that can be visited. A guest who goes to any other has left.
     Ref<GameObject> noticePanel;
     Ref<Text> noticeText;
-    Ref<InputField> portField;  ///< These three are the menu's.
+    Ref<Text> codeText;         ///< Shows a host its join code in a level.
+    Ref<InputField> portField;  ///< These four are the menu's.
     Ref<InputField> addressField;
+    Ref<InputField> codeField;
     Ref<Text> statusText;
 
     static void Describe(Schema<LobbyConnection>& schema);

@@ -9,13 +9,14 @@ namespace cw {
 
 /// What two games say to each other: a byte for the kind, then a key, a zero byte and a value.
 struct LobbyPacket {
-    static constexpr std::uint32_t ProtocolVersion = 1;
+    static constexpr std::uint32_t ProtocolVersion = 2;
     static constexpr std::size_t MaxKeyBytes = 32;
     static constexpr std::size_t MaxTextBytes = 1024;
     static constexpr std::size_t MaxFileBytes = 8 << 20;
 
-    /// The three about files have the handle, in decimal, as their key.
-    enum class Kind : char { Welcome = 1, LobbyData, MemberData, FileRequest, FileContents, FileMissing };
+    /// The three about files have the handle, in decimal, as their key. A guest's first word is the host's join code,
+    /// as its value; the host says nothing before it has heard the right one.
+    enum class Kind : char { Welcome = 1, LobbyData, MemberData, FileRequest, FileContents, FileMissing, Code };
 
     Kind kind;
     std::string key;

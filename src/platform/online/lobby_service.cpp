@@ -1,5 +1,7 @@
 #include "platform/online/lobby_service.h"
 
+#include "platform/online/join_code.h"
+
 #include <utility>
 
 namespace cw {
@@ -40,24 +42,30 @@ std::optional<LobbyService::Notice> LobbyService::TakeNotice()
 void LobbyService::Host(std::uint16_t port)
 {
     Leave();
+    const std::optional<std::string> newCode = JoinCode::Make();
+    if (!newCode)
+        return Notify(Notice::NoRandomness);
     link = PeerLink::Listen(port, LobbyPacket::ProtocolVersion, LobbyPacket::SizeWith(LobbyPacket::MaxTextBytes));
-    if (link)
-        role = Role::Host;
-    else
-        Notify(Notice::PortInUse);
+    if (!link)
+        return Notify(Notice::PortInUse);
+    role = Role::Host;
+    code = *newCode;
 }
 
-void LobbyService::Join(const NetAddress& address)
+void LobbyService::Join(const NetAddress& address, std::string_view givenCode)
 {
     Leave();
     link = PeerLink::Connect(address, LobbyPacket::ProtocolVersion, LobbyPacket::SizeWith(LobbyPacket::MaxFileBytes));
     role = Role::Joining;
+    code = JoinCode::Tidy(givenCode.substr(0, LobbyPacket::MaxTextBytes));
 }
 
 void LobbyService::Leave()
 {
     link.reset();
     role = Role::Alone;
+    code.clear();
+    wrongCodes = 0;
     ForgetPeer();
 }
 
@@ -113,6 +121,8 @@ Request<std::string> LobbyService::Download(ShareHandle handle)
 
 void LobbyService::Poll()
 {
+    if (newcomerSince && std::chrono::steady_clock::now() - *newcomerSince > CodeWait)
+        Refuse(PeerLink::EndReason::NoCode);
     for (int i = 0; i < MaxEventsPerFrame && link; ++i) {
         const std::optional<PeerLink::Event> event = link->Poll();
         if (!event)
@@ -128,9 +138,45 @@ void LobbyService::Poll()
 
 void LobbyService::OnConnected()
 {
-    // A guest may still be refused at this point, so it waits for its welcome.
+    // A guest may still be refused at this point, so it gives its code and waits for its welcome.
     if (role != Role::Host)
+        return link->Send(LobbyPacket{Kind::Code, {}, code}.Encode());
+    if (wrongCodes >= MaxWrongCodes)
+        return Refuse(PeerLink::EndReason::Closed);
+    newcomerSince = std::chrono::steady_clock::now();
+}
+
+void LobbyService::OnEnded(PeerLink::EndReason reason)
+{
+    using enum PeerLink::EndReason;
+    if (role == Role::Host) {
+        if (hasPeer)
+            Notify(Notice::GuestLeft);
+        ForgetPeer();
         return;
+    }
+    if (role == Role::Guest)
+        Notify(Notice::HostLeft);
+    else
+        Notify(reason == Full           ? Notice::Full
+               : reason == OtherVersion ? Notice::OtherVersion
+               : reason == NoCode       ? Notice::NoCode
+               : reason == WrongCode    ? Notice::WrongCode
+               : reason == Closed       ? Notice::Closed
+                                        : Notice::Unreachable);
+    Leave();
+}
+
+void LobbyService::Admit(const LobbyPacket& packet)
+{
+    newcomerSince.reset();
+    if (packet.kind != Kind::Code || packet.value.empty())
+        return Refuse(PeerLink::EndReason::NoCode);
+    if (!JoinCode::Matches(packet.value, code)) {
+        Refuse(PeerLink::EndReason::WrongCode);
+        Notify(++wrongCodes < MaxWrongCodes ? Notice::WrongCodeTried : Notice::ClosedAfterTries);
+        return;
+    }
     hasPeer = true;
     Send(Kind::Welcome);
     for (const auto& [key, value] : ownLobbyData)
@@ -138,24 +184,16 @@ void LobbyService::OnConnected()
     Notify(Notice::GuestJoined);
 }
 
-void LobbyService::OnEnded(PeerLink::EndReason reason)
+void LobbyService::Refuse(PeerLink::EndReason reason)
 {
-    if (role == Role::Host) {
-        ForgetPeer();
-        Notify(Notice::GuestLeft);
-        return;
-    }
-    if (role == Role::Guest)
-        Notify(Notice::HostLeft);
-    else if (reason == PeerLink::EndReason::Full)
-        Notify(Notice::Full);
-    else
-        Notify(reason == PeerLink::EndReason::OtherVersion ? Notice::OtherVersion : Notice::Unreachable);
-    Leave();
+    link->Refuse(reason);
+    ForgetPeer();
 }
 
 void LobbyService::ReceiveAsHost(LobbyPacket packet)
 {
+    if (!hasPeer)
+        return newcomerSince ? Admit(packet) : void();
     if (packet.kind == Kind::MemberData)
         return Store(std::move(packet), peerData);
     if (packet.kind != Kind::FileRequest)
@@ -195,6 +233,7 @@ void LobbyService::Send(Kind kind, std::string key, std::string value)
 void LobbyService::ForgetPeer()
 {
     hasPeer = false;
+    newcomerSince.reset();
     joinedLobbyData.clear();
     peerData.clear();
     sharedFileSent = false;

@@ -5,6 +5,7 @@
 #include "platform/scene/loop_system.h"
 #include "platform/scene/service.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 
@@ -32,13 +33,32 @@ private:
 using ShareHandle = std::uint64_t;
 
 /// A lobby of at most two, which outlives scenes. Its owner sets the lobby's data and can share one file; each member
-/// sets data of its own. No socket is opened before Host or Join. What comes from the peer is bounded in size here;
-/// making sense of it is the caller's job.
+/// sets data of its own. No socket is opened before Host or Join. A guest is let in only with the host's join code, and
+/// hears nothing before. What comes from the peer is bounded in size here; making sense of it is the caller's job.
 class LobbyService : public Service<LobbyService> {
 public:
     enum class Role { Alone, Host, Joining, Guest };
     /// What the player should be told.
-    enum class Notice { PortInUse, Unreachable, Full, OtherVersion, Joined, HostLeft, GuestJoined, GuestLeft };
+    enum class Notice {
+        PortInUse,
+        NoRandomness,
+        Unreachable,
+        Full,
+        OtherVersion,
+        NoCode,
+        WrongCode,
+        Closed,
+        Joined,
+        HostLeft,
+        GuestJoined,
+        GuestLeft,
+        WrongCodeTried,
+        ClosedAfterTries
+    };
+    /// Wrong codes that one hosting takes. After them it lets nobody in, the right code included.
+    static constexpr int MaxWrongCodes = 5;
+    /// How long a newcomer has to give its code.
+    static constexpr std::chrono::seconds CodeWait{10};
 
     LobbyService();
 
@@ -47,12 +67,14 @@ public:
     int MemberCount() const { return hasPeer ? 2 : 1; }
     /// The port it listens on; 0 unless hosting.
     std::uint16_t Port() const { return role == Role::Host ? link->Port() : 0; }
+    /// What a guest must give; empty unless hosting.
+    const std::string& Code() const { return code; }
     static std::string PersonaName() { return "Player"; }
     std::optional<Notice> TakeNotice();
 
-    /// These two leave the present lobby first. Port 0 picks a free one.
+    /// These two leave the present lobby first. Port 0 picks a free one. Each hosting has a new code.
     void Host(std::uint16_t port);
-    void Join(const NetAddress& address);
+    void Join(const NetAddress& address, std::string_view code);
     void Leave();
 
     /// Only the owner can set it. Absent entries read as empty, here and below.
@@ -73,6 +95,8 @@ private:
     void OnConnected();
     void OnEnded(PeerLink::EndReason reason);
     void ReceiveAsHost(LobbyPacket packet);
+    void Admit(const LobbyPacket& packet);
+    void Refuse(PeerLink::EndReason reason);
     void ReceiveAsGuest(LobbyPacket packet);
     void Send(LobbyPacket::Kind kind, std::string key = {}, std::string value = {});
     void ForgetPeer();
@@ -81,6 +105,9 @@ private:
     Role role = Role::Alone;
     std::unique_ptr<PeerLink> link;
     bool hasPeer = false;
+    std::string code;                                                    ///< The host's, or the one a guest gives.
+    std::optional<std::chrono::steady_clock::time_point> newcomerSince;  ///< A host's peer that has yet to give it.
+    int wrongCodes = 0;
     std::deque<Notice> notices;
     Entries ownLobbyData, joinedLobbyData, peerData;
 

@@ -77,6 +77,13 @@ public:
         host->maximumPacketSize = maxPacketBytes;
     }
 
+    void Refuse(EndReason reason) override
+    {
+        // What was queued for it is dropped, and its goodbye is not an event of ours.
+        if (peer)
+            enet_peer_disconnect(std::exchange(peer, nullptr), static_cast<enet_uint32>(reason));
+    }
+
     std::uint16_t Port() const override { return host->address.port; }
 
 private:

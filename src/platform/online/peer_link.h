@@ -23,7 +23,14 @@ struct NetAddress {
 /// A reliable, ordered connection to one other game, over UDP. No call blocks. Destroying it says goodbye.
 class PeerLink {
 public:
-    enum class EndReason : std::uint32_t { Lost = 0, Full = 1, OtherVersion = 2 };
+    enum class EndReason : std::uint32_t {
+        Lost = 0,
+        Full = 1,
+        OtherVersion = 2,
+        NoCode = 3,
+        WrongCode = 4,
+        Closed = 5
+    };
 
     struct Event {
         enum class Kind { Connected, Received, Ended };
@@ -45,6 +52,8 @@ public:
     virtual std::optional<Event> Poll() = 0;
     /// Does nothing without a peer.
     virtual void Send(std::string_view packet) = 0;
+    /// Ends the link to the peer, telling it why, and waits for the next. Nothing more passes between the two.
+    virtual void Refuse(EndReason reason) = 0;
     /// The port it listens on.
     virtual std::uint16_t Port() const = 0;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/scene/log.h"
 #include "platform/scene/loop_system.h"
 #include "platform/scene/service.h"
 #include "platform/storage/file_system.h"
-
-#include <iosfwd>
+#include "platform/storage/log_file.h"
 
 namespace cw {
 
@@ -22,16 +20,11 @@ public:
     PreferenceStore& Preferences() { return *preferences; }
 
 private:
-    void WriteToLog(LogLevel level, std::string_view line);
-
     std::shared_ptr<FileSystem> files;
-    std::unique_ptr<std::ofstream> logFile;
-    LogSink logSink{[this](LogLevel level, std::string_view line) { WriteToLog(level, line); }};
+    std::unique_ptr<LogFile> logFile;
+    LogSink logSink{[this](LogLevel level, std::string_view line) { logFile->Write(level, line); }};
     std::unique_ptr<PreferenceStore> preferences;
     LoopSystem preferenceWrites;
 };
-
-/// How a line of that level starts, in the log and on the terminal.
-std::string_view LogPrefix(LogLevel level);
 
 }  // namespace cw

@@ -8,6 +8,7 @@
 #include "core/ui/settings_menu.h"
 #include "economy/income/slot_income_generator.h"
 #include "economy/shop/item_store.h"
+#include "platform/online/join_code.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "playthroughs/yard.h"
@@ -26,7 +27,9 @@ class HostilePeer : public GameTest {
 protected:
     YardPlayer yard{game};
     std::unique_ptr<PeerLink> peer;
+    std::optional<LobbyPacket> greeting;  ///< What the peer says first.
     std::vector<LobbyPacket> heard;
+    std::optional<PeerLink::EndReason> ended;
 
     HostilePeer()
     {
@@ -40,8 +43,10 @@ protected:
             while (const auto event = peer->Poll())
                 if (const auto packet = LobbyPacket::Decode(event->packet))
                     heard.push_back(*packet);
-                else if (event->kind == PeerLink::Event::Kind::Connected)
-                    Say(Kind::Welcome, "", "");
+                else if (event->kind == PeerLink::Event::Kind::Connected && greeting)
+                    peer->Send(greeting->Encode());
+                else if (event->kind == PeerLink::Event::Kind::Ended)
+                    ended = event->reason;
             return done();
         });
     }
@@ -94,15 +99,34 @@ protected:
     void BecomeHost()
     {
         peer = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
-        LobbyService::Get().Join({"127.0.0.1", peer->Port()});
+        greeting = {Kind::Welcome};
+        LobbyService::Get().Join({"127.0.0.1", peer->Port()}, "");
         ASSERT_TRUE(Await([] { return LobbyService::Get().MemberCount() == 2; }));
+    }
+
+    /// Calls the game, which hosts, and says the greeting first.
+    void Call(std::optional<LobbyPacket> firstWord)
+    {
+        if (LobbyService::Get().CurrentRole() != LobbyService::Role::Host)
+            LobbyService::Get().Host(0);
+        greeting = std::move(firstWord);
+        heard.clear();
+        ended.reset();
+        peer = PeerLink::Connect({"127.0.0.1", LobbyService::Get().Port()}, LobbyPacket::ProtocolVersion, 1 << 20);
     }
 
     void BecomeGuest()
     {
         LobbyService::Get().Host(0);
-        peer = PeerLink::Connect({"127.0.0.1", LobbyService::Get().Port()}, LobbyPacket::ProtocolVersion, 1 << 20);
+        Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
         ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    }
+
+    /// Whether the game sent it away with that reason, having told it nothing.
+    bool IsRefused(PeerLink::EndReason reason)
+    {
+        return Await([&] { return ended.has_value(); }) && ended == reason && heard.empty() &&
+               LobbyService::Get().MemberCount() == 1;
     }
 
     void LeadInto(int scene)
@@ -270,6 +294,75 @@ TEST_F(HostilePeer, AsGuestIsNeverAskedForASaveAndCannotUpsetItsFigure)
     EXPECT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Host);
     EXPECT_EQ(std::ranges::count(heard, Kind::FileRequest, &LobbyPacket::kind), 0);
     EXPECT_EQ(Wheels(), 1u);
+}
+
+TEST_F(HostilePeer, AsGuestWithoutTheCodeIsToldNothing)
+{
+    using enum PeerLink::EndReason;
+    LobbyService::Get().Host(0);
+    const std::string code = LobbyService::Get().Code();
+    struct Case {
+        const char* what;
+        std::optional<LobbyPacket> firstWord;
+        PeerLink::EndReason reason;
+    };
+    const std::vector<Case> cases{
+        {"no code, and a request", LobbyPacket{Kind::FileRequest, "1"}, NoCode},
+        {"no code, and its pose", LobbyPacket{Kind::MemberData, LobbySession::PoseKey, "{}"}, NoCode},
+        {"an empty code", LobbyPacket{Kind::Code}, NoCode},
+        {"a wrong code", LobbyPacket{Kind::Code, "", "ZZZZZZ"}, WrongCode},
+        {"the code cut short", LobbyPacket{Kind::Code, "", code.substr(0, 5)}, WrongCode},
+        {"the code and more", LobbyPacket{Kind::Code, "", code + code}, WrongCode},
+        {"the code as a key", LobbyPacket{Kind::Code, code}, NoCode},
+        {"silence", std::nullopt, NoCode},
+    };
+    for (const Case& refused : cases) {
+        Call(refused.firstWord);
+        EXPECT_TRUE(IsRefused(refused.reason)) << refused.what;
+    }
+    EXPECT_EQ(LobbyService::Get().Code(), code);
+
+    // Typed as a player might, with a space and in lower case.
+    std::string typed = Format("{} {}", code.substr(0, 3), code.substr(3));
+    std::ranges::transform(typed, typed.begin(), [](unsigned char c) { return std::tolower(c); });
+    Call(LobbyPacket{Kind::Code, "", JoinCode::Tidy(typed)});
+    EXPECT_TRUE(Await([&] { return std::ranges::count(heard, Kind::Welcome, &LobbyPacket::kind) == 1; }));
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
+}
+
+TEST_F(HostilePeer, AsGuestHasFewTriesAtTheCode)
+{
+    LobbyService::Get().Host(0);
+    const std::string code = LobbyService::Get().Code();
+    for (int i = 0; i < LobbyService::MaxWrongCodes; ++i) {
+        Call(LobbyPacket{Kind::Code, "", "WRONG" + std::to_string(i)});
+        ASSERT_TRUE(IsRefused(PeerLink::EndReason::WrongCode));
+    }
+    Call(LobbyPacket{Kind::Code, "", code});
+    EXPECT_TRUE(IsRefused(PeerLink::EndReason::Closed));
+    EXPECT_TRUE(player.Sees("nobody more can join"));
+
+    LobbyService::Get().Host(0);
+    EXPECT_NE(LobbyService::Get().Code(), code);
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    EXPECT_TRUE(Await([] { return LobbyService::Get().MemberCount() == 2; }));
+}
+
+TEST_F(HostilePeer, JoinCodesComeFromNoSeed)
+{
+    std::set<std::string> codes;
+    for (int run = 0; run < 2; ++run) {
+        game.Quit();
+        yard.Start({});
+        LobbyService::Get().Host(0);
+        const std::string code = LobbyService::Get().Code();
+        ASSERT_EQ(code.size(), JoinCode::Length);
+        EXPECT_TRUE(std::ranges::all_of(code, [](char c) {
+            return JoinCode::Alphabet.find(c) != std::string_view::npos;
+        })) << code;
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes.size(), 2u);
 }
 
 }  // namespace
