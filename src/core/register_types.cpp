@@ -50,6 +50,7 @@
 #include "core/ui/panel_manager.h"
 #include "core/ui/panel_opener.h"
 #include "core/ui/random_text_picker.h"
+#include "core/ui/save_notice_board.h"
 #include "core/ui/save_version_notice.h"
 #include "core/ui/settings_menu.h"
 #include "core/ui/ui_sound_player.h"
@@ -102,6 +103,7 @@ void RegisterCoreTypes()
     RegisterType<KeyRebindButton>("KeyRebindButton");
     RegisterType<SettingsMenu>("SettingsMenu");
     RegisterType<SaveVersionNotice>("SaveVersionNotice");
+    RegisterType<SaveNoticeBoard>("SaveNoticeBoard");
     RegisterType<SaveDebugTester>("SaveDebugTester");
     RegisterType<SaveRecordInspector>("SaveRecordInspector");
     RegisterType<CameraZoom>("CameraZoom");

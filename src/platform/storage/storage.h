@@ -20,11 +20,14 @@ public:
 
     FileSystem& Files() { return *files; }
     PreferenceStore& Preferences() { return *preferences; }
+    /// False when another game holds the folder: then this one writes nothing there, and says so.
+    bool OwnsFolder() const { return lock->Held(); }
 
 private:
     void WriteToLog(LogLevel level, std::string_view line);
 
     std::shared_ptr<FileSystem> files;
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<std::ofstream> logFile;
     LogSink logSink{[this](LogLevel level, std::string_view line) { WriteToLog(level, line); }};
     std::unique_ptr<PreferenceStore> preferences;

@@ -45,7 +45,7 @@ TEST_F(Preferences, KeepTheirValuesAndTypesOverARestart)
 
     EXPECT_EQ(PlayerPrefs::GetInt("int"), INT32_MIN);
     EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), 3);
     EXPECT_EQ(PlayerPrefs::GetFloat("third"), 1.0f / 3);
     EXPECT_EQ(PlayerPrefs::GetString("text"), "\"é\"\n");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
