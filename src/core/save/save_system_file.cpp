@@ -158,7 +158,7 @@ void SaveSystem::Write()
     if (const std::error_code error = File().Write(Data().ToText())) {
         Log::Error("The game could not be saved to {}: {}.", MainPath().string(), error.message());
         StorageNotices::Hold(StorageNotices::Topic::Saving,
-                             Format("The game cannot be saved: {}. It keeps trying.", error.message()));
+                             Format("The game cannot be saved: {}. It keeps trying.", StorageNotices::Describe(error)));
     } else {
         StorageNotices::Clear(StorageNotices::Topic::Saving, "The game is saved again.");
     }

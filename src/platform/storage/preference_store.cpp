@@ -239,7 +239,7 @@ void PreferenceStore::ReplaceDamaged(std::string_view key, const char* expected,
     writer.KeepBackup();
     const std::filesystem::path aside = DamagedCopyName(*files, mainPath);
     if (!readText.empty() && !files->Replace(aside, readText))
-        Log::Warning("The damaged preferences are kept as {}.", aside.filename().string());
+        Log::Info("The damaged preferences are kept as {}.", aside.filename().string());
     StorageNotices::Post(
         "Part of your settings and progress was damaged on the disk; the previous copy of it is in use.");
 }
@@ -306,7 +306,8 @@ void PreferenceStore::CheckForFailedWrite()
         Log::Error("The preferences could not be written: {}.", outcome->message());
         unwritten = true;
         StorageNotices::Hold(StorageNotices::Topic::Preferences,
-                             Format("Settings and money cannot be saved: {}.", outcome->message()));
+                             Format("Settings and money cannot be saved: {}. The game keeps trying.",
+                                    StorageNotices::Describe(*outcome)));
     } else {
         StorageNotices::Clear(StorageNotices::Topic::Preferences, "Settings and money are saved again.");
     }

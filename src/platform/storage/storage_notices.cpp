@@ -2,6 +2,7 @@
 
 #include "platform/scene/run_static.h"
 
+#include <cctype>
 #include <deque>
 #include <map>
 
@@ -36,6 +37,19 @@ void StorageNotices::Clear(Topic topic, std::string_view afterwards)
 bool StorageNotices::Holds(Topic topic)
 {
     return board->held.contains(topic);
+}
+
+std::string StorageNotices::Describe(std::error_code error)
+{
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
+        return "the disk is full";
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system ||
+        error == std::errc::operation_not_permitted)
+        return "the data folder cannot be written to";
+    std::string message = error.message();
+    if (!message.empty())
+        message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
 }
 
 std::optional<std::string> StorageNotices::TakeNext()

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace cw {
@@ -20,6 +21,9 @@ public:
     /// Posts `afterwards` if the topic held a text.
     static void Clear(Topic topic, std::string_view afterwards = {});
     static bool Holds(Topic topic);
+
+    /// The reason for a failed write, in words for the player.
+    static std::string Describe(std::error_code error);
 
     /// The oldest posted text that has not been taken yet. Each is taken once.
     static std::optional<std::string> TakeNext();
