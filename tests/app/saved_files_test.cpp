@@ -65,7 +65,7 @@ protected:
         if (save.is_object() && save["scenes"].is_array()) {
             for (const Json& scene : save["scenes"]) {
                 if (scene.value("buildIndex", -1) == Yard)
-                    return scene["spawned"].size();
+                    return scene.value("spawned", Json::array()).size();
             }
         }
         return 0;
@@ -74,7 +74,8 @@ protected:
     static float CoinsIn(const fs::path& file)
     {
         const Json values = Json::parse(ReadFile(file), nullptr, false);
-        return values.is_object() ? values.value(MoneyWallet::MoneyKey, -1.0f) : -1;
+        const auto money = values.is_object() ? values.find(MoneyWallet::MoneyKey) : values.end();
+        return money != values.end() && money->is_number() ? money->get<float>() : -1;
     }
 
     /// The files beside `file` whose names say that they are damaged copies of it.
@@ -121,6 +122,99 @@ Json& Belt(Json& save)
             return record;
     }
     throw std::runtime_error("no belt in the save");
+}
+
+/// A yard's files as the version before this one wrote them: a machine that feeds another by a belt, and money.
+constexpr std::string_view EarlierSave = R"({
+  "version": 2,
+  "scenes": [
+    {
+      "buildIndex": 2,
+      "objects": [
+        {
+          "id": "day_night",
+          "members": [
+            {"componentType": "DayNightCycle", "memberName": "Phase", "value": "0", "valueType": "DayNightPhase"},
+            {"componentType": "DayNightCycle", "memberName": "timer", "value": "0.35000008", "valueType": "float"}
+          ]
+        },
+        {
+          "id": "old_churn",
+          "members": [
+            {"componentType": "StagedProcessingStation", "memberName": "state", "value": "0", "valueType": "StationState"}
+          ]
+        }
+      ],
+      "spawned": [
+        {
+          "prefabKey": "fluff_spinner",
+          "id": "Fluff spinner_639341373405913730_b26e32ce",
+          "position": {"x": -34, "y": 0, "z": -34},
+          "rotation": {"x": 0, "y": 0, "z": 0, "w": 1},
+          "scale": {"x": 1, "y": 1, "z": 1},
+          "members": [],
+          "active": true
+        },
+        {
+          "prefabKey": "pass_through",
+          "id": "Pass-through_639341373405914740_74befca9",
+          "position": {"x": -20.5, "y": 0, "z": -34},
+          "rotation": {"x": 0, "y": 0, "z": 0, "w": 1},
+          "scale": {"x": 1, "y": 1, "z": 1},
+          "members": [],
+          "active": true
+        },
+        {
+          "prefabKey": "belt",
+          "id": "Belt_639341373405915267_78840ea0",
+          "position": {"x": 0, "y": 0, "z": 0},
+          "rotation": {"x": 0, "y": 0, "z": 0, "w": 0},
+          "scale": {"x": 0, "y": 0, "z": 0},
+          "members": [
+            {
+              "componentType": "SplineConveyor",
+              "memberName": "linkRecord",
+              "value": "{\"inputRootId\":\"Pass-through_639341373405914740_74befca9\",\"inputPortIndex\":0,\"outputRootId\":\"Fluff spinner_639341373405913730_b26e32ce\",\"outputPortIndex\":0}",
+              "valueType": "ConveyorLinkRecord"
+            }
+          ],
+          "active": true
+        }
+      ]
+    }
+  ],
+  "global": {
+    "objects": []
+  }
+})";
+
+constexpr std::string_view EarlierPreferences = R"({
+  "progress.level": 2,
+  "scene2.hintStep": 9,
+  "scene2.unlocked": "",
+  "store.owned": "",
+  "view.historyCount": 0,
+  "view.mainMode": 2,
+  "view.mode": 2,
+  "view.page": "",
+  "view.unlocked": 1,
+  "wallet.money": 5150.0
+})";
+
+TEST_F(SavedFiles, FromTheVersionBeforeLoadAsTheyWere)
+{
+    fs::create_directories(data);
+    WriteFile(data / "save.json", EarlierSave);
+    WriteFile(data / "preferences.json", EarlierPreferences);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
+        EXPECT_EQ(output, "");
+        EXPECT_EQ(ObjectsIn(data / "save.json"), 3u);
+        EXPECT_EQ(CoinsIn(data / "preferences.json"), Coins);
+    }
+    EXPECT_EQ(ObjectsIn(data / "save.backup.json"), 3u);
+    EXPECT_THAT(DamagedCopiesOf(data / "save.json"), testing::IsEmpty());
+    EXPECT_THAT(DamagedCopiesOf(data / "preferences.json"), testing::IsEmpty());
 }
 
 TEST_F(SavedFiles, ThatAreDamagedButReadableGiveWayToTheirBackupsWhichStayWhole)
