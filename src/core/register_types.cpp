@@ -57,6 +57,17 @@
 #include "platform/scene/register_type.h"
 
 namespace cw {
+namespace {
+
+void RegisterSaveComponents()
+{
+    RegisterType<SaveVersionNotice>("SaveVersionNotice");
+    RegisterType<SaveNoticeBoard>("SaveNoticeBoard");
+    RegisterType<SaveDebugTester>("SaveDebugTester");
+    RegisterType<SaveRecordInspector>("SaveRecordInspector");
+}
+
+}  // namespace
 
 void RegisterCoreTypes()
 {
@@ -102,10 +113,7 @@ void RegisterCoreTypes()
     RegisterType<KeyCaption>("KeyCaption");
     RegisterType<KeyRebindButton>("KeyRebindButton");
     RegisterType<SettingsMenu>("SettingsMenu");
-    RegisterType<SaveVersionNotice>("SaveVersionNotice");
-    RegisterType<SaveNoticeBoard>("SaveNoticeBoard");
-    RegisterType<SaveDebugTester>("SaveDebugTester");
-    RegisterType<SaveRecordInspector>("SaveRecordInspector");
+    RegisterSaveComponents();
     RegisterType<CameraZoom>("CameraZoom");
     RegisterType<KeyEventTrigger>("KeyEventTrigger");
     RegisterType<TwoStageKeyTrigger>("TwoStageKeyTrigger");
