@@ -50,12 +50,24 @@
 #include "core/ui/panel_manager.h"
 #include "core/ui/panel_opener.h"
 #include "core/ui/random_text_picker.h"
+#include "core/ui/save_notice_board.h"
 #include "core/ui/save_version_notice.h"
 #include "core/ui/settings_menu.h"
 #include "core/ui/ui_sound_player.h"
 #include "platform/scene/register_type.h"
 
 namespace cw {
+namespace {
+
+void RegisterSaveComponents()
+{
+    RegisterType<SaveVersionNotice>("SaveVersionNotice");
+    RegisterType<SaveNoticeBoard>("SaveNoticeBoard");
+    RegisterType<SaveDebugTester>("SaveDebugTester");
+    RegisterType<SaveRecordInspector>("SaveRecordInspector");
+}
+
+}  // namespace
 
 void RegisterCoreTypes()
 {
@@ -101,9 +113,7 @@ void RegisterCoreTypes()
     RegisterType<KeyCaption>("KeyCaption");
     RegisterType<KeyRebindButton>("KeyRebindButton");
     RegisterType<SettingsMenu>("SettingsMenu");
-    RegisterType<SaveVersionNotice>("SaveVersionNotice");
-    RegisterType<SaveDebugTester>("SaveDebugTester");
-    RegisterType<SaveRecordInspector>("SaveRecordInspector");
+    RegisterSaveComponents();
     RegisterType<CameraZoom>("CameraZoom");
     RegisterType<KeyEventTrigger>("KeyEventTrigger");
     RegisterType<TwoStageKeyTrigger>("TwoStageKeyTrigger");

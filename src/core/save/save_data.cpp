@@ -2,7 +2,122 @@
 
 #include "platform/assets/json.h"
 
+#include <charconv>
+
 namespace cw {
+namespace {
+
+// Every record is checked against what this game writes before any of it is read: a field the record does not have,
+// a value of another kind, or null where a value, a list or a record belongs means that the file is damaged. A field
+// that is missing keeps its default, as it did in files written before the field existed.
+
+using Check = void (*)(const Node& node);
+
+struct Field {
+    std::string_view name;
+    Check check;
+};
+
+void CheckRecord(const Node& node, std::initializer_list<Field> fields)
+{
+    if (!node.IsMap())
+        node.Fail("expected a record");
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        const Node& entry = node.children[i];
+        const auto field = std::ranges::find(fields, entry.key, &Field::name);
+        if (field == fields.end())
+            entry.Fail("no such field");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (node.children[j].key == entry.key)
+                entry.Fail("given twice");
+        }
+        field->check(entry);
+    }
+}
+
+template <Check Item>
+void CheckList(const Node& node)
+{
+    if (!node.IsList())
+        node.Fail("expected a list");
+    std::ranges::for_each(node.children, Item);
+}
+
+void CheckText(const Node& node)
+{
+    if (node.kind != Node::Kind::Text)
+        node.Fail("expected a text");
+}
+
+void CheckTruth(const Node& node)
+{
+    if (node.kind != Node::Kind::Literal || (node.text != "true" && node.text != "false"))
+        node.Fail("expected true or false");
+}
+
+template <class Number>
+void CheckNumber(const Node& node)
+{
+    Number value{};
+    const char* end = node.text.data() + node.text.size();
+    const auto parsed = std::from_chars(node.text.data(), end, value);
+    if (node.kind != Node::Kind::Literal || parsed.ec != std::errc() || parsed.ptr != end)
+        node.Fail("expected a number");
+}
+
+void CheckVector(const Node& node)
+{
+    CheckRecord(node, {{"x", CheckNumber<float>}, {"y", CheckNumber<float>}, {"z", CheckNumber<float>}});
+}
+
+void CheckRotation(const Node& node)
+{
+    CheckRecord(
+        node,
+        {{"x", CheckNumber<float>}, {"y", CheckNumber<float>}, {"z", CheckNumber<float>}, {"w", CheckNumber<float>}});
+}
+
+void CheckMember(const Node& node)
+{
+    CheckRecord(
+        node,
+        {{"componentType", CheckText}, {"memberName", CheckText}, {"value", CheckText}, {"valueType", CheckText}});
+}
+
+void CheckObject(const Node& node)
+{
+    CheckRecord(node, {{"id", CheckText}, {"members", CheckList<CheckMember>}});
+}
+
+void CheckSpawned(const Node& node)
+{
+    CheckRecord(node, {{"prefabKey", CheckText},
+                       {"id", CheckText},
+                       {"position", CheckVector},
+                       {"rotation", CheckRotation},
+                       {"scale", CheckVector},
+                       {"members", CheckList<CheckMember>},
+                       {"active", CheckTruth}});
+}
+
+void CheckScene(const Node& node)
+{
+    CheckRecord(
+        node,
+        {{"buildIndex", CheckNumber<int>}, {"objects", CheckList<CheckObject>}, {"spawned", CheckList<CheckSpawned>}});
+}
+
+void CheckGlobal(const Node& node)
+{
+    CheckRecord(node, {{"objects", CheckList<CheckObject>}});
+}
+
+void CheckSaveData(const Node& node)
+{
+    CheckRecord(node, {{"version", CheckNumber<int>}, {"scenes", CheckList<CheckScene>}, {"global", CheckGlobal}});
+}
+
+}  // namespace
 
 void GlobalSaveSection::Describe(Schema<GlobalSaveSection>& schema)
 {
@@ -54,18 +169,29 @@ void SaveData::Describe(Schema<SaveData>& schema)
     schema.Field("global", &SaveData::global);
 }
 
+namespace {
+
+thread_local std::string lastComplaint;
+
+}  // namespace
+
+std::string SaveData::LastComplaint()
+{
+    return lastComplaint;
+}
+
 std::optional<SaveData> SaveData::FromText(std::string_view text)
 {
     try {
         const Node root = Json::Parse(text);
-        if (!root.IsMap())
-            return std::nullopt;
+        CheckSaveData(root);
         SaveData data;
         ReadContext plain;
         Codec<SaveData>::Read(root, data, plain);
         data.RebuildIndex();
         return data;
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        lastComplaint = error.what();
         return std::nullopt;
     }
 }

@@ -67,8 +67,10 @@ public:
 
     static void Describe(Schema<SaveData>& schema);
 
-    /// Nothing when the text is no save file. Safe for untrusted text.
+    /// Nothing when the text is no save file, or a damaged one. Safe for untrusted text.
     static std::optional<SaveData> FromText(std::string_view text);
+    /// Why the latest text that FromText refused on this thread was refused.
+    static std::string LastComplaint();
     std::string ToText();
 
     void RebuildIndex();

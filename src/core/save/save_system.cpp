@@ -194,8 +194,11 @@ void SaveSystem::RespawnMissing(int buildIndex, const IdSet& liveIds)
     IdSet kept(records.size());
     for (const SpawnedObjectRecord& record : records) {
         bool exists = liveIds.contains(record.id) || IsRegistered(record.id) || state->restoredIds.contains(record.id);
-        if (!exists && state->handledIds.insert(record.id).second)
+        if (!exists && state->handledIds.insert(record.id).second) {
             Guarded(nullptr, "Respawn", [&] { exists = Respawn(record); });
+            if (!exists)
+                ReportLoss(Format("The saved object {} ({})", record.id, record.prefabKey));
+        }
         if (exists)
             kept.insert(record.id);
     }

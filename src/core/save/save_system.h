@@ -57,6 +57,9 @@ public:
     static bool ReplaceGuestSave(const std::string& text);
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
+    /// Something in the data could not be restored. The backup keeps what it has for the rest of the run, and the
+    /// player is told.
+    static void ReportLoss(std::string_view what);
 
     // Saving and restoring the live objects: save_system.cpp.
 

@@ -1,6 +1,7 @@
 #include "core/save/save_attributes.h"
 #include "core/save/save_system.h"
 #include "platform/assets/json.h"
+#include "platform/scene/log.h"
 #include "platform/scene/run_static.h"
 
 #include <cctype>
@@ -122,6 +123,7 @@ std::optional<Value> SaveSystem::TextToValue(const std::string& text, const Valu
         type.read(TextToNode(text, type.kind), value.Data(), plain);
         return value;
     } catch (const DataError&) {
+        ReportLoss(Format("The saved value \"{}\" of a field of type {}", text, type.name()));
         return Value(type);
     }
 }

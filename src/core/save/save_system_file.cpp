@@ -5,6 +5,7 @@
 #include "platform/scene/run_static.h"
 #include "platform/storage/backed_up_file.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/storage_notices.h"
 
 namespace cw {
 namespace {
@@ -17,6 +18,7 @@ struct FileState {
     std::optional<BackedUpFile> file;
     std::optional<SaveData> data;
     bool sealed = false;
+    bool lossReported = false;
 };
 
 RunStatic<FileState> state;
@@ -44,6 +46,12 @@ bool BringsTooManyObjects(const SaveData& data)
     for (const SceneSaveData& section : data.scenes)
         count += std::ranges::count_if(section.spawned, std::not_fn(SaveSystem::IsRegistered), &ObjectRecord::id);
     return count > MaxObjectsOnAVisit;
+}
+
+/// Not when sealed, nor when another game holds the data folder.
+bool OwnsFiles()
+{
+    return !state->sealed && Storage::Get().OwnsFolder();
 }
 
 SceneSaveData::IdFilter IsRepeat()
@@ -88,7 +96,18 @@ void SaveSystem::Load(bool force)
             Migrate(*state->data);
         Validate(*state->data);
     } else if (SaveExists()) {
-        Log::Warning("{} is damaged; trying its backup.", MainPath().string());
+        const std::string complaint = SaveData::LastComplaint();
+        // Set aside, since the next save would replace it, and the player may want it back.
+        const auto aside = OwnsFiles() ? File().SetAsideMain() : std::nullopt;
+        Log::Warning("{} is damaged ({}); trying its backup. {}", MainPath().string(), complaint,
+                     aside ? Format("The damaged file is kept as {}.", aside->filename().string()) : "");
+        LoadBackup();
+        if (state->slot == SaveSlot::Own)
+            StorageNotices::Post(Format("The saved yard was damaged on the disk, so the save before it is in use. The "
+                                        "damaged file is kept as {}.",
+                                        aside ? aside->filename().string() : MainPath().filename().string()));
+    } else if (File().BackupExists()) {
+        Log::Warning("{} is missing; trying its backup.", MainPath().string());
         LoadBackup();
     } else {
         state->data.emplace();
@@ -121,17 +140,35 @@ void SaveSystem::Validate(SaveData& data)
     }
 }
 
+void SaveSystem::ReportLoss(std::string_view what)
+{
+    if (!Storage::Find())
+        return;  // Values are being read outside a game.
+    Log::Warning("{} could not be restored; the backup at {} keeps what it has.", what, BackupPath().string());
+    File().KeepBackup();
+    if (state->slot == SaveSlot::Own && !std::exchange(state->lossReported, true))
+        StorageNotices::Post("Part of the saved yard could not be restored. The save before it is kept as " +
+                             BackupPath().filename().string() + ".");
+}
+
 void SaveSystem::Write()
 {
-    if (state->sealed)
+    if (!OwnsFiles())
         return;
-    if (const std::error_code error = File().Write(Data().ToText()))
+    if (const std::error_code error = File().Write(Data().ToText())) {
         Log::Error("The game could not be saved to {}: {}.", MainPath().string(), error.message());
+        StorageNotices::Hold(StorageNotices::Topic::Saving,
+                             Format("The game cannot be saved: {}. It keeps trying.", StorageNotices::Describe(error)));
+    } else {
+        StorageNotices::Clear(StorageNotices::Topic::Saving, "The game is saved again.");
+    }
 }
 
 void SaveSystem::DeleteSave()
 {
     state->data.emplace();
+    if (!OwnsFiles())
+        return;
     if (const std::error_code error = File().Delete())
         Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
 }
@@ -164,7 +201,7 @@ SaveSlot SaveSystem::Slot()
 
 bool SaveSystem::ReplaceGuestSave(const std::string& text)
 {
-    const auto data = state->slot == SaveSlot::Guest && !state->sealed ? SaveData::FromText(text) : std::nullopt;
+    const auto data = state->slot == SaveSlot::Guest && OwnsFiles() ? SaveData::FromText(text) : std::nullopt;
     if (!data || BringsTooManyObjects(*data)) {
         Log::Warning("The host's save was not taken.");
         return false;

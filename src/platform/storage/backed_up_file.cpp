@@ -1,5 +1,10 @@
 #include "platform/storage/backed_up_file.h"
 
+#include "platform/scene/log.h"
+
+#include <chrono>
+#include <fmt/chrono.h>
+
 namespace cw {
 
 BackedUpFile::BackedUpFile(FileSystem& files, std::filesystem::path mainPath, std::filesystem::path backupPath)
@@ -9,6 +14,11 @@ BackedUpFile::BackedUpFile(FileSystem& files, std::filesystem::path mainPath, st
 bool BackedUpFile::Exists() const
 {
     return files->Exists(mainPath);
+}
+
+bool BackedUpFile::BackupExists() const
+{
+    return files->Exists(backupPath);
 }
 
 bool BackedUpFile::ReadMain(const Parser& parse)
@@ -29,7 +39,7 @@ bool BackedUpFile::ReadBackup(const Parser& parse) const
 
 std::error_code BackedUpFile::Write(std::string contents)
 {
-    if (goodContents) {
+    if (goodContents && !backupKept) {
         if (const std::error_code error = files->Replace(backupPath, *goodContents))
             return error;
     }
@@ -45,6 +55,37 @@ std::error_code BackedUpFile::Delete()
     const std::error_code mainError = files->Remove(mainPath);
     const std::error_code backupError = files->Remove(backupPath);
     return mainError ? mainError : backupError;
+}
+
+}  // namespace cw
+
+namespace cw {
+
+std::optional<std::filesystem::path> BackedUpFile::SetAsideMain()
+{
+    goodContents.reset();
+    std::filesystem::path aside = DamagedCopyName(*files, mainPath);
+    if (files->Rename(mainPath, aside))
+        return std::nullopt;
+    return aside;
+}
+
+std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::path& file)
+{
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const std::string stamp = Format("{:%Y-%m-%d_%H-%M-%S}", now);
+    std::filesystem::path name;
+    for (int attempt = 1; name.empty() || files.Exists(name); ++attempt) {
+        name = file;
+        name.replace_filename(Format("{}.damaged_{}{}{}", file.stem().string(), stamp,
+                                     attempt > 1 ? Format("_{}", attempt) : "", file.extension().string()));
+    }
+    return name;
+}
+
+void BackedUpFile::KeepBackup()
+{
+    backupKept = true;
 }
 
 }  // namespace cw

@@ -21,6 +21,7 @@ public:
 
     /// Whether the main file is there. A backup alone does not count.
     bool Exists() const;
+    bool BackupExists() const;
 
     /// False if the file is missing, unreadable or refused by `parse`.
     bool ReadMain(const Parser& parse);
@@ -32,12 +33,22 @@ public:
     /// Tries both files even if the first fails.
     std::error_code Delete();
 
+    /// Moves a damaged main file out of the way, beside it under a name with the date and time, so that nothing
+    /// overwrites it. Returns the new name, or nothing if it could not be moved.
+    std::optional<std::filesystem::path> SetAsideMain();
+    /// From now on the backup keeps what it has: what was read has turned out to lack something.
+    void KeepBackup();
+
 private:
     FileSystem* files;
     std::filesystem::path mainPath;
     std::filesystem::path backupPath;
     /// What the main file held when it last parsed or was written. The disk is not trusted to still hold it.
     std::optional<std::string> goodContents;
+    bool backupKept = false;
 };
+
+/// A name beside `file`, not yet taken, that says it holds a damaged copy and when it was found.
+std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::path& file);
 
 }  // namespace cw

@@ -29,10 +29,17 @@ void BackgroundWriter::WaitUntilIdle()
     changed.wait(lock, [this] { return !waiting && !writing; });
 }
 
-std::error_code BackgroundWriter::TakeError()
+std::optional<std::error_code> BackgroundWriter::TakeOutcome()
 {
     const std::lock_guard lock(mutex);
-    return std::exchange(error, {});
+    return std::exchange(outcome, std::nullopt);
+}
+
+void BackgroundWriter::KeepBackup()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !writing; });
+    file.KeepBackup();
 }
 
 void BackgroundWriter::Run()
@@ -45,9 +52,9 @@ void BackgroundWriter::Run()
         std::string contents = *std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
-        const std::error_code outcome = file.Write(std::move(contents));
+        const std::error_code result = file.Write(std::move(contents));
         lock.lock();
-        error = outcome;
+        outcome = result;
         writing = false;
         changed.notify_all();
     }

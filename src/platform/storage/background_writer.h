@@ -18,15 +18,17 @@ public:
     /// Supersedes any contents that are still waiting their turn.
     void Submit(std::string contents);
     void WaitUntilIdle();
-    /// The outcome of the latest finished write if it failed; each failure is reported once.
-    std::error_code TakeError();
+    /// The outcome of the latest write that finished since the last call; nothing if none did.
+    std::optional<std::error_code> TakeOutcome();
+    /// See BackedUpFile::KeepBackup.
+    void KeepBackup();
 
 private:
     BackedUpFile file;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<std::string> waiting;
-    std::error_code error;
+    std::optional<std::error_code> outcome;
     bool writing = false;
     bool stopping = false;
     std::thread thread;

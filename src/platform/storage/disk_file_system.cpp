@@ -8,6 +8,8 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -40,6 +42,70 @@ bool SyncToDisk(std::FILE* file)
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 #endif
 }
+
+#ifdef _WIN32
+
+std::error_code MoveOver(const fs::path& from, const fs::path& to)
+{
+    // Write-through: the move is on the disk when the call returns.
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+std::intptr_t LockFolder(const fs::path& lockFile)
+{
+    const HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return -1;
+    OVERLAPPED start{};
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
+        CloseHandle(file);
+        return -1;
+    }
+    return reinterpret_cast<std::intptr_t>(file);
+}
+
+void UnlockFolder(std::intptr_t handle)
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+#else
+
+std::error_code MoveOver(const fs::path& from, const fs::path& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return {errno, std::generic_category()};
+    // A rename lives in the folder, which has to reach the disk as well.
+    const int folder = open(to.has_parent_path() ? to.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return {errno, std::generic_category()};
+    const bool synced = fsync(folder) == 0;
+    const int syncError = errno;
+    close(folder);
+    return synced ? std::error_code{} : std::error_code{syncError, std::generic_category()};
+}
+
+std::intptr_t LockFolder(const fs::path& lockFile)
+{
+    const int file = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0)
+        return -1;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
+void UnlockFolder(std::intptr_t handle)
+{
+    close(static_cast<int>(handle));
+}
+
+#endif
 
 std::error_code LastError()
 {
@@ -85,12 +151,7 @@ public:
         return whole && SyncToDisk(file.get()) ? std::error_code{} : LastError();
     }
 
-    std::error_code Rename(const Path& from, const Path& to) override
-    {
-        std::error_code error;
-        fs::rename(from, to, error);
-        return error;
-    }
+    std::error_code Rename(const Path& from, const Path& to) override { return MoveOver(from, to); }
 
     std::error_code Remove(const Path& path) override
     {
@@ -101,6 +162,14 @@ public:
 };
 
 }  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) : handle(LockFolder(folder / "in_use.lock")) {}
+
+FolderLock::~FolderLock()
+{
+    if (Held())
+        UnlockFolder(handle);
+}
 
 std::shared_ptr<FileSystem> MakeDiskFileSystem()
 {

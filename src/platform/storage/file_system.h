@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,13 +24,34 @@ public:
     virtual std::error_code Read(const Path& path, std::string& contents) = 0;
     /// Creates or truncates the file and returns once it is on the disk. A failure may leave it partly written.
     virtual std::error_code Write(const Path& path, std::string_view contents) = 0;
-    /// Replaces `to` in one step.
+    /// Replaces `to` in one step, and once it returns the change outlasts a power cut.
     virtual std::error_code Rename(const Path& from, const Path& to) = 0;
     /// Removing a file that is not there succeeds.
     virtual std::error_code Remove(const Path& path) = 0;
 
-    /// Afterwards the file holds either all of `contents` or what it held before, even after a crash.
+    /// Afterwards the file holds either all of `contents` or what it held before, even after a crash. Any number of
+    /// threads and processes may replace one file at once: each uses a temporary file of its own.
     std::error_code Replace(const Path& path, std::string_view contents);
+
+    /// Whether the file is one that Replace left behind when it was cut short.
+    static bool IsLeftOver(const Path& path);
+};
+
+/// Held by the one game that uses a data folder. Another game that asks for the same folder is refused while this one
+/// lives, and the operating system lets go of it when the process ends, however it ends.
+class FolderLock {
+public:
+    /// Check Held() to see whether the folder was free.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool Held() const { return handle != NoHandle; }
+
+private:
+    static constexpr std::intptr_t NoHandle = -1;
+    std::intptr_t handle = NoHandle;
 };
 
 std::shared_ptr<FileSystem> MakeDiskFileSystem();

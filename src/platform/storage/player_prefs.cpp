@@ -14,13 +14,6 @@ PreferenceStore& Store()
     return Storage::Get().Preferences();
 }
 
-template <class T>
-T GetOr(std::string_view key, T fallback)
-{
-    const T* value = std::get_if<T>(Store().Find(key));
-    return value ? *value : fallback;
-}
-
 }  // namespace
 
 bool PlayerPrefs::HasKey(std::string_view key)
@@ -30,17 +23,17 @@ bool PlayerPrefs::HasKey(std::string_view key)
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback)
 {
-    return GetOr(key, fallback);
+    return Store().FindInt(key).value_or(fallback);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float fallback)
 {
-    return GetOr(key, fallback);
+    return Store().FindFloat(key).value_or(fallback);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback)
 {
-    return GetOr(key, std::string(fallback));
+    return Store().FindString(key).value_or(std::string(fallback));
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value)

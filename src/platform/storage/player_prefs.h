@@ -6,8 +6,9 @@
 
 namespace cw {
 
-/// Small values that outlast a run: settings, money, flags. A key holds one value of one type; reading it as another
-/// type gives the fallback.
+/// Small values that outlast a run: settings, money, flags. A key holds one value of one type. Either kind of number
+/// reads as the other where it can; a text read as a number, or a number as a text, is damage on the disk, and gives
+/// the key's value from before, if there is one, or else the fallback.
 class PlayerPrefs {
 public:
     static bool HasKey(std::string_view key);

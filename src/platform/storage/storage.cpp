@@ -1,17 +1,38 @@
 #include "platform/storage/storage.h"
 
 #include "platform/storage/preference_store.h"
+#include "platform/storage/storage_notices.h"
 
 namespace cw {
 namespace {
 
-/// The previous run's log is kept: after a crash, that is the one worth reading.
-std::unique_ptr<LogFile> OpenLog(const std::filesystem::path& folder)
+/// Creates the folder and claims it. What an earlier run left half written goes.
+std::unique_ptr<FolderLock> ClaimFolder(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw std::runtime_error(Format("The data folder {} cannot be used: {}.", folder.string(), error.message()));
+    auto lock = std::make_unique<FolderLock>(folder);
+    if (!lock->Held()) {
+        Log::Warning("Another copy of the game is using {}, so this one saves nothing.", folder.string());
+        StorageNotices::Hold(StorageNotices::Topic::Folder,
+                             "Another copy of the game is using this player's data, so this one saves nothing.");
+        return lock;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (FileSystem::IsLeftOver(entry.path()))
+            std::filesystem::remove(entry.path(), error);
+    }
+    return lock;
+}
+
+/// The previous run's log is kept: after a crash, that is the one worth reading. The log belongs to the game that
+/// holds the folder.
+std::unique_ptr<LogFile> OpenLog(const std::filesystem::path& folder, const FolderLock& lock)
+{
+    if (!lock.Held())
+        return nullptr;
     return std::make_unique<LogFile>(folder / "log.txt");
 }
 
@@ -19,8 +40,9 @@ std::unique_ptr<LogFile> OpenLog(const std::filesystem::path& folder)
 
 Storage::Storage(std::shared_ptr<FileSystem> files, const std::filesystem::path& folder)
     : files(std::move(files)),
-      logFile(OpenLog(folder)),
-      preferences(std::make_unique<PreferenceStore>(Files(), folder)),
+      lock(ClaimFolder(folder)),
+      logFile(OpenLog(folder, *lock)),
+      preferences(std::make_unique<PreferenceStore>(Files(), folder, OwnsFolder())),
       preferenceWrites(Phase::EndOfFrame, [this] { preferences->WriteIfRequested(); })
 {}
 

@@ -18,11 +18,17 @@ public:
 
     FileSystem& Files() { return *files; }
     PreferenceStore& Preferences() { return *preferences; }
+    /// False when another game holds the folder: then this one writes nothing there, and says so.
+    bool OwnsFolder() const { return lock->Held(); }
 
 private:
     std::shared_ptr<FileSystem> files;
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<LogFile> logFile;
-    LogSink logSink{[this](LogLevel level, std::string_view line) { logFile->Write(level, line); }};
+    LogSink logSink{[this](LogLevel level, std::string_view line) {
+        if (logFile)
+            logFile->Write(level, line);
+    }};
     std::unique_ptr<PreferenceStore> preferences;
     LoopSystem preferenceWrites;
 };

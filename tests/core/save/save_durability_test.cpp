@@ -1,5 +1,6 @@
 #include "core/save/save_test.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/storage_notices.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -9,9 +10,12 @@
 namespace cw {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 using Outage = FaultyFileSystem::Outage;
 
@@ -70,6 +74,83 @@ TEST_F(SaveDurability, ADamagedFileGivesWayToTheBackupAndNeverReplacesIt)
     WriteFile(backupFile, "?");
     Enter(Farm);
     EXPECT_THAT(CrateCounts(), IsEmpty());
+}
+
+TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWayIn)
+{
+    Enter(Farm);
+    SpawnCrate(0);
+    SaveEverythingAs(1);
+    SaveEverythingAs(2);
+    Abandon();
+    const std::string sound = ReadFile(mainFile);
+    const std::string soundBackup = ReadFile(backupFile);
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = sound;
+        const size_t at = text.find(from);
+        return at == std::string::npos ? "" : text.replace(at, from.size(), to);
+    };
+    // Sound JSON and sound records, with a value that means nothing.
+    for (const std::string& damaged : {replaced(R"("prefabKey": "crate")", R"("prefabKey": "crata")"),
+                                       replaced(R"("value": "2")", R"("value": "2x")")}) {
+        ASSERT_FALSE(damaged.empty());
+        WriteFile(mainFile, damaged);
+        WriteFile(backupFile, soundBackup);
+        Enter(Farm);
+        EXPECT_THAT(game.warnings, Contains(HasSubstr("could not be restored")));
+        EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("could not be restored")));
+        game.warnings.clear();
+        SaveEverythingAs(3);
+        SaveEverythingAs(4);
+        EXPECT_EQ(ReadFile(backupFile), soundBackup);
+        Abandon();
+    }
+}
+
+TEST_F(SaveDurability, AReadableButDamagedFileIsSetAsideAndTheBackupTakesItsPlace)
+{
+    Enter(Farm);
+    SpawnCrate(0);
+    SaveEverythingAs(1);
+    SaveEverythingAs(2);
+    Abandon();
+    const std::string sound = ReadFile(mainFile);
+    const std::string damaged = std::string(sound).replace(sound.find("\"spawned\""), 9, "\"spawnee\"");
+    WriteFile(mainFile, damaged);
+    Enter(Farm);
+    EXPECT_THAT(CrateCounts(), ElementsAre(1));
+    EXPECT_TRUE(WasWarnedOfDamage());
+    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("damaged")));
+    std::vector<std::string> setAside;
+    for (const auto& entry : std::filesystem::directory_iterator(mainFile.parent_path())) {
+        if (entry.path().filename().string().starts_with("save.damaged_"))
+            setAside.push_back(ReadFile(entry.path()));
+    }
+    EXPECT_THAT(setAside, ElementsAre(damaged));
+    SaveEverythingAs(3);
+    EXPECT_THAT(CrateCounts(), ElementsAre(3));
+
+    // With only the backup left, that is what loads.
+    Abandon();
+    std::filesystem::remove(mainFile);
+    Enter(Farm);
+    EXPECT_THAT(CrateCounts(), ElementsAre(1));
+    EXPECT_THAT(game.warnings, Contains(HasSubstr("missing")));
+}
+
+TEST_F(SaveDurability, TheScreenSaysWhileSavingFailsAndWhenItWorksAgain)
+{
+    Enter(Farm);
+    files->FailAfter(0, Outage::ForGood);
+    SaveEverythingAs(1);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(StorageNotices::Held(), ElementsAre(HasSubstr("disk is full")));
+    files->Repair();
+    SaveEverythingAs(2);
+    EXPECT_THAT(StorageNotices::Held(), IsEmpty());
+    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("saved again")));
+    SaveEverythingAs(3);
+    EXPECT_EQ(StorageNotices::TakeNext(), std::nullopt);
 }
 
 TEST_F(SaveDurability, TheFailureOfEachFileOperationIsLoggedAndLeavesAWholeSave)
@@ -156,7 +237,7 @@ TEST_F(SaveDurability, ThousandsOfDamagedFilesLoadOrFallBack)
         }
         ASSERT_TRUE(SaveData::FromText(SaveSystem::Data().ToText()));
     }
-    EXPECT_THAT(fallbacks, testing::AllOf(testing::Gt(500), testing::Lt(2800))) << "both paths must be taken";
+    EXPECT_THAT(fallbacks, testing::AllOf(testing::Gt(500), testing::Lt(2950))) << "both paths must be taken";
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/storage_notices.h"
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
 
 namespace cw {
 namespace {
 
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 using Outage = FaultyFileSystem::Outage;
 
@@ -17,6 +21,7 @@ class Preferences : public GameTest {
 protected:
     std::shared_ptr<FaultyFileSystem> files = std::make_shared<FaultyFileSystem>();
     std::filesystem::path mainFile = game.options.dataFolder / "preferences.json";
+    std::filesystem::path backupFile = game.options.dataFolder / "preferences.backup.json";
 
     void SetUp() override
     {
@@ -45,7 +50,7 @@ TEST_F(Preferences, KeepTheirValuesAndTypesOverARestart)
 
     EXPECT_EQ(PlayerPrefs::GetInt("int"), INT32_MIN);
     EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), 3);
     EXPECT_EQ(PlayerPrefs::GetFloat("third"), 1.0f / 3);
     EXPECT_EQ(PlayerPrefs::GetString("text"), "\"é\"\n");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
@@ -69,7 +74,11 @@ TEST_F(Preferences, ADamagedFileGivesWayToThePreviousOneAndNeverReplacesIt)
 {
     StoreCoins(1);
     StoreCoins(2);
-    for (const char* damage : {"", "{\"coins\": 2", "[]", "{\"coins\": {}}", "{\"coins\": 99999999999}"}) {
+    std::string flippedKey = ReadFile(mainFile);
+    flippedKey.replace(flippedKey.find("coins"), 5, "coint");
+    for (const std::string& damage :
+         {std::string(), std::string("{\"coins\": 2"), std::string("[]"), std::string("{\"coins\": {}}"),
+          std::string("{\"coins\": 99999999999}"), std::string("{\"coins\": null}"), flippedKey}) {
         game.Quit();
         WriteFile(mainFile, damage);
         game.Start();
@@ -78,6 +87,64 @@ TEST_F(Preferences, ADamagedFileGivesWayToThePreviousOneAndNeverReplacesIt)
         StoreCoins(3);
     }
     EXPECT_THAT(ReadFile(game.options.dataFolder / "log.txt"), HasSubstr("Warning: "));
+}
+
+TEST_F(Preferences, WithoutTheirFileUseThePreviousOne)
+{
+    StoreCoins(1);
+    StoreCoins(2);
+    game.Quit();
+    std::filesystem::remove(mainFile);
+    game.Start();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+    EXPECT_THAT(std::exchange(game.warnings, {}), ElementsAre(HasSubstr("missing")));
+    StoreCoins(3);
+    EXPECT_THAT(ReadFile(backupFile), HasSubstr("\"coins\": 1"));
+}
+
+TEST_F(Preferences, ReadEitherKindOfNumberAndTakeAnyOtherKindForDamage)
+{
+    game.Quit();
+    // As a version without a digest wrote them, then damaged.
+    const std::string damaged = R"({"money": 5150, "level": 3.0, "half": 2.5, "name": 7, "count": "4"})";
+    WriteFile(backupFile, R"({"name": "Pip", "count": 2, "half": "two and a half"})");
+    WriteFile(mainFile, damaged);
+    game.Start();
+    EXPECT_EQ(PlayerPrefs::GetFloat("money"), 5150);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    EXPECT_THAT(game.warnings, IsEmpty());
+
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Pip");
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("half", -1), -1) << "not a whole number, and the previous value is no number";
+    EXPECT_THAT(std::exchange(game.warnings, {}), testing::AllOf(SizeIs(3), Each(HasSubstr("damaged"))));
+    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("damaged")));
+    EXPECT_EQ(StorageNotices::TakeNext(), std::nullopt) << "once";
+
+    std::vector<std::string> setAside;
+    for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder)) {
+        if (entry.path().filename().string().starts_with("preferences.damaged_"))
+            setAside.push_back(ReadFile(entry.path()));
+    }
+    EXPECT_THAT(setAside, ElementsAre(damaged));
+    StoreCoins(1);
+    StoreCoins(2);
+    EXPECT_THAT(ReadFile(backupFile), HasSubstr("Pip")) << "the damaged file never becomes the backup";
+    game.Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Pip");
+    EXPECT_EQ(PlayerPrefs::GetFloat("money"), 5150);
+}
+
+TEST_F(Preferences, SayOnScreenWhileTheyCannotBeWrittenAndWhenTheyCanAgain)
+{
+    files->FailAfter(0, Outage::ForGood);
+    StoreCoins(1);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(StorageNotices::Held(), ElementsAre(HasSubstr("disk is full")));
+    files->Repair();
+    StoreCoins(2);
+    EXPECT_THAT(StorageNotices::Held(), IsEmpty());
+    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("saved again")));
 }
 
 TEST_F(Preferences, SurviveTheFailureOfEachFileOperation)
