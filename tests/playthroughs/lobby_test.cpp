@@ -90,8 +90,9 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     game.options.hostPort = 0;
     host.Start({.owned = {"wheel", "wheel"}});
     host.Place("wheel", {-4, 0, -8});
-    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    // The code first: the guest sets off as soon as it sees the port.
     board.Post("code", LobbyService::Get().Code());
+    board.Post("port", std::to_string(LobbyService::Get().Port()));
     ASSERT_TRUE(AwaitPeer(game, [&] { return SeesOtherPlayerAt(GuestSpot) || guest.HasEnded(); }));
     host.Place("wheel", {4, 0, -8});
     host.GoTo(HostSpot);
