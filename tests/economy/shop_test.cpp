@@ -195,5 +195,17 @@ TEST_F(Shop, TheCollectionStacksByTheHundredAndStoresRemovalsAtOnce)
     EXPECT_EQ(store->OwnedCount(), 2);
 }
 
+TEST_F(Shop, AKindThatNoShelfTakesIsStillShownAndCounted)
+{
+    const auto display = CollectionDisplay::Instance();
+    display->defaultParent = nullptr;
+    CollectionDisplay::Add(lamp);
+    const Ref<GameObject> slot = GameObject::Find("Lamp slot");
+    ASSERT_TRUE(slot);
+    CollectionDisplay::Add(lamp);
+    EXPECT_EQ(display->DisplayedCount(lamp), 2);
+    EXPECT_EQ(GameObject::Find("Lamp slot"), slot) << "a count that changes is no rebuild";
+}
+
 }  // namespace
 }  // namespace cw

@@ -184,14 +184,16 @@ void CollectionDisplay::ArrangePlaces(const Counts& counts)
         else
             places.push_back({parent, item});
     }
-    // An empty place that nothing follows on its shelf moves nothing.
-    for (auto place = places.rbegin(); place != places.rend(); ++place) {
-        const bool followed = std::any_of(
-            places.rbegin(), place, [&](const Place& later) { return later.parent == place->parent && later.item; });
-        if (!place->item && !followed)
-            place->parent = nullptr;
+    // An empty place that nothing follows on its shelf moves nothing. A kind without a shelf still has a place.
+    std::vector<Place> kept;
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        const bool followed = std::any_of(std::next(place), places.end(), [&](const Place& later) {
+            return later.parent == place->parent && later.item;
+        });
+        if (place->item || (place->parent && followed))
+            kept.push_back(*place);
     }
-    std::erase_if(places, [](const Place& place) { return !place.parent; });
+    places = std::move(kept);
 }
 
 std::vector<Ref<ItemDefinition>> CollectionDisplay::PlacesUnder(Ref<Transform> container) const
