@@ -227,10 +227,21 @@ void CollectionDisplay::UpdateCounts(const Counts& counts)
 
 void CollectionDisplay::RebuildItem(Ref<ItemDefinition> item, int count)
 {
-    for (const VisualEntry& stack : std::exchange(visuals[item.Id()], {}))
+    const std::vector<VisualEntry> old = std::exchange(visuals[item.Id()], {});
+    // A kind that grows into more slots stays where it was on its shelf.
+    const Ref<Transform> first =
+        old.empty() || !old.front().visualObject ? nullptr : old.front().visualObject->transform;
+    const Ref<Transform> shelf = first ? first->Parent() : nullptr;
+    int place = first ? first->SiblingIndex() : -1;
+    for (const VisualEntry& stack : old)
         DestroyImmediate(stack.visualObject);
     for (; count > 0; count -= maxPerVisual)
         CreateVisual(item, std::min(count, maxPerVisual));
+    if (place < 0)
+        return;
+    for (const VisualEntry& stack : visuals[item.Id()])
+        if (stack.visualObject->transform->Parent() == shelf)
+            stack.visualObject->transform->SetSiblingIndex(place++);
 }
 
 void CollectionDisplay::CreateVisual(Ref<ItemDefinition> item, int count)
