@@ -21,8 +21,9 @@ protected:
 
     Shop()
     {
-        game.AddContent("data/test.yaml", "ItemDefinition: {test_lamp: {id: Lamp, price: 30, prefab: "
-                                          "prefabs/test/lamp, previewPrefab: prefabs/test/ghost}}");
+        game.AddContent("data/test.yaml",
+                        "ItemDefinition: {test_lamp: {id: Lamp, price: 30, prefab: "
+                        "prefabs/test/lamp, previewPrefab: prefabs/test/ghost}, test_cup: {id: Cup}}");
         game.AddContent("prefabs/test/lamp.yaml", "name: Placed lamp");
         game.AddContent("prefabs/test/ghost.yaml", "name: Ghost");
         game.AddContent("prefabs/test/pedestal.yaml", "components: {ItemPedestal: {}}");
@@ -193,6 +194,32 @@ TEST_F(Shop, TheCollectionStacksByTheHundredAndStoresRemovalsAtOnce)
     PlayerPrefs::SetString("store.owned", ",Lamp,,gone,test_lamp,");
     store->LoadInventory();
     EXPECT_EQ(store->OwnedCount(), 2);
+}
+
+TEST_F(Shop, AKindThatNoShelfTakesIsStillShownAndCounted)
+{
+    const auto display = CollectionDisplay::Instance();
+    display->defaultParent = nullptr;
+    CollectionDisplay::Add(lamp);
+    const Ref<GameObject> slot = GameObject::Find("Lamp slot");
+    ASSERT_TRUE(slot);
+    CollectionDisplay::Add(lamp);
+    EXPECT_EQ(display->DisplayedCount(lamp), 2);
+    EXPECT_EQ(GameObject::Find("Lamp slot"), slot) << "a count that changes is no rebuild";
+}
+
+TEST_F(Shop, AKindThatOutgrowsItsSlotKeepsItsPlaceOnTheShelf)
+{
+    const auto cup = Resources::Load<ItemDefinition>("test_cup");
+    for (int i = 0; i < 100; ++i)
+        store->AddOwned(lamp);
+    CollectionDisplay::Add(cup);
+    CollectionDisplay::Add(lamp);
+    const auto slots = GameObject::Find("Slots")->transform;
+    std::vector<std::string> shown;
+    for (int i = 0; i < slots->ChildCount(); ++i)
+        shown.push_back(slots->Child(i)->gameObject->Name());
+    EXPECT_THAT(shown, testing::ElementsAre("Lamp slot", "Lamp slot", "Cup slot"));
 }
 
 }  // namespace

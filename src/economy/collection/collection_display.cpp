@@ -184,14 +184,16 @@ void CollectionDisplay::ArrangePlaces(const Counts& counts)
         else
             places.push_back({parent, item});
     }
-    // An empty place that nothing follows on its shelf moves nothing.
-    for (auto place = places.rbegin(); place != places.rend(); ++place) {
-        const bool followed = std::any_of(
-            places.rbegin(), place, [&](const Place& later) { return later.parent == place->parent && later.item; });
-        if (!place->item && !followed)
-            place->parent = nullptr;
+    // An empty place that nothing follows on its shelf moves nothing. A kind without a shelf still has a place.
+    std::vector<Place> kept;
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        const bool followed = std::any_of(std::next(place), places.end(), [&](const Place& later) {
+            return later.parent == place->parent && later.item;
+        });
+        if (place->item || (place->parent && followed))
+            kept.push_back(*place);
     }
-    std::erase_if(places, [](const Place& place) { return !place.parent; });
+    places = std::move(kept);
 }
 
 std::vector<Ref<ItemDefinition>> CollectionDisplay::PlacesUnder(Ref<Transform> container) const
@@ -225,10 +227,21 @@ void CollectionDisplay::UpdateCounts(const Counts& counts)
 
 void CollectionDisplay::RebuildItem(Ref<ItemDefinition> item, int count)
 {
-    for (const VisualEntry& stack : std::exchange(visuals[item.Id()], {}))
+    const std::vector<VisualEntry> old = std::exchange(visuals[item.Id()], {});
+    // A kind that grows into more slots stays where it was on its shelf.
+    const Ref<Transform> first =
+        old.empty() || !old.front().visualObject ? nullptr : old.front().visualObject->transform;
+    const Ref<Transform> shelf = first ? first->Parent() : nullptr;
+    int place = first ? first->SiblingIndex() : -1;
+    for (const VisualEntry& stack : old)
         DestroyImmediate(stack.visualObject);
     for (; count > 0; count -= maxPerVisual)
         CreateVisual(item, std::min(count, maxPerVisual));
+    if (place < 0)
+        return;
+    for (const VisualEntry& stack : visuals[item.Id()])
+        if (stack.visualObject->transform->Parent() == shelf)
+            stack.visualObject->transform->SetSiblingIndex(place++);
 }
 
 void CollectionDisplay::CreateVisual(Ref<ItemDefinition> item, int count)
