@@ -222,13 +222,17 @@ TEST_F(Interaction, HandsTakeNothingMoreWhileACritterWaitsUnderATool)
 
 TEST_F(Interaction, CarrySpotsGiveNothingWhileACritterWaitsUnderATool)
 {
-    const auto taker =
-        Face<CarryInteractable>("CarryInteractable: {canPickUp: true}, SwitchableCarryInteractable: {isEnabled: true}, "
-                                "TwoStageCarryInteractable: {secondStageReady: true}");
+    const auto taker = Face<CarryInteractable>(
+        "CarryInteractable: {canPickUp: true}, SwitchableCarryInteractable: {isEnabled: true, useCustomPrompt: true}, "
+        "TwoStageCarryInteractable: {secondStageReady: true}");
     const auto source = target->GetComponent<SwitchableCarryInteractable>();
     const auto bath = target->GetComponent<TwoStageCarryInteractable>();
+    int refusals = 0;
+    source->onRefused.AddListener(nullptr, [&] { ++refusals; });
     eye->StartCarrying();
     eye->OpenPage("Tool");
+    EXPECT_EQ(source->GetPrompt(), source->enabledCarryingPrompt);
+    EXPECT_EQ(bath->GetCustomPrompt(), bath->secondStageCarryingPrompt);
     const std::vector<std::pair<std::string, Ref<Interactable>>> givers{
         {"a carry spot", taker}, {"an armed source", source}, {"a two-stage spot", bath}};
     for (const auto& [name, spot] : givers) {
@@ -236,6 +240,7 @@ TEST_F(Interaction, CarrySpotsGiveNothingWhileACritterWaitsUnderATool)
         EXPECT_TRUE(eye->IsCarryingUnderATool()) << name << " gave a second critter";
     }
     EXPECT_TRUE(source->IsEnabled() && bath->secondStageReady) << "a critter was given up";
+    EXPECT_EQ(refusals, 0) << "an armed source refuses full hands without a word";
     taker->TakeIntoHands();
     EXPECT_FALSE(eye->IsCarrying());
 
