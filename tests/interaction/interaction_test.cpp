@@ -1,6 +1,7 @@
 #include "economy/income/slot_income_generator.h"
 #include "interaction/controller/hands.h"
 #include "interaction/hands_test.h"
+#include "interaction/interactables/carry/carry_interactable.h"
 #include "interaction/interactables/carry/limited_use_carry_interactable.h"
 #include "interaction/interactables/carry/switchable_carry_interactable.h"
 #include "interaction/interactables/carry/two_stage_carry_interactable.h"
@@ -215,6 +216,34 @@ TEST_F(Interaction, HandsTakeNothingMoreWhileACritterWaitsUnderATool)
     eye->StartCarrying();
     eye->OpenPage("Tool");
     EXPECT_FALSE(Hands::CanTake());
+    eye->GoBack();
+    EXPECT_TRUE(eye->IsCarrying());
+}
+
+TEST_F(Interaction, CarrySpotsGiveNothingWhileACritterWaitsUnderATool)
+{
+    const auto taker = Face<CarryInteractable>(
+        "CarryInteractable: {canPickUp: true}, SwitchableCarryInteractable: {isEnabled: true, useCustomPrompt: true}, "
+        "TwoStageCarryInteractable: {secondStageReady: true}");
+    const auto source = target->GetComponent<SwitchableCarryInteractable>();
+    const auto bath = target->GetComponent<TwoStageCarryInteractable>();
+    int refusals = 0;
+    source->onRefused.AddListener(nullptr, [&] { ++refusals; });
+    eye->StartCarrying();
+    eye->OpenPage("Tool");
+    EXPECT_EQ(source->GetPrompt(), source->enabledCarryingPrompt);
+    EXPECT_EQ(bath->GetCustomPrompt(), bath->secondStageCarryingPrompt);
+    const std::vector<std::pair<std::string, Ref<Interactable>>> givers{
+        {"a carry spot", taker}, {"an armed source", source}, {"a two-stage spot", bath}};
+    for (const auto& [name, spot] : givers) {
+        EXPECT_FALSE(spot->Interact()) << name;
+        EXPECT_TRUE(eye->IsCarryingUnderATool()) << name << " gave a second critter";
+    }
+    EXPECT_TRUE(source->IsEnabled() && bath->secondStageReady) << "a critter was given up";
+    EXPECT_EQ(refusals, 0) << "an armed source refuses full hands without a word";
+    taker->TakeIntoHands();
+    EXPECT_FALSE(eye->IsCarrying());
+
     eye->GoBack();
     EXPECT_TRUE(eye->IsCarrying());
 }

@@ -26,12 +26,18 @@ bool CarryInteractable::IsCarrying()
     return Hands::AreFull();
 }
 
+bool CarryInteractable::HandsWaitUnderATool()
+{
+    const auto player = PlayerInteractionController::Instance();
+    return player && player->IsCarryingUnderATool();
+}
+
 bool CarryInteractable::Interact()
 {
     if (!PlayerInteractionController::Instance())
         return false;
     const bool carrying = IsCarrying();
-    if (!carrying && !canPickUp) {
+    if (!carrying && (!canPickUp || HandsWaitUnderATool())) {
         onRefused.Invoke();
         return false;
     }
@@ -54,7 +60,7 @@ void CarryInteractable::PutDownIfCarrying()
 void CarryInteractable::TakeIntoHands()
 {
     const auto player = PlayerInteractionController::Instance();
-    if (!player || player->IsCarrying())
+    if (!player || player->IsCarrying() || player->IsCarryingUnderATool())
         return;
     player->ShowCarryView();
     onPickUp.Invoke();

@@ -27,10 +27,13 @@ public:
     static void Describe(Schema<CarryInteractable>& schema);
     /// False without a player.
     static bool IsCarrying();
+    /// A critter put aside for a tool still fills the hands, though they show the tool: nothing more can be taken.
+    static bool HandsWaitUnderATool();
 
     std::string GetPrompt() override { return useCustomPrompt ? GetCustomPrompt() : CarryStatePrompt(); }
     virtual std::string GetCustomPrompt() { return CarryStatePrompt(); }
     /// The hands change and the events are raised before availability is asked, so it may act and still return false.
+    /// Free hands that cannot take, as while a critter waits under a tool, are refused like a spot that gives nothing.
     bool Interact() override;
     void PutDownIfCarrying();
     void TakeIntoHands();

@@ -20,12 +20,12 @@ std::string SwitchableCarryInteractable::GetCustomPrompt()
 {
     if (!isEnabled)
         return disabledPrompt;
-    return IsCarrying() ? enabledCarryingPrompt : enabledFreePrompt;
+    return IsCarrying() || HandsWaitUnderATool() ? enabledCarryingPrompt : enabledFreePrompt;
 }
 
 bool SwitchableCarryInteractable::Interact()
 {
-    if (!isEnabled || IsCarrying() || !CarryInteractable::Interact())
+    if (!isEnabled || IsCarrying() || HandsWaitUnderATool() || !CarryInteractable::Interact())
         return false;
     isEnabled = false;
     RefreshIndicator();

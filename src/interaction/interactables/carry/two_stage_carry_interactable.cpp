@@ -20,7 +20,7 @@ void TwoStageCarryInteractable::Describe(Schema<TwoStageCarryInteractable>& sche
 std::string TwoStageCarryInteractable::GetCustomPrompt()
 {
     if (secondStageReady)
-        return IsCarrying() ? secondStageCarryingPrompt : secondStageFreePrompt;
+        return IsCarrying() || HandsWaitUnderATool() ? secondStageCarryingPrompt : secondStageFreePrompt;
     if (firstStageReady)
         return IsCarrying() ? firstStageCarryingPrompt : firstStageFreePrompt;
     return {};
