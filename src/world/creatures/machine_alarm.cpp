@@ -77,9 +77,12 @@ void MachineAlarm::LateUpdate()
     if (damageable->Health < std::exchange(lastHealth, damageable->Health))
         lastBiteTime = Time::Now();
     const bool bitten = Time::Now() - lastBiteTime < alarmTime;
-    if (std::exchange(alarmed, bitten) != bitten)
+    const bool turned = std::exchange(alarmed, bitten) != bitten;
+    if (turned)
         damageable->SetBarShowDistance(bitten ? alarmedBarDistance : quietBarDistance);
-    ScaleBarForDistance();
+    // A quiet machine leaves its bar alone, so that a yard at peace costs no pose updates.
+    if (alarmed || turned)
+        ScaleBarForDistance();
 }
 
 void MachineAlarm::ScaleBarForDistance() const
