@@ -8,6 +8,8 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/player_prefs.h"
 
+#include <limits>
+
 namespace cw {
 
 void ProductSellContainer::Describe(Schema<ProductSellContainer>& schema)
@@ -38,7 +40,8 @@ void ProductSellContainer::SellAll()
         return;
     const int worth = std::exchange(total, 0);
     held.clear();
-    earned += worth;
+    earned =
+        static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(), static_cast<long long>(earned) + worth));
     // Set before the balance changes, which stores both in one write.
     if (const std::string key = EarnedKey(); !key.empty())
         PlayerPrefs::SetInt(key, earned);
@@ -93,7 +96,8 @@ void ProductSellContainer::Restock()
         }
     }
     held = std::move(shown);
-    total = std::max(total, worth);
+    // A saved total below nothing can only come from a damaged file or a hostile host.
+    total = std::max({total, worth, 0});
     SettleSales();
 }
 
@@ -103,13 +107,16 @@ void ProductSellContainer::SettleSales()
     const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
     if (key.empty() || !wallet)
         return;
+    // A count below nothing can only come from a damaged file or a hostile host.
+    earned = std::max(earned, 0);
     // A bin that the preferences do not know comes from an older save or from someone else's world.
-    const int stored = PlayerPrefs::GetInt(key, earned);
+    const int stored = std::max(PlayerPrefs::GetInt(key, earned), 0);
     PlayerPrefs::SetInt(key, earned);
     if (stored != earned) {
         Log::Info("{}: the saved sales come to {} and the stored ones to {}; the balance follows the saved world.",
                   DebugName(), earned, stored);
-        wallet->SetMoney(std::max(0.0f, wallet->Money() + static_cast<float>(earned - stored)));
+        const double change = static_cast<double>(earned) - static_cast<double>(stored);
+        wallet->SetMoney(static_cast<float>(std::max(0.0, static_cast<double>(wallet->Money()) + change)));
     }
     PlayerPrefs::Save();
 }
