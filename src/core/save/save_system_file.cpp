@@ -167,6 +167,7 @@ void SaveSystem::Write()
 void SaveSystem::DeleteSave()
 {
     state->data.emplace();
+    ForgetRestored();
     if (!OwnsFiles())
         return;
     if (const std::error_code error = File().Delete())
