@@ -124,7 +124,8 @@ Json& Belt(Json& save)
     throw std::runtime_error("no belt in the save");
 }
 
-/// A yard's files as the version before this one wrote them: a machine that feeds another by a belt, and money.
+/// A yard's files as the version before this one wrote them: a machine that feeds another by a belt, a built ramp,
+/// money and settings.
 constexpr std::string_view EarlierSave = R"({
   "version": 2,
   "scenes": [
@@ -179,6 +180,21 @@ constexpr std::string_view EarlierSave = R"({
             }
           ],
           "active": true
+        },
+        {
+          "prefabKey": "ramp",
+          "id": "Ramp_639341393883510817_308a4975",
+          "position": {"x": 39, "y": 0, "z": -35.5},
+          "rotation": {"x": 0, "y": 1, "z": 0, "w": -2.1855694e-08},
+          "scale": {"x": 1, "y": 1, "z": 1},
+          "members": [
+            {"componentType": "PlacedObject", "memberName": "cell", "value": "{\"x\":78,\"y\":0,\"z\":-71}", "valueType": "Vector3Int"},
+            {"componentType": "PlacedObject", "memberName": "rotationSteps", "value": "0", "valueType": "int"},
+            {"componentType": "PlacedObject", "memberName": "tintColor", "value": "{\"r\":0.827451,\"g\":0.6039216,\"b\":0.35686275,\"a\":1}", "valueType": "Color"},
+            {"componentType": "PlacedObject", "memberName": "shade", "value": "0", "valueType": "float"},
+            {"componentType": "PlacedObject", "memberName": "materialKey", "value": "wood", "valueType": "text"}
+          ],
+          "active": true
         }
       ]
     }
@@ -189,6 +205,8 @@ constexpr std::string_view EarlierSave = R"({
 })";
 
 constexpr std::string_view EarlierPreferences = R"({
+  "LookSensitivity": 0.30000001192092896,
+  "flags.panelSeen": 1.0,
   "progress.level": 2,
   "scene2.hintStep": 9,
   "scene2.unlocked": "",
@@ -209,10 +227,10 @@ TEST_F(SavedFiles, FromTheVersionBeforeLoadAsTheyWere)
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
         EXPECT_EQ(output, "");
-        EXPECT_EQ(ObjectsIn(data / "save.json"), 3u);
+        EXPECT_EQ(ObjectsIn(data / "save.json"), 4u);
         EXPECT_EQ(CoinsIn(data / "preferences.json"), Coins);
     }
-    EXPECT_EQ(ObjectsIn(data / "save.backup.json"), 3u);
+    EXPECT_EQ(ObjectsIn(data / "save.backup.json"), 4u);
     EXPECT_THAT(DamagedCopiesOf(data / "save.json"), testing::IsEmpty());
     EXPECT_THAT(DamagedCopiesOf(data / "preferences.json"), testing::IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "platform/assets/json.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace cw {
 namespace {
@@ -55,13 +56,16 @@ void CheckTruth(const Node& node)
         node.Fail("expected true or false");
 }
 
+/// The writer spells a fractional number that is not finite as a text ("inf", "-nan"), and only such a one.
 template <class Number>
 void CheckNumber(const Node& node)
 {
     Number value{};
     const char* end = node.text.data() + node.text.size();
     const auto parsed = std::from_chars(node.text.data(), end, value);
-    if (node.kind != Node::Kind::Literal || parsed.ec != std::errc() || parsed.ptr != end)
+    const bool spelled =
+        std::is_floating_point_v<Number> && node.kind == Node::Kind::Text && !std::isfinite(static_cast<double>(value));
+    if ((node.kind != Node::Kind::Literal && !spelled) || parsed.ec != std::errc() || parsed.ptr != end)
         node.Fail("expected a number");
 }
 

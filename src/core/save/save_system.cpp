@@ -227,6 +227,11 @@ void SaveSystem::ForgetDestroyed()
     state->destroyedIds.clear();
 }
 
+void SaveSystem::ForgetRestored()
+{
+    state->restoredIds.clear();
+}
+
 void SaveSystem::Register(Ref<ISaveable> saveable)
 {
     const std::string& id = saveable->Id();

@@ -106,6 +106,7 @@ private:
     static void PurgeDestroyed(int buildIndex);
     static void PurgeAllDestroyed();
     static void ForgetDestroyed();
+    static void ForgetRestored();
     static void RespawnMissing(int buildIndex, const IdSet& liveIds);
     static void PruneSpawned(SceneSaveData& section, const IdSet& keptIds);
 };

@@ -19,6 +19,8 @@ struct FileState {
     std::optional<SaveData> data;
     bool sealed = false;
     bool lossReported = false;
+    /// The player's own backup is kept for the rest of the run once a load lost something, visits or not.
+    bool ownBackupKept = false;
 };
 
 RunStatic<FileState> state;
@@ -29,6 +31,8 @@ BackedUpFile& File()
         const std::filesystem::path& folder = Application::PersistentDataPath();
         const std::string stem = state->slot == SaveSlot::Own ? "save" : "guest_save";
         state->file.emplace(Storage::Get().Files(), folder / (stem + ".json"), folder / (stem + ".backup.json"));
+        if (state->slot == SaveSlot::Own && state->ownBackupKept)
+            state->file->KeepBackup();
     }
     return *state->file;
 }
@@ -146,6 +150,7 @@ void SaveSystem::ReportLoss(std::string_view what)
         return;  // Values are being read outside a game.
     Log::Warning("{} could not be restored; the backup at {} keeps what it has.", what, BackupPath().string());
     File().KeepBackup();
+    state->ownBackupKept = state->ownBackupKept || state->slot == SaveSlot::Own;
     if (state->slot == SaveSlot::Own && !std::exchange(state->lossReported, true))
         StorageNotices::Post("Part of the saved yard could not be restored. The save before it is kept as " +
                              BackupPath().filename().string() + ".");
@@ -167,6 +172,7 @@ void SaveSystem::Write()
 void SaveSystem::DeleteSave()
 {
     state->data.emplace();
+    ForgetRestored();
     if (!OwnsFiles())
         return;
     if (const std::error_code error = File().Delete())
@@ -189,7 +195,7 @@ void SaveSystem::SelectSlot(SaveSlot slot)
 {
     if (slot == state->slot)
         return;
-    *state = {.slot = slot, .sealed = state->sealed};
+    *state = {.slot = slot, .sealed = state->sealed, .ownBackupKept = state->ownBackupKept};
     // A host chooses the ids of its objects, and may have chosen those of the guest's own.
     ForgetDestroyed();
 }

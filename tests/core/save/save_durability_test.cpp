@@ -103,6 +103,12 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
         SaveEverythingAs(3);
         SaveEverythingAs(4);
         EXPECT_EQ(ReadFile(backupFile), soundBackup);
+        // Nor does a visit to another game let it go: the main file read again afterwards is the one that lost.
+        SaveSystem::SelectSlot(SaveSlot::Guest);
+        SaveSystem::SelectSlot(SaveSlot::Own);
+        SaveEverythingAs(5);
+        SaveEverythingAs(6);
+        EXPECT_EQ(ReadFile(backupFile), soundBackup);
         Abandon();
     }
 }

@@ -97,6 +97,27 @@ TEST(SaveFormat, TheFileHasItsFieldsInAFixedOrder)
               R"("valueType":"Vector2"}],"active":true}]}],"global":{"objects":[{"id":"g","members":[]}]}})");
 }
 
+TEST(SaveFormat, AFileTheGameWroteReadsBackEvenWithNumbersThatAreNotFinite)
+{
+    // An object knocked out of the world has such a pose, and the writer spells those numbers as texts.
+    SaveData data;
+    data.GetOrCreateScene(2).GetOrCreateSpawned("s", "crate").position = {NAN, INFINITY, -INFINITY};
+    const std::string text = data.ToText();
+    std::optional<SaveData> read = SaveData::FromText(text);
+    ASSERT_TRUE(read) << SaveData::LastComplaint();
+    const Vector3 position = read->GetScene(2)->GetSpawned("s")->position;
+    EXPECT_TRUE(std::isnan(position.x));
+    EXPECT_EQ(position.y, INFINITY);
+    EXPECT_EQ(position.z, -INFINITY);
+
+    // Any other text in place of a number is damage.
+    for (const char* number : {R"("1.5")", R"("")", R"("infinite")", R"("nan ")", R"("-")"}) {
+        std::string damaged = text;
+        damaged.replace(damaged.find(R"("inf")"), 5, number);
+        EXPECT_FALSE(SaveData::FromText(damaged)) << number;
+    }
+}
+
 TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
 {
     SaveData data = SaveData::FromText(R"({"scenes": [{"buildIndex": 1},

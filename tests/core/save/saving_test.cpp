@@ -228,6 +228,24 @@ TEST_F(Saving, NothingIsWrittenBackAfterDeletingEverything)
     EXPECT_EQ(ReadFile(game.options.dataFolder / "preferences.json"), "{}");
 }
 
+TEST_F(Saving, AfterDeletingTheSaveALoadRemakesWhatTheEarlierLoadHadRemade)
+{
+    Enter(Farm);
+    SpawnCrate(5);
+    SaveSystem::SaveActiveScene();
+    const std::string saved = ReadFile(mainFile);
+    Restart();
+    FindObjectOfType<SaveableEntity>()->UnregisterAndDestroy();
+    game.Step();
+
+    SaveSystem::DeleteSave();
+    WriteFile(mainFile, saved);
+    SaveSystem::Reload();
+    SaveSystem::LoadAllSaveables();
+    game.Step();
+    EXPECT_THAT(CrateCounts(), ElementsAre(5));
+}
+
 TEST_F(Saving, AGuestNeverTouchesThePlayersOwnFiles)
 {
     Enter(Farm);
