@@ -1,8 +1,6 @@
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
-
-#include <cstdlib>
-#include <sys/wait.h>
+#include "support/installed_program.h"
 
 namespace cw {
 namespace {
@@ -11,15 +9,14 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// Runs the real program, installed in a folder of its own beside a copy of the content.
-class Executable : public GameTest {
+class Executable : public GameTest, protected InstalledProgram {
 protected:
-    fs::path folder = game.options.dataFolder;
-    std::string output;
+    using InstalledProgram::Run;
+
+    Executable() : InstalledProgram(game.options.dataFolder) {}
 
     void SetUp() override
     {
-        fs::copy(ExecutableFolder() / "critterworks", folder);
-        fs::copy(FindContentFolder(), folder / "content", fs::copy_options::recursive);
         fs::create_directories(folder / "content/scenes");
         WriteScene(R"(
 - {name: Camera, components: {Camera: {}}}
@@ -28,17 +25,6 @@ protected:
     }
 
     void WriteScene(const std::string& yaml) { WriteFile(folder / "content/scenes/20_probe.yaml", yaml); }
-
-    /// Returns the exit code. `prefix` may set variables or name a program to run it through.
-    int Run(const std::string& arguments, const std::string& prefix = "")
-    {
-        const int status = std::system(Format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY {1} '{0}/critterworks' "
-                                              "--data-dir '{0}/data' {2} >'{0}/output' 2>&1",
-                                              folder.string(), prefix, arguments)
-                                           .c_str());
-        output = ReadFile(folder / "output");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
 };
 
 TEST_F(Executable, RunsItsFramesSilentlyAndSavesOnTheWayOut)

@@ -2,11 +2,9 @@
 #include "support/busy_yard.h"
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
+#include "support/installed_program.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <sys/wait.h>
 
 namespace cw {
 namespace {
@@ -19,17 +17,13 @@ constexpr int Yard = 2;
 constexpr float Coins = 5150;
 
 /// The real program on the files of a busy yard, which the same build wrote a moment before.
-class SavedFiles : public GameTest {
+class SavedFiles : public GameTest, protected InstalledProgram {
 protected:
-    fs::path folder = game.options.dataFolder;
-    fs::path data = folder / "data";
-    std::string output;
+    fs::path data = game.options.dataFolder / "data";
 
-    void SetUp() override
-    {
-        fs::copy(ExecutableFolder() / "critterworks", folder);
-        fs::copy(FindContentFolder(), folder / "content", fs::copy_options::recursive);
-    }
+    using InstalledProgram::Run;
+
+    SavedFiles() : InstalledProgram(game.options.dataFolder) {}
 
     /// Saves the yard twice, so that the backup holds all of it too. Returns how many objects it holds.
     std::size_t SaveBusyYard()
@@ -45,17 +39,6 @@ protected:
         EXPECT_EQ(ObjectsIn(data / "save.backup.json"), objects);
         EXPECT_EQ(CoinsIn(data / "preferences.backup.json"), Coins);
         return objects;
-    }
-
-    /// Returns the exit code.
-    int Run(const std::string& arguments, const std::string& prefix = "")
-    {
-        const int status = std::system(Format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY {1} '{0}/critterworks' "
-                                              "--data-dir '{0}/data' {2} >'{0}/output' 2>&1",
-                                              folder.string(), prefix, arguments)
-                                           .c_str());
-        output = ReadFile(folder / "output");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     /// The yard's objects made at run time: machines, belts and what the factory holds.

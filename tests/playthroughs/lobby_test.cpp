@@ -6,6 +6,8 @@
 #include "support/child_process.h"
 #include "support/networking.h"
 
+#include <fstream>
+
 namespace cw {
 namespace {
 

@@ -1,5 +1,9 @@
 #include "support/faulty_file_system.h"
 
+#include "platform/storage/storage_notices.h"
+
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 namespace cw {
@@ -62,6 +66,20 @@ std::error_code FaultyFileSystem::NextFault()
         operationsLeft.reset();
     hasFailed = true;
     return std::make_error_code(std::errc::no_space_on_device);
+}
+
+void ExpectAnOutageAndItsEndOnScreen(FaultyFileSystem& files, const std::function<void(int)>& write,
+                                     const std::function<std::vector<std::string>()>& takeErrors)
+{
+    using testing::HasSubstr;
+    files.FailAfter(0, FaultyFileSystem::Outage::ForGood);
+    write(1);
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(StorageNotices::Held(), testing::ElementsAre(HasSubstr("disk is full")));
+    files.Repair();
+    write(2);
+    EXPECT_THAT(StorageNotices::Held(), testing::IsEmpty());
+    EXPECT_THAT(StorageNotices::TakeNext(), testing::Optional(HasSubstr("saved again")));
 }
 
 std::string ReadFile(const std::filesystem::path& path)

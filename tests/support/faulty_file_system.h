@@ -2,6 +2,7 @@
 
 #include "platform/storage/file_system.h"
 
+#include <functional>
 #include <mutex>
 #include <random>
 
@@ -35,6 +36,12 @@ private:
     bool hasFailed = false;
     int writeCount = 0;
 };
+
+/// Has the disk fail for good around one write and work again for the next, and expects the screen to say so while the
+/// outage lasts and once when it ends. `write` has the file written with a new value; `takeErrors` takes what was
+/// logged as errors meanwhile.
+void ExpectAnOutageAndItsEndOnScreen(FaultyFileSystem& files, const std::function<void(int)>& write,
+                                     const std::function<std::vector<std::string>()>& takeErrors);
 
 /// Empty when there is no such file.
 std::string ReadFile(const std::filesystem::path& path);

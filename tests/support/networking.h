@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/faulty_file_system.h"
 #include "support/running_game.h"
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 namespace cw {
@@ -20,12 +20,6 @@ namespace cw {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
-}
-
-inline std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// The player's own save and its backup, byte for byte.

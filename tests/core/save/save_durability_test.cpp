@@ -35,6 +35,15 @@ protected:
         game.Quit();
     }
 
+    /// A farm with a crate, saved twice so that the backup holds it too.
+    void SaveACrateTwice()
+    {
+        Enter(Farm);
+        SpawnCrate(0);
+        SaveEverythingAs(1);
+        SaveEverythingAs(2);
+    }
+
     /// For a child process. Writes a byte to `report` once its first save is on the disk.
     [[noreturn]] void SaveForEver(int report)
     {
@@ -56,10 +65,7 @@ protected:
 
 TEST_F(SaveDurability, ADamagedFileGivesWayToTheBackupAndNeverReplacesIt)
 {
-    Enter(Farm);
-    SpawnCrate(0);
-    SaveEverythingAs(1);
-    SaveEverythingAs(2);
+    SaveACrateTwice();
     for (const char* damage : {"", "null", "[]", "{\"version\": 2, \"scenes\": [", "{\"scenes\": 3}"}) {
         Abandon();
         WriteFile(mainFile, damage);
@@ -78,10 +84,7 @@ TEST_F(SaveDurability, ADamagedFileGivesWayToTheBackupAndNeverReplacesIt)
 
 TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWayIn)
 {
-    Enter(Farm);
-    SpawnCrate(0);
-    SaveEverythingAs(1);
-    SaveEverythingAs(2);
+    SaveACrateTwice();
     Abandon();
     const std::string sound = ReadFile(mainFile);
     const std::string soundBackup = ReadFile(backupFile);
@@ -115,10 +118,7 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
 
 TEST_F(SaveDurability, AReadableButDamagedFileIsSetAsideAndTheBackupTakesItsPlace)
 {
-    Enter(Farm);
-    SpawnCrate(0);
-    SaveEverythingAs(1);
-    SaveEverythingAs(2);
+    SaveACrateTwice();
     Abandon();
     const std::string sound = ReadFile(mainFile);
     const std::string damaged = std::string(sound).replace(sound.find("\"spawned\""), 9, "\"spawnee\"");
@@ -147,14 +147,7 @@ TEST_F(SaveDurability, AReadableButDamagedFileIsSetAsideAndTheBackupTakesItsPlac
 TEST_F(SaveDurability, TheScreenSaysWhileSavingFailsAndWhenItWorksAgain)
 {
     Enter(Farm);
-    files->FailAfter(0, Outage::ForGood);
-    SaveEverythingAs(1);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-    EXPECT_THAT(StorageNotices::Held(), ElementsAre(HasSubstr("disk is full")));
-    files->Repair();
-    SaveEverythingAs(2);
-    EXPECT_THAT(StorageNotices::Held(), IsEmpty());
-    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("saved again")));
+    ExpectAnOutageAndItsEndOnScreen(*files, SaveEverythingAs, [&] { return TakeErrors(); });
     SaveEverythingAs(3);
     EXPECT_EQ(StorageNotices::TakeNext(), std::nullopt);
 }

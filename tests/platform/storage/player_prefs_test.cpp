@@ -137,14 +137,7 @@ TEST_F(Preferences, ReadEitherKindOfNumberAndTakeAnyOtherKindForDamage)
 
 TEST_F(Preferences, SayOnScreenWhileTheyCannotBeWrittenAndWhenTheyCanAgain)
 {
-    files->FailAfter(0, Outage::ForGood);
-    StoreCoins(1);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-    EXPECT_THAT(StorageNotices::Held(), ElementsAre(HasSubstr("disk is full")));
-    files->Repair();
-    StoreCoins(2);
-    EXPECT_THAT(StorageNotices::Held(), IsEmpty());
-    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("saved again")));
+    ExpectAnOutageAndItsEndOnScreen(*files, StoreCoins, [&] { return TakeErrors(); });
 }
 
 TEST_F(Preferences, SurviveTheFailureOfEachFileOperation)
