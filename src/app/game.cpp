@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/register_types.h"
+#include "core/save/save_system.h"
 #include "lattice/gpu/lattice_gpu_scheduler.h"
 #include "lattice/showcase/showcase_meshes.h"
 #include "platform/assets/asset_library.h"
@@ -29,7 +30,7 @@ std::unique_ptr<Application> StartGame(const GameOptions& options)
 {
     auto application = std::make_unique<Application>(options.dataFolder, options.seed);
     RegisterAllTypes();
-    application->Install<Storage>(options.files, options.dataFolder);
+    application->Install<Storage>(options.files, options.dataFolder, SaveSystem::FileFormat());
     application->Install<AssetLibrary>(options.content);
     application->Install<Graphics>(options.headless ? GraphicsBackEnd::Headless : GraphicsBackEnd::OpenGl);
     application->Install<InputSystem>(options.headless ? std::make_unique<InputDevice>() : MakeWindowInputDevice());

@@ -1,17 +1,24 @@
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "core/save/saveable_entity.h"
 #include "economy/conveyors/spline_conveyor.h"
 #include "economy/items/item_definition.h"
 #include "economy/production/power_grid.h"
 #include "economy/production/recipe_machine.h"
 #include "economy/products/product_sell_container.h"
+#include "economy/shop/item_pedestal.h"
+#include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
 #include "economy/wallet/money_wallet.h"
 #include "interaction/interactables/money_collect_station.h"
-#include "platform/scene/log.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/storage.h"
 #include "support/busy_yard.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
 #include "world/creatures/damageable.h"
 #include "world/daynight/day_night_cycle.h"
+#include "world/minigames/race/race_betting_game.h"
 
 #include <cstdlib>
 #include <random>
@@ -23,56 +30,85 @@ namespace {
 
 constexpr int YardScene = 2;
 constexpr float Frame = 0.1f;
-constexpr float AutosaveInterval = 10;
 /// CRITTERWORKS_KILLS raises it.
 constexpr int UsualKills = 12;
+/// A kill comes this long after the act it follows, at most: while that act's save is on its way to the disk.
+constexpr int KillWithinMilliseconds = 30;
 
-/// The coins that the player has and those waiting in the bins. A sale moves coins from one to the other, so only a
-/// product arriving in a bin, or a purchase, changes the sum.
-float Worth()
+/// All that the player has, in coins: the wallet, what waits in the bins, the collection, the parcels not yet opened
+/// and the bet of a race under way. A sale, a purchase or the opening of a parcel moves worth from one to another;
+/// only a product arriving in a bin, a bet that is lost or won, and what the belts cost change the sum.
+double Worth()
 {
-    float worth = MoneyWallet::Instance()->Money();
+    double worth = MoneyWallet::Instance()->Money() + PlayerPrefs::GetFloat("race.stake");
     for (const Ref<ProductSellContainer>& bin : FindObjectsOfType<ProductSellContainer>())
-        worth += static_cast<float>(bin->Total());
+        worth += bin->Total();
+    const Ref<ItemStore> store = ItemStore::Instance();
+    for (const Ref<ItemDefinition>& item : store->catalogue)
+        worth += static_cast<double>(store->CountOwned(item)) * item->price;
+    for (const Ref<ItemPedestal>& parcel : FindObjectsOfType<ItemPedestal>()) {
+        const auto entity = parcel->GetComponent<SaveableEntity>();
+        if (parcel->item && entity && SaveSystem::IsRegistered(entity->Id()))
+            worth += parcel->item->price;
+    }
     return worth;
 }
 
-float TimeOfDay()
+std::int64_t Generation()
 {
-    return DayNightCycle::Instance()->timer;
+    return Storage::Get().Generation();
 }
 
-/// A step of the child's game, during which a save may have been written.
-struct Step {
-    float timeBefore, timeAfter;
-    float worthBefore, worthAfter;
+enum class Act { Sale, SaleAndSpending, Purchase, ParcelOpening, Bet, Count };
+
+constexpr std::array<const char*, static_cast<int>(Act::Count)> ActNames{
+    "a sale", "a sale and a purchase with its coins", "a purchase", "a parcel opened", "a bet"};
+
+/// A stretch of the child's game, a step or an act, during which the commits after `generationBefore` up to
+/// `generationAfter` were made while the player's worth lay between `lowest` and `highest`.
+struct Stretch {
+    std::int64_t generationBefore = 0;
+    std::int64_t generationAfter = 0;  ///< Unknown while it is under way.
+    double lowest = 0, highest = 0;
+    bool done = false;
 };
 
 /// What the child leaves for the parent, in memory that they share.
 struct Journal {
     static constexpr int Capacity = 1 << 16;
     std::atomic<int> count;
-    std::array<Step, Capacity> steps;
-    std::atomic<int> sales, purchases;
+    std::array<Stretch, Capacity> stretches;
+    std::atomic<int> acts;
+    std::array<std::atomic<int>, static_cast<int>(Act::Count)> actsOfKind;
+    std::atomic<int> lastAct;
+    /// As the parent left the game for the child to continue.
+    double worthAtStart;
 
-    /// The state of the world that a save at `time` wrote lies between these.
-    std::optional<std::pair<float, float>> WorthSavedAt(float time) const
+    /// Opened before the stretch runs: a kill may come in the middle of it.
+    Stretch& Open(double worth, std::optional<std::int64_t> generationBefore = std::nullopt)
     {
-        std::optional<std::pair<float, float>> range;
-        for (int index = 0; index < std::min<int>(count, Capacity); ++index) {
-            const Step& step = steps[static_cast<std::size_t>(index)];
-            if (step.timeBefore != time && step.timeAfter != time)
-                continue;
-            const auto [low, high] = std::minmax(step.worthBefore, step.worthAfter);
-            range =
-                range ? std::pair{std::min(range->first, low), std::max(range->second, high)} : std::pair{low, high};
-        }
-        return range;
+        const int index = count;
+        Stretch& stretch = stretches[static_cast<std::size_t>(index % Capacity)];
+        stretch = {generationBefore ? *generationBefore : Generation(), 0, worth, worth, false};
+        count = index + 1;
+        return stretch;
     }
-    float LastTime() const
+    static void Close(Stretch& stretch, double worth)
     {
-        const int last = std::min<int>(count, Capacity) - 1;
-        return last < 0 ? 0 : steps[static_cast<std::size_t>(last)].timeAfter;
+        stretch.generationAfter = Generation();
+        stretch.lowest = std::min(stretch.lowest, worth);
+        stretch.highest = std::max(stretch.highest, worth);
+        stretch.done = true;
+    }
+    /// The stretch that made the commit of that generation, if the journal still holds it.
+    const Stretch* Making(std::int64_t generation) const
+    {
+        for (int index = std::max(0, count - Capacity); index < count; ++index) {
+            const Stretch& stretch = stretches[static_cast<std::size_t>(index % Capacity)];
+            if (generation > stretch.generationBefore && (!stretch.done || generation <= stretch.generationAfter))
+                return &stretch;
+        }
+        return nullptr;
     }
 };
 
@@ -80,18 +116,6 @@ class KilledGame : public GameTest {
 protected:
     Journal* journal = static_cast<Journal*>(
         mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    /// Restarts at which the bins and the stored balance disagreed, and the coins that moved to settle them.
-    int settlements = 0;
-    long coinsTakenBack = 0, coinsPaid = 0;
-    LogSink settlementCounter{[this](LogLevel, std::string_view line) {
-        int saved = 0, stored = 0;
-        if (line.find("the balance follows the saved world") == std::string_view::npos ||
-            std::sscanf(std::string(line.substr(line.find("come to"))).c_str(), "come to %d and the stored ones to %d",
-                        &saved, &stored) != 2)
-            return;
-        ++settlements;
-        (saved < stored ? coinsTakenBack : coinsPaid) += std::abs(saved - stored);
-    }};
 
     ~KilledGame() override { munmap(journal, sizeof(Journal)); }
 
@@ -114,118 +138,145 @@ protected:
         }
     }
 
-    /// Records a change made between steps, as a step that takes no time.
-    void Note(float worthBefore)
+    /// Does what a player would. False when it cannot be done now.
+    static bool Perform(Act act, std::mt19937& random)
     {
-        const int index = journal->count;
-        journal->steps[static_cast<std::size_t>(index % Journal::Capacity)] = {TimeOfDay(), TimeOfDay(), worthBefore,
-                                                                               Worth()};
-        journal->count = index + 1;
+        const Ref<ItemStore> store = ItemStore::Instance();
+        const auto buy = [&] {
+            const Ref<ItemDefinition> item = store->catalogue[random() % store->catalogue.size()];
+            if (!item || !MoneyWallet::Instance()->CanAfford(static_cast<float>(item->price)))
+                return false;
+            store->Buy(item);
+            return true;
+        };
+        const auto sell = [&] {
+            auto tills = FindObjectsOfType<MoneyCollectStation>();
+            std::erase_if(tills, [](const Ref<MoneyCollectStation>& till) { return !till->CanInteract(); });
+            if (tills.empty())
+                return false;
+            tills[random() % tills.size()]->Interact();
+            return true;
+        };
+        switch (act) {
+        case Act::Sale:
+            return sell();
+        case Act::SaleAndSpending:
+            return sell() && buy();
+        case Act::Purchase:
+            return buy();
+        case Act::ParcelOpening: {
+            for (const Ref<ItemPedestalInteractable>& parcel : FindObjectsOfType<ItemPedestalInteractable>()) {
+                if (parcel->CanInteract())
+                    return parcel->Interact();
+            }
+            return false;
+        }
+        case Act::Bet: {
+            const Ref<RaceBettingGame> race = FindObjectOfType<RaceBettingGame>();
+            if (!race || race->IsRacing() || !MoneyWallet::Instance()->CanAfford(race->bet))
+                return false;
+            race->Pick(static_cast<int>(random() % race->racers.size()));
+            return true;
+        }
+        case Act::Count:
+            break;
+        }
+        return false;
     }
 
-    /// Plays for ever: the bins sell by themselves, and now and then the player sells, buys a belt, or quits and
-    /// comes back.
+    /// Plays for ever: the bins sell by themselves, and now and then the player acts, or quits and comes back.
     [[noreturn]] void Play(unsigned seed)
     {
         constexpr int SecondsAnOrphanLives = 120;
         alarm(SecondsAnOrphanLives);
         std::mt19937 random(seed);
-        StartTheYard();
-        const Ref<ItemDefinition> belt = ItemStore::Instance()->FindByName("belt");
+        {
+            // Whatever was committed before this, the parent's last commit among it, holds the worth it left.
+            Stretch& starting = journal->Open(journal->worthAtStart, -1);
+            StartTheYard();
+            Journal::Close(starting, Worth());
+        }
         for (;;) {
-            const float worth = Worth();
-            const int index = journal->count;
-            journal->steps[static_cast<std::size_t>(index % Journal::Capacity)] = {TimeOfDay(), TimeOfDay(), worth,
-                                                                                   worth};
+            Stretch& step = journal->Open(Worth());
             game.Step(1, Frame);
-            journal->steps[static_cast<std::size_t>(index % Journal::Capacity)].timeAfter = TimeOfDay();
-            journal->steps[static_cast<std::size_t>(index % Journal::Capacity)].worthAfter = Worth();
-            journal->count = index + 1;
+            Journal::Close(step, Worth());
 
-            switch (random() % 40) {
-            case 0: {
-                const auto tills = FindObjectsOfType<MoneyCollectStation>();
-                tills[random() % tills.size()]->Interact();
-                ++journal->sales;
-                break;
-            }
-            case 1:
-                if (belt && MoneyWallet::Instance()->CanAfford(static_cast<float>(belt->price))) {
-                    const float before = Worth();
-                    ItemStore::Instance()->Buy(belt);
-                    Note(before);
-                    ++journal->purchases;
+            if (random() % 4 == 0) {
+                const auto act = static_cast<Act>(random() % static_cast<int>(Act::Count));
+                Stretch& acting = journal->Open(Worth());
+                const bool done = Perform(act, random);
+                Journal::Close(acting, Worth());
+                if (done) {
+                    journal->lastAct = static_cast<int>(act);
+                    ++journal->actsOfKind[static_cast<std::size_t>(act)];
+                    ++journal->acts;
                 }
-                break;
-            case 2:
-                if (random() % 10 == 0) {
-                    const float before = Worth();
-                    game.Quit();
-                    StartTheYard();
-                    Note(before);
-                }
-                break;
-            default:
-                break;
+            } else if (random() % 400 == 0) {
+                Stretch& returning = journal->Open(Worth());
+                game.Quit();
+                StartTheYard();
+                Journal::Close(returning, Worth());
             }
         }
     }
 };
 
-TEST_F(KilledGame, NeverPaysASaleTwiceNorLosesMoreThanAnAutosave)
+TEST_F(KilledGame, AlwaysComesBackAtOneMomentOfThePlayersWorth)
 {
     const char* asked = std::getenv("CRITTERWORKS_KILLS");
     const int kills = asked ? std::atoi(asked) : UsualKills;
     constexpr int belts = 20;
     StartBusyYard(game, {.belts = belts, .turrets = 2});
+    MoneyWallet::Instance()->AddMoney(2000);
     game.Step();
     const std::size_t machines = FindObjectsOfType<Damageable>().size();
     game.Quit();
 
     std::mt19937 random(1);
-    float worstLoss = 0;
-    int sales = 0, purchases = 0;
+    std::array<int, static_cast<int>(Act::Count)> killsAfter{};
+    int openStretches = 0;
     for (int round = 0; round < kills; ++round) {
+        // The parent's own last commit is where the child starts from.
+        StartTheYard();
+        const double worthAtStart = Worth();
+        game.Quit();
         journal->count = 0;
-        journal->sales = 0;
-        journal->purchases = 0;
+        journal->acts = 0;
+        journal->worthAtStart = worthAtStart;
+        for (auto& count : journal->actsOfKind)
+            count = 0;
         {
+            const int actsBeforeTheKill = 1 + static_cast<int>(random() % 12);
             ChildProcess player([&] { Play(static_cast<unsigned>(round)); });
-            while (journal->count == 0 && !player.HasEnded())
+            while (journal->acts < actsBeforeTheKill && !player.HasEnded())
                 std::this_thread::yield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1500));
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % (KillWithinMilliseconds * 1000)));
             ASSERT_FALSE(player.HasEnded()) << "round " << round;
         }
-        sales += journal->sales;
-        purchases += journal->purchases;
+        ++killsAfter[static_cast<std::size_t>(journal->lastAct.load())];
 
         StartTheYard();
-        const float restored = TimeOfDay();
-        const float lost = journal->LastTime() - restored;
-        worstLoss = std::max(worstLoss, lost);
-        EXPECT_LE(lost, AutosaveInterval + Frame) << "round " << round;
-        if (journal->count < Journal::Capacity) {
-            const auto saved = journal->WorthSavedAt(restored);
-            ASSERT_TRUE(saved) << "no step of round " << round << " ends at " << restored;
-            EXPECT_LE(Worth(), saved->second) << "a sale was paid twice in round " << round;
-            EXPECT_GE(Worth(), saved->first) << "coins were lost in round " << round;
-        }
+        const std::int64_t restored = SaveSystem::Data().generation;
+        const Stretch* making = journal->Making(restored);
+        ASSERT_TRUE(making) << "no stretch of round " << round << " made generation " << restored;
+        const double worth = Worth();
+        EXPECT_GE(worth, making->lowest) << "worth was lost in round " << round << " at generation " << restored;
+        if (making->done)
+            EXPECT_LE(worth, making->highest)
+                << "worth was doubled in round " << round << " at generation " << restored;
+        else
+            ++openStretches;
 
         // Belts come back one after another, two frames apart.
         game.Step(2 * belts + 10, Frame);
         ASSERT_EQ(FindObjectsOfType<Damageable>().size(), machines) << "round " << round;
         ASSERT_EQ(FindObjectsOfType<SplineConveyor>().size(), belts) << "round " << round;
-
-        // Between the kills the player comes back, and buys now and then.
-        const Ref<ItemDefinition> belt = ItemStore::Instance()->FindByName("belt");
-        if (round % 4 == 0 && MoneyWallet::Instance()->CanAfford(static_cast<float>(belt->price)))
-            ItemStore::Instance()->Buy(belt);
-        game.Step(3, Frame);
         game.Quit();
     }
-    std::printf("%d kills; %d sales and %d purchases by the player besides the bins' own sales; %d settlements, which "
-                "took back %ld coins and paid %ld; at most %.1f s of play lost\n",
-                kills, sales, purchases, settlements, coinsTakenBack, coinsPaid, worstLoss);
+    std::printf("%d kills, each within %d ms of", kills, KillWithinMilliseconds);
+    for (std::size_t act = 0; act < ActNames.size(); ++act)
+        std::printf("%s %s (%d)", act == 0 ? "" : ",", ActNames[act], killsAfter[act]);
+    std::printf("; %d restored a commit made in the step that the kill cut short\n", openStretches);
 }
 
 }  // namespace

@@ -129,17 +129,18 @@ TEST_F(Holdings, AFullBinShowsWhatItHoldsAfterARestartAndTakesNoMore)
     EXPECT_TRUE(Bin()->TryInsertProduct(Felt));
 }
 
-TEST_F(Holdings, ASaleIsPaidOnceWhicheverOfItsTwoRecordsReachedTheDisk)
+TEST_F(Holdings, ASaleReachesTheDiskWholeOrNotAtAll)
 {
     struct Case {
-        const char* stored;
-        bool worldSavedAfterTheSale;
+        const char* when;
+        int framesAfterTheSale;
         float moneyAfterRestart;
         int heldAfterRestart;
     };
-    // The balance is written by the preferences, the bin by the save file: a kill may come between the two.
-    for (const Case& each : {Case{"the balance only", false, 0, 2}, Case{"the bin only", true, 2 * Price, 0}}) {
-        SCOPED_TRACE(each.stored);
+    // A sale empties the bin in the world and fills the wallet in the preferences, and one commit stores both.
+    for (const Case& each :
+         {Case{"ended before the frame did", 0, 0, 2}, Case{"ended a frame later", 1, 2 * Price, 0}}) {
+        SCOPED_TRACE(each.when);
         MoneyWallet::Instance()->SetMoney(0);
         Bin()->SellAll();
         Bin()->TryInsertProduct(Felt);
@@ -147,11 +148,8 @@ TEST_F(Holdings, ASaleIsPaidOnceWhicheverOfItsTwoRecordsReachedTheDisk)
         SaveSystem::SaveActiveScene();
         game.Step();
 
-        if (each.worldSavedAfterTheSale)
-            PlayerPrefs::Seal();
         Bin()->SellAll();
-        if (each.worldSavedAfterTheSale)
-            SaveSystem::SaveActiveScene();
+        game.Step(each.framesAfterTheSale);
         Abandon();
 
         EXPECT_EQ(Money(), each.moneyAfterRestart);

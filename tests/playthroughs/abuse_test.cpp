@@ -7,6 +7,7 @@
 #include "platform/rendering/camera.h"
 #include "platform/rendering/graphics.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
 #include "playthroughs/yard.h"
 #include "support/busy_yard.h"
 #include "support/child_process.h"
@@ -183,9 +184,12 @@ TEST_F(Soak, AKilledBusyYardLoadsWithAtMostOneAutosaveLost)
     const std::size_t machines = FindObjectsOfType<Damageable>().size();
     game.Quit();
 
-    // The time of day is saved with the world, so it tells how much was lost.
+    // The time of day is saved with the world, so it tells how much was lost. Saves reach the disk in the
+    // background, so the child says when all it had saved was surely there.
     auto* timeOfDay = static_cast<volatile float*>(
-        mmap(nullptr, sizeof(float), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+        mmap(nullptr, 2 * sizeof(float), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    volatile float* const onDiskAt = timeOfDay + 1;
+    constexpr int framesBetweenFlushes = 10;
     const auto startEndlessDay = [&] {
         game.Start(YardPlayer::Scene);
         DayNightCycle::Instance()->dayLength = Mathf::Infinity;
@@ -193,10 +197,16 @@ TEST_F(Soak, AKilledBusyYardLoadsWithAtMostOneAutosaveLost)
     std::mt19937 random(1);
     for (int round = 0; round < 12; ++round) {
         *timeOfDay = 0;
+        *onDiskAt = 0;
         ChildProcess player([&] {
-            for (startEndlessDay();;) {
+            startEndlessDay();
+            for (int frames = 1;; ++frames) {
                 game.Step(1, frame);
                 *timeOfDay = DayNightCycle::Instance()->timer;
+                if (frames % framesBetweenFlushes == 0) {
+                    Storage::Get().Flush();
+                    *onDiskAt = *timeOfDay;
+                }
             }
         });
         while (*timeOfDay == 0 && !player.HasEnded())
@@ -206,7 +216,8 @@ TEST_F(Soak, AKilledBusyYardLoadsWithAtMostOneAutosaveLost)
         player.Kill();
 
         startEndlessDay();
-        EXPECT_GE(DayNightCycle::Instance()->timer, *timeOfDay - autosaveInterval - frame);
+        EXPECT_GE(DayNightCycle::Instance()->timer, *onDiskAt - autosaveInterval - frame);
+        EXPECT_LE(DayNightCycle::Instance()->timer, *timeOfDay);
         // Belts come back one after another, two frames apart.
         game.Step(2 * belts + 10);
         ASSERT_EQ(FindObjectsOfType<Damageable>().size(), machines);

@@ -1,5 +1,7 @@
 #include "support/faulty_file_system.h"
 
+#include "platform/storage/storage.h"
+
 #include "platform/storage/storage_notices.h"
 
 #include <gmock/gmock.h>
@@ -72,12 +74,19 @@ void ExpectAnOutageAndItsEndOnScreen(FaultyFileSystem& files, const std::functio
                                      const std::function<std::vector<std::string>()>& takeErrors)
 {
     using testing::HasSubstr;
+    // Writing goes on in the background: what failed is known once it is over.
+    const auto flush = [] {
+        if (Storage::Find())
+            Storage::Get().Flush();
+    };
     files.FailAfter(0, FaultyFileSystem::Outage::ForGood);
     write(1);
+    flush();
     EXPECT_THAT(takeErrors(), testing::SizeIs(1));
     EXPECT_THAT(StorageNotices::Held(), testing::ElementsAre(HasSubstr("disk is full")));
     files.Repair();
     write(2);
+    flush();
     EXPECT_THAT(StorageNotices::Held(), testing::IsEmpty());
     EXPECT_THAT(StorageNotices::TakeNext(), testing::Optional(HasSubstr("saved again")));
 }

@@ -53,7 +53,9 @@ void AutoSaveController::Start()
     timer = 0;
     hasStarted = true;
     SaveSystem::SetRestoreDue(false);
-    if (!*SkipRestoreOnStart)
+    if (*SkipRestoreOnStart)
+        SaveSystem::SkipRestore(SceneManager::ActiveSceneIndex());
+    else
         LoadNow();
 }
 

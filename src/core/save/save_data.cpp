@@ -1,9 +1,12 @@
 #include "core/save/save_data.h"
 
 #include "platform/assets/json.h"
+#include "platform/scene/log.h"
+#include "platform/storage/digest.h"
 
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 namespace cw {
 namespace {
@@ -118,7 +121,48 @@ void CheckGlobal(const Node& node)
 
 void CheckSaveData(const Node& node)
 {
-    CheckRecord(node, {{"version", CheckNumber<int>}, {"scenes", CheckList<CheckScene>}, {"global", CheckGlobal}});
+    CheckRecord(node, {{"version", CheckNumber<int>},
+                       {"scenes", CheckList<CheckScene>},
+                       {"global", CheckGlobal},
+                       {"generation", CheckNumber<long long>},
+                       {"digest", CheckText}});
+}
+
+/// What a digest would have caught in a file that has none. Our writer never gives a record an empty id, two
+/// records of one scene the same id, or a member no names, and a hand or a flipped bit easily does.
+void CheckWithoutDigest(const SaveData& data)
+{
+    const auto checkMembers = [](const std::vector<MemberState>& members) {
+        for (const MemberState& member : members) {
+            if (member.memberName.empty())
+                throw DataError("a saved field has no name");
+        }
+    };
+    const auto checkIds = [&](const auto& records, std::unordered_set<std::string_view>& ids) {
+        for (const auto& record : records) {
+            if (record.id.empty() || !ids.insert(record.id).second)
+                throw DataError(record.id.empty() ? "a record has no id" : Format("'{}' is given twice", record.id));
+            checkMembers(record.members);
+        }
+    };
+    if (data.generation != 0)
+        throw DataError("a generation without a digest");
+    for (const SceneSaveData& section : data.scenes) {
+        std::unordered_set<std::string_view> ids;
+        checkIds(section.objects, ids);
+        checkIds(section.spawned, ids);
+    }
+    std::unordered_set<std::string_view> globalIds;
+    checkIds(data.global.objects, globalIds);
+}
+
+constexpr std::string_view EmptyDigest = R"("digest": "")";
+
+std::string DigestOf(std::string_view textWithEmptyDigest)
+{
+    Digest digest;
+    digest.Add(textWithEmptyDigest);
+    return digest.Text();
 }
 
 }  // namespace
@@ -171,6 +215,8 @@ void SaveData::Describe(Schema<SaveData>& schema)
     schema.Field("version", &SaveData::version);
     schema.Field("scenes", &SaveData::scenes);
     schema.Field("global", &SaveData::global);
+    schema.Field("generation", &SaveData::generation);
+    schema.Field("digest", &SaveData::digest);
 }
 
 namespace {
@@ -192,6 +238,13 @@ std::optional<SaveData> SaveData::FromText(std::string_view text)
         SaveData data;
         ReadContext plain;
         Codec<SaveData>::Read(root, data, plain);
+        if (data.digest.empty()) {
+            CheckWithoutDigest(data);
+        } else {
+            const std::string written = std::exchange(data.digest, {});
+            if (DigestOf(Json::ToJson(data, Json::Style::Pretty)) != written)
+                throw DataError("the digest does not match");
+        }
         data.RebuildIndex();
         return data;
     } catch (const DataError& error) {
@@ -202,7 +255,18 @@ std::optional<SaveData> SaveData::FromText(std::string_view text)
 
 std::string SaveData::ToText()
 {
-    return Json::ToJson(*this, Json::Style::Pretty);
+    digest.clear();
+    std::string text = Json::ToJson(*this, Json::Style::Pretty);
+    // The digest is the last field, so the last empty one in the text is it: a text value has its quotes escaped.
+    const std::size_t at = text.rfind(EmptyDigest);
+    text.replace(at, EmptyDigest.size(), Format(R"("digest": "{}")", DigestOf(text)));
+    return text;
+}
+
+bool SaveData::IsEmpty() const
+{
+    return global.objects.empty() &&
+           std::ranges::all_of(scenes, [](const SceneSaveData& s) { return s.objects.empty() && s.spawned.empty(); });
 }
 
 void SaveData::RebuildIndex()

@@ -64,14 +64,20 @@ public:
     int version = 1;  ///< Raised to the current one when the file is first read back.
     std::vector<SceneSaveData> scenes;
     GlobalSaveSection global;
+    /// The commit that wrote the file, which the preferences beside it must match; 0 in files from before commits.
+    long long generation = 0;
 
     static void Describe(Schema<SaveData>& schema);
 
-    /// Nothing when the text is no save file, or a damaged one. Safe for untrusted text.
+    /// Nothing when the text is no save file, or a damaged one: it fails its digest, or, in a file from before
+    /// digests, holds a record with no id, an id twice, or a member without a name. Safe for untrusted text.
     static std::optional<SaveData> FromText(std::string_view text);
     /// Why the latest text that FromText refused on this thread was refused.
     static std::string LastComplaint();
+    /// With a digest of the rest.
     std::string ToText();
+    /// Whether there is nothing at all in it.
+    bool IsEmpty() const;
 
     void RebuildIndex();
     void EnsureIndex() { sceneIndex.Ensure(scenes); }
@@ -80,6 +86,8 @@ public:
 
 private:
     ListIndex<SceneSaveData, &SceneSaveData::buildIndex> sceneIndex;
+    /// Written last. Empty in files from before it, and while the text is being made.
+    std::string digest;
 };
 
 }  // namespace cw

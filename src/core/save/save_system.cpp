@@ -7,6 +7,7 @@
 #include "platform/scene/run_static.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/storage_notices.h"
 
 namespace cw {
 namespace {
@@ -27,6 +28,10 @@ struct LiveState {
     bool quitting = false;
     bool restoreDue = false;
     bool restoring = false;
+    std::unordered_set<int> unrestoredScenes;
+    /// Scenes that were restored or saved in this run: every commit saves the active one of them.
+    std::unordered_set<int> managedScenes;
+    bool captureOnCommit = true;
 };
 
 RunStatic<LiveState> state;
@@ -128,9 +133,9 @@ void SaveSystem::Describe(Schema<SaveSystem>& schema)
     schema.Action("SaveAll", &SaveSystem::SaveAll);
 }
 
-void SaveSystem::SaveScene(int buildIndex)
+void SaveSystem::CaptureScene(int buildIndex)
 {
-    if (!MaySave())
+    if (!MaySave() || state->unrestoredScenes.contains(buildIndex))
         return;
     PurgeDestroyed(buildIndex);
     SaveData& data = Data();
@@ -138,6 +143,23 @@ void SaveSystem::SaveScene(int buildIndex)
     for (const Ref<ISaveable>& saveable : SaveablesOf(buildIndex))
         saveable->Save(data);
     PruneSpawned(data.GetOrCreateScene(buildIndex), LiveEntityIds(buildIndex));
+}
+
+void SaveSystem::CaptureActiveScene()
+{
+    if (const int active = SceneManager::ActiveSceneIndex();
+        state->captureOnCommit && state->managedScenes.contains(active))
+        CaptureScene(active);
+}
+
+void SaveSystem::SaveScene(int buildIndex)
+{
+    if (!MaySave() || state->unrestoredScenes.contains(buildIndex))
+        return;
+    state->managedScenes.insert(buildIndex);
+    // The player's own active scene is saved by the commit itself, at the moment the preferences are.
+    if (Slot() == SaveSlot::Guest || buildIndex != SceneManager::ActiveSceneIndex())
+        CaptureScene(buildIndex);
     Write();
 }
 
@@ -151,9 +173,24 @@ void SaveSystem::SaveAll()
     if (!MaySave())
         return;
     PurgeAllDestroyed();
-    for (const Ref<ISaveable>& saveable : RegisteredSaveables())
-        saveable->Save(Data());
+    for (const Ref<ISaveable>& saveable : RegisteredSaveables()) {
+        if (!state->unrestoredScenes.contains(saveable->SceneIndex()))
+            saveable->Save(Data());
+    }
+    // Every saveable has just been saved, and no spawned record is dropped here.
+    state->captureOnCommit = false;
     Write();
+    state->captureOnCommit = true;
+}
+
+void SaveSystem::SkipRestore(int buildIndex)
+{
+    if (!state->unrestoredScenes.insert(buildIndex).second)
+        return;
+    Log::Warning("Scene {} was started without its saved state, so it is not saved this time.", buildIndex);
+    if (Slot() == SaveSlot::Own)
+        StorageNotices::Post("Your saved game was not loaded, as L was held. It is kept as it was: nothing you do "
+                             "now is saved over it. Start again without holding L to play it.");
 }
 
 void SaveSystem::LoadScene(int buildIndex, bool force)
@@ -161,6 +198,7 @@ void SaveSystem::LoadScene(int buildIndex, bool force)
     const RestoringScope restoring;
     state->restoredIds.clear();
     state->handledIds.clear();
+    state->managedScenes.insert(buildIndex);
     Load(force);
     if (!HasScene(buildIndex))
         return;

@@ -2,6 +2,7 @@
 
 #include "core/save/member_binding.h"
 #include "core/save/saveable.h"
+#include "platform/storage/storage.h"
 
 #include <filesystem>
 #include <optional>
@@ -57,6 +58,8 @@ public:
     static bool ReplaceGuestSave(const std::string& text);
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
+    /// How the storage reads and writes the player's own world, in step with the preferences.
+    static WorldFormat FileFormat();
     /// Something in the data could not be restored. The backup keeps what it has for the rest of the run, and the
     /// player is told.
     static void ReportLoss(std::string_view what);
@@ -100,7 +103,15 @@ public:
     /// The marked fields of the object and all its descendants.
     static std::vector<MemberBinding> CollectBindings(const GameObject& root);
 
+    /// The scene's saved state was not restored, so it is never saved over: what it shows is not what was saved.
+    static void SkipRestore(int buildIndex);
+
 private:
+    static void LoadOwn();
+    /// The player's own world as it is now, for a commit: the active scene is saved into it first.
+    static std::optional<std::string> CommitText(long long generation);
+    static void CaptureScene(int buildIndex);
+    static void CaptureActiveScene();
     static void Migrate(SaveData& data);
     static void Validate(SaveData& data);
     static void PurgeDestroyed(int buildIndex);

@@ -2,8 +2,10 @@
 #include "core/save/save_system.h"
 #include "core/save/saveable_entity.h"
 #include "platform/scene/application.h"
+#include "platform/scene/log.h"
 #include "platform/scene/run_static.h"
 #include "platform/storage/backed_up_file.h"
+#include "platform/storage/preference_store.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_notices.h"
 
@@ -15,12 +17,18 @@ constexpr std::size_t MaxObjectsOnAVisit = 4000;
 
 struct FileState {
     SaveSlot slot = SaveSlot::Own;
+    /// The player's own files are the storage's, written with the preferences; this is for their names, and for the
+    /// guest's file.
     std::optional<BackedUpFile> file;
     std::optional<SaveData> data;
+    /// The player's own world while a visit has the guest's in `data`: every commit of the preferences needs it.
+    std::optional<SaveData> ownData;
     bool sealed = false;
     bool lossReported = false;
     /// The player's own backup is kept for the rest of the run once a load lost something, visits or not.
     bool ownBackupKept = false;
+    /// The player's own world was saved in this run, so every commit writes it.
+    bool ownWorldCommitted = false;
 };
 
 RunStatic<FileState> state;
@@ -41,6 +49,11 @@ bool ParseIntoData(std::string_view text)
 {
     state->data = SaveData::FromText(text);
     return state->data.has_value();
+}
+
+bool IsOwn()
+{
+    return state->slot == SaveSlot::Own;
 }
 
 /// Those already in the world count too: a restore removes nothing, so each of a host's saves could add as many again.
@@ -77,7 +90,7 @@ std::filesystem::path SaveSystem::BackupPath()
 
 bool SaveSystem::SaveExists()
 {
-    return File().Exists();
+    return File().Exists() || (IsOwn() && state->ownWorldCommitted);
 }
 
 SaveData& SaveSystem::Data()
@@ -95,6 +108,10 @@ void SaveSystem::Load(bool force)
 {
     if (state->data && !force)
         return;
+    if (IsOwn()) {
+        LoadOwn();
+        return;
+    }
     if (File().ReadMain(ParseIntoData)) {
         if (state->data->version < SaveData::CurrentVersion)
             Migrate(*state->data);
@@ -116,6 +133,51 @@ void SaveSystem::Load(bool force)
     } else {
         state->data.emplace();
     }
+}
+
+void SaveSystem::LoadOwn()
+{
+    // The storage chose the world at the start, in step with the preferences, and keeps it with each commit.
+    const std::optional<std::string>* text = Storage::Find() ? &Storage::Get().WorldText() : nullptr;
+    if (text && *text && ParseIntoData(**text)) {
+        if (state->data->version < SaveData::CurrentVersion)
+            Migrate(*state->data);
+        Validate(*state->data);
+    } else {
+        state->data.emplace();
+    }
+}
+
+std::optional<std::string> SaveSystem::CommitText(long long generation)
+{
+    if (state->sealed)
+        return std::nullopt;
+    SaveData* world = nullptr;
+    if (IsOwn()) {
+        CaptureActiveScene();
+        world = &Data();
+    } else if (state->ownData && Storage::Get().Preferences().Unwritten()) {
+        // On a visit only the player's own settings change: the host's world is no part of it.
+        world = &*state->ownData;
+    } else {
+        return std::nullopt;
+    }
+    // Until a scene is saved there is nothing to keep, and a file would offer a game to continue.
+    if (!state->ownWorldCommitted && !Storage::Get().WorldText())
+        return std::nullopt;
+    world->generation = generation;
+    return world->ToText();
+}
+
+WorldFormat SaveSystem::FileFormat()
+{
+    return {.read = [](std::string_view text) -> std::optional<std::int64_t> {
+                const std::optional<SaveData> data = SaveData::FromText(text);
+                if (!data)
+                    Log::Warning("A saved world is damaged: {}.", SaveData::LastComplaint());
+                return data ? std::optional<std::int64_t>(data->generation) : std::nullopt;
+            },
+            .write = [](std::int64_t generation) { return CommitText(generation); }};
 }
 
 void SaveSystem::LoadBackup()
@@ -149,7 +211,10 @@ void SaveSystem::ReportLoss(std::string_view what)
     if (!Storage::Find())
         return;  // Values are being read outside a game.
     Log::Warning("{} could not be restored; the backup at {} keeps what it has.", what, BackupPath().string());
-    File().KeepBackup();
+    if (IsOwn())
+        Storage::Get().KeepBackups();
+    else
+        File().KeepBackup();
     state->ownBackupKept = state->ownBackupKept || state->slot == SaveSlot::Own;
     if (state->slot == SaveSlot::Own && !std::exchange(state->lossReported, true))
         StorageNotices::Post("Part of the saved yard could not be restored. The save before it is kept as " +
@@ -160,6 +225,11 @@ void SaveSystem::Write()
 {
     if (!OwnsFiles())
         return;
+    if (IsOwn()) {
+        state->ownWorldCommitted = true;
+        Storage::Get().Commit();
+        return;
+    }
     if (const std::error_code error = File().Write(Data().ToText())) {
         Log::Error("The game could not be saved to {}: {}.", MainPath().string(), error.message());
         StorageNotices::Hold(StorageNotices::Topic::Saving,
@@ -175,6 +245,11 @@ void SaveSystem::DeleteSave()
     ForgetRestored();
     if (!OwnsFiles())
         return;
+    if (IsOwn()) {
+        state->ownWorldCommitted = false;
+        Storage::Get().Delete(/*preferencesToo=*/false);
+        return;
+    }
     if (const std::error_code error = File().Delete())
         Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
 }
@@ -195,7 +270,14 @@ void SaveSystem::SelectSlot(SaveSlot slot)
 {
     if (slot == state->slot)
         return;
-    *state = {.slot = slot, .sealed = state->sealed, .ownBackupKept = state->ownBackupKept};
+    if (slot == SaveSlot::Guest)
+        Load();
+    std::optional<SaveData> own = slot == SaveSlot::Guest ? std::move(state->data) : std::move(state->ownData);
+    *state = {.slot = slot,
+              .sealed = state->sealed,
+              .ownBackupKept = state->ownBackupKept,
+              .ownWorldCommitted = state->ownWorldCommitted};
+    (slot == SaveSlot::Guest ? state->ownData : state->data) = std::move(own);
     // A host chooses the ids of its objects, and may have chosen those of the guest's own.
     ForgetDestroyed();
 }
@@ -220,6 +302,7 @@ bool SaveSystem::ReplaceGuestSave(const std::string& text)
 
 void SaveSystem::Seal()
 {
+    // With no world to commit, the storage commits nothing more either (unless the world was deleted).
     state->sealed = true;
 }
 

@@ -221,12 +221,11 @@ void SettingsMenu::Quit()
 
 void SettingsMenu::ResetAll()
 {
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::Seal();
-    Log::Info("Deleted all preferences");
     SaveSystem::DeleteSave();
+    PlayerPrefs::DeleteAll();
     SaveSystem::Seal();
-    Log::Info("Deleted the save");
+    PlayerPrefs::Seal();
+    Log::Info("Deleted the save and all preferences");
     Application::Quit();
 }
 

@@ -56,7 +56,7 @@ void SlotIncomeGenerator::PayOnce()
     const auto wallet = MoneyWallet::Instance();
     if (!active || income <= 0 || !wallet)
         return;
-    wallet->AddMoney(static_cast<float>(income));
+    wallet->AddEarnings(static_cast<float>(income));
     Log::Info("{} paid {}; the balance is {}", DebugName(), income, wallet->Money());
 }
 

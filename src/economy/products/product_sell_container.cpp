@@ -2,11 +2,9 @@
 
 #include "core/assets/prefab_pool.h"
 #include "core/save/save_attributes.h"
-#include "core/save/saveable_entity.h"
 #include "economy/products/product_catalog.h"
 #include "economy/wallet/money_wallet.h"
 #include "platform/scene/schema.h"
-#include "platform/storage/player_prefs.h"
 
 #include <limits>
 
@@ -21,6 +19,7 @@ void ProductSellContainer::Describe(Schema<ProductSellContainer>& schema)
     // Last, so that everything else is in place when it is restored. Older saves have only this.
     schema.Field("total", &ProductSellContainer::total, SaveFieldAttribute{}, SaveCallbackAttribute{"Restock"});
     schema.Action("SellAll", &ProductSellContainer::SellAll);
+    schema.Action("SellAllBySelf", &ProductSellContainer::SellAllBySelf);
     schema.Action("Restock", &ProductSellContainer::Restock);
 }
 
@@ -35,6 +34,16 @@ bool ProductSellContainer::TryInsertProduct(int id)
 
 void ProductSellContainer::SellAll()
 {
+    Sell(/*byHand=*/true);
+}
+
+void ProductSellContainer::SellAllBySelf()
+{
+    Sell(/*byHand=*/false);
+}
+
+void ProductSellContainer::Sell(bool byHand)
+{
     const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
     if (!wallet)
         return;
@@ -42,10 +51,10 @@ void ProductSellContainer::SellAll()
     held.clear();
     earned =
         static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(), static_cast<long long>(earned) + worth));
-    // Set before the balance changes, which stores both in one write.
-    if (const std::string key = EarnedKey(); !key.empty())
-        PlayerPrefs::SetInt(key, earned);
-    wallet->AddMoney(static_cast<float>(worth));
+    if (byHand)
+        wallet->AddMoney(static_cast<float>(worth));
+    else
+        wallet->AddEarnings(static_cast<float>(worth));
     ReleaseShownObjects();
     if (worth > 0)
         onSold.Invoke();
@@ -54,15 +63,6 @@ void ProductSellContainer::SellAll()
 void ProductSellContainer::Awake()
 {
     freeAnchors.assign(anchors.begin(), anchors.end());
-}
-
-void ProductSellContainer::Start()
-{
-    // A new bin starts its record here, so that a first sale that reaches only the save file is still paid.
-    if (const std::string key = EarnedKey(); !key.empty() && !PlayerPrefs::HasKey(key)) {
-        PlayerPrefs::SetInt(key, earned);
-        PlayerPrefs::Save();
-    }
 }
 
 bool ProductSellContainer::Show(int id)
@@ -98,34 +98,7 @@ void ProductSellContainer::Restock()
     held = std::move(shown);
     // A saved total below nothing can only come from a damaged file or a hostile host.
     total = std::max({total, worth, 0});
-    SettleSales();
-}
-
-void ProductSellContainer::SettleSales()
-{
-    const std::string key = EarnedKey();
-    const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
-    if (key.empty() || !wallet)
-        return;
-    // A count below nothing can only come from a damaged file or a hostile host.
     earned = std::max(earned, 0);
-    // A bin that the preferences do not know comes from an older save or from someone else's world.
-    const int stored = std::max(PlayerPrefs::GetInt(key, earned), 0);
-    PlayerPrefs::SetInt(key, earned);
-    if (stored != earned) {
-        Log::Info("{}: the saved sales come to {} and the stored ones to {}; the balance follows the saved world.",
-                  DebugName(), earned, stored);
-        const double change = static_cast<double>(earned) - static_cast<double>(stored);
-        wallet->SetMoney(static_cast<float>(std::max(0.0, static_cast<double>(wallet->Money()) + change)));
-    }
-    PlayerPrefs::Save();
-}
-
-std::string ProductSellContainer::EarnedKey() const
-{
-    const auto entity = GetComponentInParent<SaveableEntity>(Include::Inactive);
-    return entity && !entity->Id().empty() && !entity->PrefabKey().empty() ? Format("sales.{}.earned", entity->Id())
-                                                                           : std::string();
 }
 
 void ProductSellContainer::ReleaseShownObjects()

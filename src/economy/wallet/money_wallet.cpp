@@ -27,6 +27,7 @@ void MoneyWallet::Describe(Schema<MoneyWallet>& schema)
     schema.Field("typedTimeout", &MoneyWallet::typedTimeout);
     schema.Action("SetMoney", &MoneyWallet::SetMoney);
     schema.Action("AddMoney", &MoneyWallet::AddMoney);
+    schema.Action("AddEarnings", &MoneyWallet::AddEarnings);
     schema.Action("TrySpend", &MoneyWallet::TrySpend);
     schema.Action("AddCheatBonus", &MoneyWallet::AddCheatBonus);
     schema.Action("ResetMoney", &MoneyWallet::ResetMoney);
@@ -76,6 +77,18 @@ void MoneyWallet::SetMoney(float value)
     }
     money = value;
     Save();
+    UpdateText();
+}
+
+void MoneyWallet::AddEarnings(float amount)
+{
+    const float value = money + amount;
+    if (!std::isfinite(value)) {
+        Log::Warning("The balance cannot become {}.", value);
+        return;
+    }
+    money = value;
+    PlayerPrefs::SetFloat(MoneyKey, money);
     UpdateText();
 }
 

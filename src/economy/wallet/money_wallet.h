@@ -30,13 +30,19 @@ public:
 
     float Money() const { return money; }
     bool CanAfford(float amount) const { return amount <= money; }
+    /// Stored at once, with the world as it is: see Save.
     void SetMoney(float value);
     void AddMoney(float amount) { SetMoney(money + amount); }
+    /// Money that the yard makes by itself, such as an automatic sale: it is stored with the next autosave, together
+    /// with the world that made it, so that a stream of small sums costs no write each.
+    void AddEarnings(float amount);
     /// Changes nothing and answers false when there is too little.
     bool TrySpend(float amount);
     void AddCheatBonus();
     void ResetMoney();
 
+    /// Stores the balance, and has it written with the world at the end of the frame, as one commit: what the
+    /// player paid for and what they got for it are always on the disk together.
     void Save();
     void Load();
     void UpdateText();

@@ -31,4 +31,10 @@ void MoneyCollectStation::Interact()
         container->SellAll();
 }
 
+void MoneyCollectStation::OnRepeatTick()
+{
+    if (container)
+        container->SellAllBySelf();
+}
+
 }  // namespace cw

@@ -6,7 +6,8 @@ namespace cw {
 
 class ProductSellContainer;
 
-/// Sells what is in a container: when it is used and, while it is switched on, at every tick.
+/// Sells what is in a container: when it is used and, while it is switched on, at every tick. A sale at a tick is the
+/// yard's own, stored with the next autosave.
 class MoneyCollectStation : public StationInteractable {
 public:
     Ref<ProductSellContainer> container;
@@ -16,7 +17,7 @@ public:
     bool CanInteract() override;
     std::string GetPrompt() override;
     void Interact() override;
-    void OnRepeatTick() override { Interact(); }
+    void OnRepeatTick() override;
 };
 
 }  // namespace cw

@@ -37,16 +37,36 @@ bool BackedUpFile::ReadBackup(const Parser& parse) const
     return !files->Read(backupPath, contents) && parse(contents);
 }
 
+std::optional<std::string> BackedUpFile::MainText() const
+{
+    std::string contents;
+    return files->Read(mainPath, contents) ? std::nullopt : std::optional(std::move(contents));
+}
+
+std::optional<std::string> BackedUpFile::BackupText() const
+{
+    std::string contents;
+    return files->Read(backupPath, contents) ? std::nullopt : std::optional(std::move(contents));
+}
+
 std::error_code BackedUpFile::Write(std::string contents)
 {
-    if (goodContents && !backupKept) {
-        if (const std::error_code error = files->Replace(backupPath, *goodContents))
-            return error;
-    }
-    const std::error_code error = files->Replace(mainPath, contents);
+    if (const std::error_code error = RefreshBackup())
+        return error;
+    const std::error_code error = WriteMain(contents);
     if (!error)
-        goodContents = std::move(contents);
+        Accept(std::move(contents));
     return error;
+}
+
+std::error_code BackedUpFile::RefreshBackup()
+{
+    return goodContents && !backupKept ? files->Replace(backupPath, *goodContents) : std::error_code();
+}
+
+std::error_code BackedUpFile::WriteMain(std::string_view contents)
+{
+    return files->Replace(mainPath, contents);
 }
 
 std::error_code BackedUpFile::Delete()
@@ -66,6 +86,14 @@ std::optional<std::filesystem::path> BackedUpFile::SetAsideMain()
     goodContents.reset();
     std::filesystem::path aside = DamagedCopyName(*files, mainPath);
     if (files->Rename(mainPath, aside))
+        return std::nullopt;
+    return aside;
+}
+
+std::optional<std::filesystem::path> BackedUpFile::KeepDamagedCopy(std::string_view contents) const
+{
+    std::filesystem::path aside = DamagedCopyName(*files, mainPath);
+    if (files->Replace(aside, contents))
         return std::nullopt;
     return aside;
 }

@@ -26,9 +26,20 @@ public:
     /// False if the file is missing, unreadable or refused by `parse`.
     bool ReadMain(const Parser& parse);
     bool ReadBackup(const Parser& parse) const;
+    /// The text of either file, sound or not; nothing if it cannot be read.
+    std::optional<std::string> MainText() const;
+    std::optional<std::string> BackupText() const;
 
     /// Moves the last good contents to the backup, then replaces the main file.
     std::error_code Write(std::string contents);
+
+    // The steps of Write, for a caller that writes several files as one: refresh every backup, replace every main
+    // file, and only once all of that worked, accept the new contents as good.
+
+    /// Puts the last good contents in the backup, unless it keeps what it has.
+    std::error_code RefreshBackup();
+    std::error_code WriteMain(std::string_view contents);
+    void Accept(std::string contents) { goodContents = std::move(contents); }
 
     /// Tries both files even if the first fails.
     std::error_code Delete();
@@ -36,6 +47,8 @@ public:
     /// Moves a damaged main file out of the way, beside it under a name with the date and time, so that nothing
     /// overwrites it. Returns the new name, or nothing if it could not be moved.
     std::optional<std::filesystem::path> SetAsideMain();
+    /// Writes `contents`, found damaged after they were read, beside the main file as SetAsideMain names it.
+    std::optional<std::filesystem::path> KeepDamagedCopy(std::string_view contents) const;
     /// From now on the backup keeps what it has: what was read has turned out to lack something.
     void KeepBackup();
 

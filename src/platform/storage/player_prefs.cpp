@@ -66,12 +66,12 @@ void PlayerPrefs::DeleteAll()
 
 void PlayerPrefs::Save()
 {
-    Store().RequestWrite();
+    Storage::Get().RequestCommit();
 }
 
 void PlayerPrefs::Seal()
 {
-    Store().Seal();
+    Storage::Get().Seal();
 }
 
 void PlayerPrefs::BeginScratch(std::vector<std::string> lastingPrefixes)

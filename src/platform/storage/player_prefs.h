@@ -24,12 +24,14 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Has the values written to disk, all together, at the end of this frame. Cheap enough to call after every
-    /// change. Quitting writes them too.
+    /// Has the values written to disk at the end of this frame, all together and with the world, as one commit (see
+    /// Storage). Cheap enough to call after every change. Quitting writes them too; a change left unsaved goes with
+    /// the next commit, such as the next autosave.
     static void Save();
 
     /// Writes the values as they are now and ignores every change for the rest of the run. Follows a wipe, so that the
-    /// objects still alive cannot store their progress again on the way out.
+    /// objects still alive cannot store their progress again on the way out; after a wipe of everything it leaves no
+    /// file behind.
     static void Seal();
 
     /// Until EndScratch, changes go to a copy that is never written, except those to keys with one of these prefixes.

@@ -1,6 +1,7 @@
 #include "platform/storage/preference_store.h"
 
 #include "platform/scene/log.h"
+#include "platform/storage/digest.h"
 #include "platform/storage/storage_notices.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,8 @@ std::optional<PreferenceStore::Value> ParseValue(const Json& json)
 
 /// Written with the values, so that a flipped bit in a key or a value shows. Files from before it have none.
 constexpr std::string_view DigestKey = "#digest";
+/// The commit that wrote the file. Files from before commits have none.
+constexpr std::string_view GenerationKey = "#generation";
 
 std::string Printed(const Json& json)
 {
@@ -41,14 +44,14 @@ std::string Printed(const Json& json)
 }
 
 /// Of the values as they read back from the file: a number counts the same whichever way it was written.
-std::string DigestOf(const PreferenceStore::Values& values)
+std::string DigestOf(const PreferenceStore::Values& values, std::optional<std::int64_t> generation)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto add = [&](std::string_view text) {
-        for (const char c : text)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        hash = (hash ^ 0xffU) * 1099511628211ULL;
-    };
+    Digest digest;
+    const auto add = [&](std::string_view text) { digest.Add(text); };
+    if (generation) {
+        add(Printed(GenerationKey));
+        add(Format("{}", *generation));
+    }
     for (const auto& [key, value] : values) {
         add(Printed(key));
         if (const std::string* text = std::get_if<std::string>(&value))
@@ -58,42 +61,44 @@ std::string DigestOf(const PreferenceStore::Values& values)
         else
             add(Format("{}", static_cast<double>(std::get<float>(value))));
     }
-    return Format("{:016x}", hash);
+    return digest.Text();
 }
 
-/// Leaves `values` alone unless the whole text is sound.
-bool Parse(std::string_view text, PreferenceStore::Values& values)
+struct Parsed {
+    PreferenceStore::Values values;
+    std::int64_t generation = 0;
+    bool verified = false;
+};
+
+/// Nothing unless the whole text is sound.
+std::optional<Parsed> Parse(std::string_view text)
 {
     const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object())
-        return false;
-    PreferenceStore::Values parsed;
+        return std::nullopt;
+    Parsed parsed;
     std::optional<std::string> digest;
+    std::optional<std::int64_t> generation;
     for (const auto& [key, entry] : json.items()) {
         if (key == DigestKey && entry.is_string()) {
             digest = entry.get<std::string>();
             continue;
         }
+        if (key == GenerationKey && entry.is_number_integer() && entry.get<std::int64_t>() >= 0) {
+            generation = entry.get<std::int64_t>();
+            continue;
+        }
         std::optional<PreferenceStore::Value> value = ParseValue(entry);
         if (!value || key.starts_with('#'))
-            return false;
-        parsed.emplace(key, std::move(*value));
+            return std::nullopt;
+        parsed.values.emplace(key, std::move(*value));
     }
-    if (digest && *digest != DigestOf(parsed))
-        return false;
-    values = std::move(parsed);
-    return true;
-}
-
-/// A float always gets a decimal point or an exponent, which is what tells it from an integer when it is read.
-std::string Serialize(const PreferenceStore::Values& values)
-{
-    Json json = Json::object();
-    for (const auto& [key, value] : values)
-        json[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    if (!values.empty())
-        json[DigestKey] = DigestOf(values);
-    return json.dump(2, ' ', false, Json::error_handler_t::replace);
+    // A generation without a digest could be a flipped bit that nothing else would show.
+    if ((generation && !digest) || (digest && *digest != DigestOf(parsed.values, generation)))
+        return std::nullopt;
+    parsed.generation = generation.value_or(0);
+    parsed.verified = digest.has_value();
+    return parsed;
 }
 
 /// What `value` means when a `T` is asked for, if it can mean one.
@@ -130,49 +135,35 @@ constexpr const char* KindName(std::type_identity<std::string>)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(FileSystem& files, const std::filesystem::path& folder, bool ownsFolder)
-    : files(&files), mainPath(folder / "preferences.json"), ownsFolder(ownsFolder), writer(Read(files, folder))
+PreferenceStore::PreferenceStore(CommittedFiles& files, const CommittedFiles::Opened& opened, bool ownsFolder)
+    : files(&files), ownsFolder(ownsFolder)
 {
+    if (std::optional<Parsed> parsed = opened.preferences ? Parse(*opened.preferences) : std::nullopt) {
+        values = std::move(parsed->values);
+        verified = parsed->verified;
+        readText = *opened.preferences;
+    }
+    if (std::optional<Parsed> previous = opened.previousPreferences ? Parse(*opened.previousPreferences) : std::nullopt)
+        previousValues = std::move(previous->values);
     if (!ownsFolder)
         Seal();
 }
 
-PreferenceStore::~PreferenceStore()
+std::optional<std::int64_t> PreferenceStore::ReadGeneration(std::string_view text)
 {
-    WriteAndWait();
+    const std::optional<Parsed> parsed = Parse(text);
+    return parsed ? std::optional(parsed->generation) : std::nullopt;
 }
 
-BackedUpFile PreferenceStore::Read(FileSystem& files, const std::filesystem::path& folder)
+/// A float always gets a decimal point or an exponent, which is what tells it from an integer when it is read.
+std::string PreferenceStore::Serialize(std::int64_t generation) const
 {
-    BackedUpFile file(files, folder / "preferences.json", folder / "preferences.backup.json");
-    const auto parse = [this](std::string_view text) { return Parse(text, values); };
-    const auto keepText = [&](std::string_view text) {
-        readText = text;
-        return parse(text);
-    };
-    if (file.Exists()) {
-        if (file.ReadMain(keepText)) {
-            file.ReadBackup([this](std::string_view text) { return Parse(text, previousValues); });
-            return file;
-        }
-        const std::optional<std::filesystem::path> aside =
-            ownsFolder ? file.SetAsideMain() : std::optional<std::filesystem::path>();
-        const bool restored = file.ReadBackup(parse);
-        Log::Warning("{} is damaged; {}. {}", file.MainPath().string(),
-                     restored ? "using the previous preferences" : "starting with none",
-                     aside ? Format("It is kept as {}.", aside->filename().string()) : "It could not be kept.");
-        StorageNotices::Post(restored ? "Your settings and progress were damaged on the disk, so the previous copy of "
-                                        "them is in use."
-                                      : "Your settings and progress were damaged on the disk, and there was no "
-                                        "copy to use instead.");
-    } else if (file.BackupExists()) {
-        const bool restored = file.ReadBackup(parse);
-        Log::Warning("{} is missing; {}.", file.MainPath().string(),
-                     restored ? "using the previous preferences" : "its backup is damaged too, so starting with none");
-        if (restored)
-            StorageNotices::Post("Your settings and progress were missing, so the previous copy of them is in use.");
-    }
-    return file;
+    Json json = Json::object();
+    for (const auto& [key, value] : values)
+        json[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    json[GenerationKey] = generation;
+    json[DigestKey] = DigestOf(values, generation);
+    return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 bool PreferenceStore::IsScratch(std::string_view key) const
@@ -196,7 +187,7 @@ std::optional<T> PreferenceStore::FindAs(std::string_view key)
         return std::nullopt;
     if (std::optional<T> converted = Convert<T>(*value))
         return converted;
-    ReplaceDamaged(key, KindName(std::type_identity<T>{}),
+    ReplaceDamaged(key, Format("should hold {}", KindName(std::type_identity<T>{})),
                    [](const Value& previous) { return Convert<T>(previous).has_value(); });
     value = Find(key);
     return value ? Convert<T>(*value) : std::nullopt;
@@ -217,12 +208,13 @@ std::optional<std::string> PreferenceStore::FindString(std::string_view key)
     return FindAs<std::string>(key);
 }
 
-void PreferenceStore::ReplaceDamaged(std::string_view key, const char* expected,
+void PreferenceStore::ReplaceDamaged(std::string_view key, std::string_view why,
                                      const std::function<bool(const Value&)>& fits)
 {
+    const BackedUpFile& file = files->File(CommittedFiles::Side::Preferences);
     const auto previous = previousValues.find(key);
     const bool restored = previous != previousValues.end() && fits(previous->second);
-    Log::Warning("{} is damaged: '{}' should hold {}; {}.", mainPath.string(), key, expected,
+    Log::Warning("{} is damaged: '{}' {}; {}.", file.MainPath().string(), key, why,
                  restored ? "using its previous value" : "it has no previous value");
     for (Values* source : {&values, scratch ? &scratch->values : nullptr}) {
         if (source && source->contains(key)) {
@@ -235,11 +227,12 @@ void PreferenceStore::ReplaceDamaged(std::string_view key, const char* expected,
     unwritten = true;
     if (std::exchange(damageFound, true) || !ownsFolder)
         return;
-    // The damage came in with the main file, which must not become the backup.
-    writer.KeepBackup();
-    const std::filesystem::path aside = DamagedCopyName(*files, mainPath);
-    if (!readText.empty() && !files->Replace(aside, readText))
-        Log::Info("The damaged preferences are kept as {}.", aside.filename().string());
+    // The damage came in with the file, which must not become a backup.
+    files->KeepBackups();
+    if (!readText.empty()) {
+        if (const auto aside = file.KeepDamagedCopy(readText))
+            Log::Info("The damaged preferences are kept as {}.", aside->filename().string());
+    }
     StorageNotices::Post(
         "Part of your settings and progress was damaged on the disk; the previous copy of it is in use.");
 }
@@ -273,44 +266,6 @@ void PreferenceStore::Clear()
     if (scratch)
         scratch->values.clear();
     unwritten = true;
-}
-
-void PreferenceStore::Seal()
-{
-    sealed = true;
-    RequestWrite();
-}
-
-void PreferenceStore::WriteIfRequested()
-{
-    CheckForFailedWrite();
-    if (ownsFolder && std::exchange(writeRequested, false) && std::exchange(unwritten, false))
-        writer.Submit(Serialize(values));
-}
-
-void PreferenceStore::WriteAndWait()
-{
-    writer.WaitUntilIdle();
-    RequestWrite();
-    WriteIfRequested();
-    writer.WaitUntilIdle();
-    CheckForFailedWrite();
-}
-
-void PreferenceStore::CheckForFailedWrite()
-{
-    const std::optional<std::error_code> outcome = writer.TakeOutcome();
-    if (!outcome)
-        return;
-    if (*outcome) {
-        Log::Error("The preferences could not be written: {}.", outcome->message());
-        unwritten = true;
-        StorageNotices::Hold(StorageNotices::Topic::Preferences,
-                             Format("Settings and money cannot be saved: {}. The game keeps trying.",
-                                    StorageNotices::Describe(*outcome)));
-    } else {
-        StorageNotices::Clear(StorageNotices::Topic::Preferences, "Settings and money are saved again.");
-    }
 }
 
 }  // namespace cw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/background_writer.h"
+#include "platform/storage/committed_files.h"
 
 #include <functional>
 #include <map>
@@ -10,17 +10,22 @@
 
 namespace cw {
 
-/// The values behind `PlayerPrefs`, and their file.
+/// The values behind `PlayerPrefs`. Their file is written with the world's, as one commit: see `Storage`.
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Reads the file in `folder`. A damaged one is set aside and gives way to its backup, and so does a missing one.
-    /// One that does not own the folder only reads: another game is writing there.
-    PreferenceStore(FileSystem& files, const std::filesystem::path& folder, bool ownsFolder = true);
-    /// Writes whatever is not on disk yet.
-    ~PreferenceStore();
+    /// Takes the values from the file that `files` opened. One that does not own the folder changes nothing on the
+    /// disk: another game is writing there.
+    PreferenceStore(CommittedFiles& files, const CommittedFiles::Opened& opened, bool ownsFolder = true);
+
+    /// Nothing if the text is damaged; otherwise the generation of the commit that wrote it, 0 before there were any.
+    static std::optional<std::int64_t> ReadGeneration(std::string_view text);
+    /// The text of the file, for the commit of that generation.
+    std::string Serialize(std::int64_t generation) const;
+    /// Whether the file read at the start carried a digest. Older files did not, so their values deserve more doubt.
+    bool WasVerified() const { return verified; }
 
     /// Null if there is no such key.
     const Value* Find(std::string_view key) const;
@@ -32,15 +37,21 @@ public:
     void Set(std::string_view key, Value value);
     void Erase(std::string_view key);
     void Clear();
-    void Seal();
+    bool IsEmpty() const { return values.empty(); }
+    /// Ignores every change from now on.
+    void Seal() { sealed = true; }
+    bool IsSealed() const { return sealed; }
     void BeginScratch(std::vector<std::string> lastingPrefixes) { scratch = {values, std::move(lastingPrefixes)}; }
     void EndScratch() { scratch.reset(); }
 
-    void RequestWrite() { writeRequested = true; }
-    /// Hands the values to the writer if that was asked for. Called once a frame.
-    void WriteIfRequested();
-    /// Returns when every value is on disk, or has failed to get there.
-    void WriteAndWait();
+    /// Whether a value changed since the last commit began.
+    bool Unwritten() const { return unwritten; }
+    void MarkWritten() { unwritten = false; }
+    void MarkUnwritten() { unwritten = true; }
+
+    /// A key whose value cannot be right: it takes the value from the previous file, if that has one that passes
+    /// `fits`, and is gone otherwise. The damaged file is kept aside, and the player is told.
+    void ReplaceDamaged(std::string_view key, std::string_view why, const std::function<bool(const Value&)>& fits);
 
 private:
     struct Scratch {
@@ -49,24 +60,19 @@ private:
     };
 
     Values values;
-    Values previousValues;  ///< The backup's, for keys found damaged.
-    std::string readText;   ///< What the main file held when it was read, sound or not.
+    Values previousValues;  ///< The other file's, for keys found damaged.
+    std::string readText;   ///< What the file in use held when it was read.
+    bool verified = false;
     bool damageFound = false;
-    FileSystem* files;
-    std::filesystem::path mainPath;
+    CommittedFiles* files;
     bool ownsFolder;
     std::optional<Scratch> scratch;
     bool unwritten = false;
-    bool writeRequested = false;
     bool sealed = false;
-    BackgroundWriter writer;
 
-    BackedUpFile Read(FileSystem& files, const std::filesystem::path& folder);
     bool IsScratch(std::string_view key) const;
     template <class T>
     std::optional<T> FindAs(std::string_view key);
-    void ReplaceDamaged(std::string_view key, const char* expected, const std::function<bool(const Value&)>& fits);
-    void CheckForFailedWrite();
 };
 
 }  // namespace cw

@@ -1,10 +1,15 @@
 #include "platform/storage/storage.h"
 
+#include "platform/scene/application.h"
+#include "platform/scene/time.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage_notices.h"
 
 namespace cw {
 namespace {
+
+/// Seconds between tries while the disk refuses.
+constexpr double RetryInterval = 2;
 
 /// Creates the folder and claims it. What an earlier run left half written goes.
 std::unique_ptr<FolderLock> ClaimFolder(const std::filesystem::path& folder)
@@ -38,14 +43,140 @@ std::unique_ptr<LogFile> OpenLog(const std::filesystem::path& folder, const Fold
 
 }  // namespace
 
-Storage::Storage(std::shared_ptr<FileSystem> files, const std::filesystem::path& folder)
+Storage::Storage(std::shared_ptr<FileSystem> files, const std::filesystem::path& folder, WorldFormat world)
     : files(std::move(files)),
       lock(ClaimFolder(folder)),
       logFile(OpenLog(folder, *lock)),
-      preferences(std::make_unique<PreferenceStore>(Files(), folder, OwnsFolder())),
-      preferenceWrites(Phase::EndOfFrame, [this] { preferences->WriteIfRequested(); })
-{}
+      world(std::move(world)),
+      committed(std::make_unique<CommittedFiles>(Files(), folder)),
+      endOfFrame(Phase::EndOfFrame, [this] {
+          CheckOutcome();
+          if (commitRequested || (retryAt && Time::PreciseUnscaledNow() >= *retryAt))
+              Commit();
+      })
+{
+    Open(folder);
+    // The last commit is made while the game's state is still there to be committed.
+    Application::Get().quitting.AddListener(nullptr, [this] {
+        if (commitRequested || preferences->Unwritten())
+            Commit();
+    });
+}
 
-Storage::~Storage() = default;
+Storage::~Storage()
+{
+    committed->WaitUntilIdle();
+}
+
+void Storage::Open(const std::filesystem::path& folder)
+{
+    const CommittedFiles::Opened opened =
+        committed->Open(world.read, PreferenceStore::ReadGeneration, /*setAside=*/OwnsFolder());
+    worldText = opened.world;
+    preferences = std::make_unique<PreferenceStore>(*committed, opened, OwnsFolder());
+
+    using Side = CommittedFiles::Side;
+    for (const auto& [side, aside] : opened.damaged) {
+        const std::string kept =
+            aside.empty() ? "It could not be kept." : Format("It is kept as {}.", aside.filename().string());
+        if (side == Side::World) {
+            Log::Warning("{} is damaged; {}. {}", committed->File(side).MainPath().string(),
+                         opened.world ? "using the save before it" : "there is no save before it", kept);
+            StorageNotices::Post(
+                opened.world
+                    ? Format("The saved yard was damaged on the disk, so the save before it is in use. {}", kept)
+                    : Format("The saved yard was damaged on the disk, and there is no save before it. {}", kept));
+        } else {
+            Log::Warning("{} is damaged; {}. {}", committed->File(side).MainPath().string(),
+                         opened.preferences ? "using the previous preferences" : "starting with none", kept);
+            StorageNotices::Post(opened.preferences ? "Your settings and progress were damaged on the disk, so the "
+                                                      "previous copy of them is in use."
+                                                    : "Your settings and progress were damaged on the disk, and there "
+                                                      "was no copy to use instead.");
+        }
+    }
+    for (const Side side : opened.missing) {
+        Log::Warning("{} is missing; using its backup.", committed->File(side).MainPath().string());
+        StorageNotices::Post(side == Side::World
+                                 ? "The saved yard was missing, so the save before it is in use."
+                                 : "Your settings and progress were missing, so the previous copy of them is in use.");
+    }
+    if (opened.unmatched)
+        Log::Warning("No save in {} matches the preferences beside it; each is used as it is.", folder.string());
+    if (opened.cutShort)
+        Log::Info("The last save in {} was cut short; the one before it is in use.", folder.string());
+}
+
+void Storage::Commit()
+{
+    commitRequested = false;
+    retryAt.reset();
+    if (sealed || !OwnsFolder())
+        return;
+    const std::int64_t generation = committed->NextGeneration();
+    CommittedFiles::Commit commit{generation, world.write(generation), preferences->Serialize(generation)};
+    // The preferences never go on without a world that exists: the two would no longer make a pair.
+    if (!commit.world && worldText)
+        return;
+    if (commit.world)
+        worldText = commit.world;
+    preferences->MarkWritten();
+    committed->Submit(std::move(commit));
+}
+
+void Storage::CommitAndWait()
+{
+    committed->WaitUntilIdle();
+    CheckOutcome();
+    Commit();
+    committed->WaitUntilIdle();
+    CheckOutcome();
+}
+
+void Storage::Flush()
+{
+    if (commitRequested)
+        Commit();
+    committed->WaitUntilIdle();
+    CheckOutcome();
+}
+
+void Storage::Delete(bool preferencesToo)
+{
+    if (!OwnsFolder())
+        return;
+    worldText.reset();
+    if (const std::error_code error = committed->Delete(preferencesToo))
+        Log::Error("The saved game could not be deleted: {}.", error.message());
+}
+
+void Storage::Seal()
+{
+    if (sealed)
+        return;
+    if (preferences->IsEmpty() && !worldText)
+        Delete(true);
+    else if (preferences->Unwritten())
+        Commit();
+    sealed = true;
+    preferences->Seal();
+}
+
+void Storage::CheckOutcome()
+{
+    const std::optional<std::error_code> outcome = committed->TakeOutcome();
+    if (!outcome)
+        return;
+    if (*outcome) {
+        Log::Error("The game could not be saved in {}: {}.",
+                   committed->File(CommittedFiles::Side::World).MainPath().parent_path().string(), outcome->message());
+        preferences->MarkUnwritten();
+        retryAt = Time::PreciseUnscaledNow() + RetryInterval;
+        StorageNotices::Hold(StorageNotices::Topic::Saving, Format("The game cannot be saved: {}. It keeps trying.",
+                                                                   StorageNotices::Describe(*outcome)));
+    } else {
+        StorageNotices::Clear(StorageNotices::Topic::Saving, "The game is saved again.");
+    }
+}
 
 }  // namespace cw

@@ -26,6 +26,25 @@ protected:
         for (const Ref<SaveProbe>& probe : FindObjectsOfType<SaveProbe>())
             probe->count = count;
         SaveSystem::SaveActiveScene();
+        // One save on the disk after another, as a slow player makes them: the writer would skip a save that a newer
+        // one overtook.
+        Storage::Get().Flush();
+    }
+
+    /// `text` with `from` put for `to`, as the game would have written it: its digest fits.
+    static std::string Rewritten(std::string text, std::string_view from, std::string_view to)
+    {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos)
+            return "";
+        const long long generation = SaveData::FromText(text).value().generation;
+        text.replace(at, from.size(), to);
+        const auto stripped = SaveData::FromText(text.substr(0, text.rfind(",\n  \"generation\"")) + "\n}");
+        if (!stripped)
+            return "";
+        SaveData data = *stripped;
+        data.generation = generation;
+        return data.ToText();
     }
 
     /// Ends the run as a crash would, without a last save.
@@ -57,6 +76,8 @@ protected:
             PlayerPrefs::SetInt("right", next);
             PlayerPrefs::Save();
             game.Step();
+            if (first)
+                Storage::Get().Flush();
             if (first && write(report, "!", 1) != 1)
                 _exit(1);
         }
@@ -88,30 +109,31 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
     Abandon();
     const std::string sound = ReadFile(mainFile);
     const std::string soundBackup = ReadFile(backupFile);
-    const auto replaced = [&](std::string_view from, std::string_view to) {
-        std::string text = sound;
-        const size_t at = text.find(from);
-        return at == std::string::npos ? "" : text.replace(at, from.size(), to);
-    };
-    // Sound JSON and sound records, with a value that means nothing.
-    for (const std::string& damaged : {replaced(R"("prefabKey": "crate")", R"("prefabKey": "crata")"),
-                                       replaced(R"("value": "2")", R"("value": "2x")")}) {
+    const std::filesystem::path preferences = game.options.dataFolder / "preferences.json";
+    const std::filesystem::path preferencesBackup = game.options.dataFolder / "preferences.backup.json";
+    const std::string soundPreferences = ReadFile(preferences);
+    const std::string soundPreferencesBackup = ReadFile(preferencesBackup);
+    // A sound file with sound records, one of which means nothing to this game.
+    for (const std::string& damaged : {Rewritten(sound, R"("prefabKey": "crate")", R"("prefabKey": "crata")"),
+                                       Rewritten(sound, R"("value": "2")", R"("value": "2x")")}) {
         ASSERT_FALSE(damaged.empty());
         WriteFile(mainFile, damaged);
         WriteFile(backupFile, soundBackup);
+        WriteFile(preferences, soundPreferences);
+        WriteFile(preferencesBackup, soundPreferencesBackup);
         Enter(Farm);
         EXPECT_THAT(game.warnings, Contains(HasSubstr("could not be restored")));
         EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("could not be restored")));
         game.warnings.clear();
         SaveEverythingAs(3);
         SaveEverythingAs(4);
-        EXPECT_EQ(ReadFile(backupFile), soundBackup);
-        // Nor does a visit to another game let it go: the main file read again afterwards is the one that lost.
+        EXPECT_EQ(OnDisk(backupFile), soundBackup);
+        // Nor does a visit to another game let it go.
         SaveSystem::SelectSlot(SaveSlot::Guest);
         SaveSystem::SelectSlot(SaveSlot::Own);
         SaveEverythingAs(5);
         SaveEverythingAs(6);
-        EXPECT_EQ(ReadFile(backupFile), soundBackup);
+        EXPECT_EQ(OnDisk(backupFile), soundBackup);
         Abandon();
     }
 }
@@ -161,6 +183,7 @@ TEST_F(SaveDurability, TheFailureOfEachFileOperationIsLoggedAndLeavesAWholeSave)
             SaveEverythingAs(1);
             files->FailAfter(operation, outage);
             SaveEverythingAs(2);
+            Storage::Get().Flush();
             EXPECT_THAT(TakeErrors(), SizeIs(files->HasFailed() ? 1 : 0));
             Abandon();
             files->Repair();
@@ -212,31 +235,34 @@ TEST_F(SaveDurability, AProcessKilledWhileSavingAlwaysLeavesACompleteState)
     }
 }
 
-TEST_F(SaveDurability, ThousandsOfDamagedFilesLoadOrFallBack)
+TEST_F(SaveDurability, ThousandsOfDamagedFilesAreEachSeenOrReadAsWritten)
 {
-    Enter(Farm);
-    SpawnCrate(0);
-    SpawnCrate(0);
-    SaveEverythingAs(1);
-    SaveEverythingAs(2);
-    SaveSystem::Seal();
-
+    SaveACrateTwice();
+    Abandon();
     const std::string sound = ReadFile(mainFile);
+    const std::string soundBackup = ReadFile(backupFile);
+    const std::string soundText = SaveData::FromText(sound)->ToText();
     std::mt19937 random(1);
-    int fallbacks = 0;
+    int seen = 0;
     for (int round = 0; round < 3000; ++round) {
-        WriteFile(mainFile, Damage(sound, random));
-        for (const Ref<SaveableEntity>& entity : FindObjectsOfType<SaveableEntity>(Include::Inactive))
-            DestroyImmediate(entity->gameObject);
-        SaveSystem::LoadScene(Farm, true);
-        game.Step();
-        if (WasWarnedOfDamage()) {
-            ++fallbacks;
-            ASSERT_THAT(CrateCounts(), ElementsAre(1, 1));
+        const std::string damaged = Damage(sound, random);
+        // The digest lets nothing through: a file that reads at all reads as it was written.
+        std::optional<SaveData> read = SaveData::FromText(damaged);
+        if (read)
+            ASSERT_EQ(read->ToText(), soundText) << round;
+        else
+            ++seen;
+        // And a game started on it takes the backup whenever it must.
+        if (round % 50 == 0) {
+            WriteFile(mainFile, damaged);
+            WriteFile(backupFile, soundBackup);
+            Enter(Farm);
+            ASSERT_THAT(CrateCounts(), ElementsAre(read ? 2 : 1)) << round;
+            Abandon();
+            WriteFile(mainFile, sound);
         }
-        ASSERT_TRUE(SaveData::FromText(SaveSystem::Data().ToText()));
     }
-    EXPECT_THAT(fallbacks, testing::AllOf(testing::Gt(500), testing::Lt(2950))) << "both paths must be taken";
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

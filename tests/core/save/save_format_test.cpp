@@ -90,11 +90,13 @@ TEST(SaveFormat, TheFileHasItsFieldsInAFixedOrder)
     record.SetMember("Lamp", "at", TextOf(Vector2{1, 2.5f}), "Vector2");
     EXPECT_EQ(data.GetScene(2)->GetOrCreateSpawned("s", "other").prefabKey, "crate");
 
-    EXPECT_EQ(Json::Print(Json::Parse(data.ToText())),
-              R"({"version":1,"scenes":[{"buildIndex":2,"objects":[],"spawned":[{"prefabKey":"crate","id":"s",)"
-              R"("position":{"x":0,"y":0,"z":0},"rotation":{"x":0,"y":0,"z":0,"w":0},"scale":{"x":0,"y":0,"z":0},)"
-              R"("members":[{"componentType":"Lamp","memberName":"at","value":"{\"x\":1,\"y\":2.5}",)"
-              R"("valueType":"Vector2"}],"active":true}]}],"global":{"objects":[{"id":"g","members":[]}]}})");
+    EXPECT_EQ(
+        Json::Print(Json::Parse(data.ToText())),
+        R"({"version":1,"scenes":[{"buildIndex":2,"objects":[],"spawned":[{"prefabKey":"crate","id":"s",)"
+        R"("position":{"x":0,"y":0,"z":0},"rotation":{"x":0,"y":0,"z":0,"w":0},"scale":{"x":0,"y":0,"z":0},)"
+        R"("members":[{"componentType":"Lamp","memberName":"at","value":"{\"x\":1,\"y\":2.5}",)"
+        R"("valueType":"Vector2"}],"active":true}]}],"global":{"objects":[{"id":"g","members":[]}]},"generation":0,)"
+        R"("digest":"9107972da9bd91bf"})");
 }
 
 TEST(SaveFormat, AFileTheGameWroteReadsBackEvenWithNumbersThatAreNotFinite)
@@ -120,9 +122,13 @@ TEST(SaveFormat, AFileTheGameWroteReadsBackEvenWithNumbersThatAreNotFinite)
 
 TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
 {
-    SaveData data = SaveData::FromText(R"({"scenes": [{"buildIndex": 1},
-        {"buildIndex": 1, "objects": [{"id": "a"}, {"id": "b"}, {"id": "a"}]}]})")
-                        .value();
+    // No file that the game reads has such repeats, so they are made here.
+    SaveData data;
+    data.scenes.resize(2);
+    data.scenes[0].buildIndex = data.scenes[1].buildIndex = 1;
+    for (const char* id : {"a", "b", "a"})
+        data.scenes[1].objects.push_back({.id = id});
+    data.RebuildIndex();
     SceneSaveData& section = data.GetOrCreateScene(1);
     EXPECT_EQ(&section, &data.scenes.at(1));
     EXPECT_EQ(section.GetObject("a"), &section.objects.at(2));

@@ -5,6 +5,7 @@
 #include "core/save/saveable_entity.h"
 #include "platform/assets/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
 #include "support/save_probe.h"
@@ -57,6 +58,14 @@ protected:
         for (const Ref<SaveableEntity>& entity : FindObjectsOfType<SaveableEntity>())
             counts.push_back(entity->GetComponent<SaveProbe>()->count);
         return counts;
+    }
+
+    /// What the file holds once every commit made so far has reached the disk.
+    static std::string OnDisk(const std::filesystem::path& file)
+    {
+        if (Storage::Find())
+            Storage::Get().Flush();
+        return ReadFile(file);
     }
 
     bool WasWarnedOfDamage()

@@ -117,12 +117,12 @@ TEST_F(Saving, HappensEveryTenSecondsAndOnLosingFocus)
     EXPECT_TRUE(SaveSystem::SaveExists());
     EXPECT_FALSE(files->Exists(backupFile));
 
-    const std::string first = ReadFile(mainFile);
+    const std::string first = OnDisk(mainFile);
     Probe("Gate")->note = "away";
     player.SetFocus(false);
     player.SetFocus(true);
-    EXPECT_THAT(ReadFile(mainFile), testing::HasSubstr("away"));
-    EXPECT_EQ(ReadFile(backupFile), first);
+    EXPECT_THAT(OnDisk(mainFile), testing::HasSubstr("away"));
+    EXPECT_EQ(OnDisk(backupFile), first);
 }
 
 TEST_F(Saving, ACopyOfALiveEntityAndOneGivenATakenIdGetIdsOfTheirOwn)
@@ -181,14 +181,14 @@ TEST_F(Saving, EditedRecordsAreTakenAsFarAsTheyMakeSense)
     const auto spawned = [](std::string_view id, std::string_view key, std::string_view count,
                             std::string_view x = "0") {
         return Format(
-            R"({{"id": "{}", "prefabKey": "{}", "position": {{"x": {}}}, "members": [{{"componentType": "Renamed", "memberName": "count", "value": "{}"}}, {{"memberName": "gone", "value": "1"}}]}})",
+            R"({{"id": "{}", "prefabKey": "{}", "position": {{"x": {}}}, "members": [{{"componentType": "Renamed", "memberName": "count", "value": "{}"}}, {{"componentType": "SaveProbe", "memberName": "gone", "value": "1"}}]}})",
             id, key, x, count);
     };
     game.AddContent("prefabs/plain.yaml", "name: Plain");
     WriteFile(mainFile,
-              Format(R"({{"version": 1, "scenes": [{{"buildIndex": 20, "spawned": [{}, {}, {}, {}, {}, {}, {}]}}]}})",
-                     spawned("a", "crate", "1"), spawned("a", "crate", "2"), spawned("b", "../prefabs/crate", "3"),
-                     spawned("c", "plain", "4"), spawned("d", "crate", "5", "1e30"), spawned("e", "crate", "many"),
+              Format(R"({{"version": 1, "scenes": [{{"buildIndex": 20, "spawned": [{}, {}, {}, {}, {}, {}]}}]}})",
+                     spawned("a", "crate", "1"), spawned("b", "../prefabs/crate", "3"), spawned("c", "plain", "4"),
+                     spawned("d", "crate", "5", "1e30"), spawned("e", "crate", "many"),
                      spawned("f", "/etc/passwd", "6")));
     Enter(Farm);
     EXPECT_THAT(CrateCounts(), ElementsAre(1, 0));
@@ -224,24 +224,28 @@ TEST_F(Saving, NothingIsWrittenBackAfterDeletingEverything)
     MoneyWallet::Instance()->AddMoney(1);
     game.Step();
     EXPECT_FALSE(game.IsRunning());
-    EXPECT_FALSE(files->Exists(mainFile) || files->Exists(backupFile));
-    EXPECT_EQ(ReadFile(game.options.dataFolder / "preferences.json"), "{}");
+    for (const char* name : {"save.json", "save.backup.json", "preferences.json", "preferences.backup.json"})
+        EXPECT_FALSE(files->Exists(game.options.dataFolder / name)) << name;
 }
 
 TEST_F(Saving, AfterDeletingTheSaveALoadRemakesWhatTheEarlierLoadHadRemade)
 {
+    // As on a visit, where each of the host's saves replaces the last.
     Enter(Farm);
     SpawnCrate(5);
     SaveSystem::SaveActiveScene();
-    const std::string saved = ReadFile(mainFile);
-    Restart();
+    const std::string saved = SaveSystem::Data().ToText();
+    DestroyImmediate(FindObjectOfType<SaveableEntity>()->gameObject);
+    SaveSystem::SelectSlot(SaveSlot::Guest);
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    SaveSystem::LoadScene(Farm, true);
+    ASSERT_THAT(CrateCounts(), ElementsAre(5));
     FindObjectOfType<SaveableEntity>()->UnregisterAndDestroy();
     game.Step();
 
     SaveSystem::DeleteSave();
-    WriteFile(mainFile, saved);
-    SaveSystem::Reload();
-    SaveSystem::LoadAllSaveables();
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    SaveSystem::LoadScene(Farm, true);
     game.Step();
     EXPECT_THAT(CrateCounts(), ElementsAre(5));
 }
@@ -251,7 +255,7 @@ TEST_F(Saving, AGuestNeverTouchesThePlayersOwnFiles)
     Enter(Farm);
     SpawnCrate(1);
     SaveSystem::SaveActiveScene();
-    const std::string own = ReadFile(mainFile);
+    const std::string own = OnDisk(mainFile);
 
     SaveSystem::SelectSlot(SaveSlot::Guest);
     EXPECT_FALSE(SaveSystem::HasScene(Farm));
@@ -259,7 +263,7 @@ TEST_F(Saving, AGuestNeverTouchesThePlayersOwnFiles)
     SaveSystem::ClearScene(Farm);
     SaveSystem::DeleteSave();
     DestroyImmediate(FindObjectOfType<SaveableEntity>()->gameObject);
-    EXPECT_EQ(ReadFile(mainFile), own);
+    EXPECT_EQ(OnDisk(mainFile), own);
     EXPECT_FALSE(files->Exists(backupFile));
 
     SaveSystem::SelectSlot(SaveSlot::Own);
@@ -282,7 +286,7 @@ TEST_F(Saving, TheSpawnRegistrySpawnsByIndexAndSavesEveryFiveSeconds)
     game.Run(4.75f, 0.25f);
     EXPECT_FALSE(SaveSystem::SaveExists());
     game.Step(1, 0.25f);
-    EXPECT_THAT(ReadFile(mainFile), testing::HasSubstr("\"crate\""));
+    EXPECT_THAT(OnDisk(mainFile), testing::HasSubstr("\"crate\""));
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include "economy/products/product_nodes.h"
 #include "lattice/deformers/lattice_deformer_base.h"
 #include "platform/physics/collider.h"
+#include "platform/storage/storage.h"
+#include "platform/storage/storage_notices.h"
+#include "support/faulty_file_system.h"
 #include "world/creatures/damageable.h"
 
 namespace cw {
 namespace {
 
 using FactoryBuilder::Link;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 
 class Conveyor : public FactoryTest {
 protected:
@@ -178,19 +183,25 @@ TEST_F(Conveyor, RemovesItselfAndItsRecordWhenItCannotBeRestored)
         {link(machineId, 1), "no port 1"}, {link(machineId, 2), "no port 2"},
         {"<null>", "not saved"},           {"", "not saved"}};
     DestroyImmediate(Belts()[0]->gameObject);
+    const std::filesystem::path file = game.options.dataFolder / "save.json";
     for (const auto& [text, complaint] : faults) {
         SaveSystem::SaveActiveScene();
+        Storage::Get().Flush();
         EXPECT_FALSE(SaveSystem::Data().GetScene(Scene)->GetSpawned(beltId));
-        SpawnedObjectRecord& record = SaveSystem::Data().GetScene(Scene)->GetOrCreateSpawned(beltId, "belt") = sound;
+        // Sound records in a sound file, which the game itself could not have written.
+        SaveData data = *SaveData::FromText(ReadFile(file));
+        SpawnedObjectRecord& record = data.GetScene(Scene)->GetOrCreateSpawned(beltId, "belt") = sound;
         record.members.at(0).value = text;
         if (text.empty())
             record.members.clear();
-        SaveSystem::Write();
+        WriteFile(file, data.ToText());
         SaveSystem::Seal();
         game.Restart(Scene);
         game.Run(0.5f);
         EXPECT_TRUE(Belts().empty());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(complaint)));
+        EXPECT_THAT(std::exchange(game.warnings, {}), Contains(HasSubstr("could not be restored")));
+        EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("could not be restored")));
     }
 }
 

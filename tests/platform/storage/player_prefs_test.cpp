@@ -1,5 +1,7 @@
 #include "platform/storage/player_prefs.h"
 
+#include "core/save/save_system.h"
+
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_notices.h"
@@ -32,7 +34,7 @@ protected:
     static void StoreCoins(int coins)
     {
         PlayerPrefs::SetInt("coins", coins);
-        Storage::Get().Preferences().WriteAndWait();
+        Storage::Get().CommitAndWait();
     }
 };
 
@@ -174,9 +176,15 @@ TEST_F(Preferences, ThousandsOfDamagedFilesLoadOrFallBack)
     std::mt19937 random(1);
     for (int round = 0; round < 3000; ++round) {
         WriteFile(mainFile, Damage(sound, random));
-        const PreferenceStore store(*files, game.options.dataFolder);
-        if (!std::exchange(game.warnings, {}).empty()) {
-            ASSERT_EQ(*store.Find("coins"), PreferenceStore::Value(1));
+        CommittedFiles committed(*files, game.options.dataFolder);
+        const CommittedFiles::Opened opened =
+            committed.Open(SaveSystem::FileFormat().read, PreferenceStore::ReadGeneration, /*setAside=*/false);
+        const PreferenceStore store(committed, opened, /*ownsFolder=*/false);
+        // The digest lets no damage through: either it is seen, or the values are all as they were.
+        ASSERT_EQ(*store.Find("coins"), PreferenceStore::Value(opened.damaged.empty() ? 2 : 1)) << round;
+        if (opened.damaged.empty()) {
+            ASSERT_EQ(*store.Find("volume"), PreferenceStore::Value(0.75f)) << round;
+            ASSERT_EQ(*store.Find("items"), PreferenceStore::Value("wheel,plot")) << round;
         }
     }
 }

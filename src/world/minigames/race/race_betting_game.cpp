@@ -2,6 +2,7 @@
 
 #include "economy/wallet/money_wallet.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
 
 namespace cw {
@@ -15,6 +16,9 @@ constexpr BetBand BetBands[] = {{100, 5}, {500, 10}, {5000, 100}};
 constexpr float TopBetStep = 1000;
 /// Taken off a bet that is lowered, so that one on the edge of a band comes down by the step it went up by.
 constexpr float BandEdge = 0.01f;
+/// The bet of a race under way. It is stored with the coins it was taken from, so that a race that never ends, since
+/// the player left or the game was killed, gives it back.
+constexpr std::string_view StakeKey = "race.stake";
 
 std::string Coins(float amount)
 {
@@ -63,6 +67,7 @@ void RaceBettingGame::Describe(Schema<RaceBettingGame>& schema)
 void RaceBettingGame::Start()
 {
     wallet = MoneyWallet::Instance();
+    ReturnStake();
     RefreshBetText();
     RefreshMoneyText();
     for (RaceRacer& racer : racers)
@@ -116,9 +121,29 @@ void RaceBettingGame::Pick(int index)
         Log::Warning("The player cannot afford a bet of {}", bet);
         StartRoutine(FundsShakeRoutine());
     } else {
+        PlayerPrefs::SetFloat(StakeKey, bet);
         selectedRacer = index;
         StartRace();
     }
+}
+
+void RaceBettingGame::ReturnStake()
+{
+    if (!PlayerPrefs::HasKey(StakeKey) || !wallet)
+        return;
+    const float stake = PlayerPrefs::GetFloat(StakeKey);
+    PlayerPrefs::DeleteKey(StakeKey);
+    wallet->AddMoney(stake);
+    Log::Info("A race that did not end gives back its bet of {}", stake);
+}
+
+void RaceBettingGame::OnDisable()
+{
+    if (!racing)
+        return;
+    racing = false;
+    std::exchange(raceRoutine, {}).Stop();
+    ReturnStake();
 }
 
 void RaceBettingGame::StartRace()
@@ -131,8 +156,7 @@ void RaceBettingGame::StartRace()
         Log::Error("{} needs at least two racers; the bet is returned", DebugName());
         // The pick goes back with its bet, so that the bet is returned only once.
         selectedRacer = -1;
-        if (wallet)
-            wallet->AddMoney(bet);
+        ReturnStake();
         return;
     }
     racing = true;
@@ -180,6 +204,9 @@ void RaceBettingGame::FinishRace()
     // Settled before any listener can change the bet or start the next race.
     const bool won = selectedRacer == winnerRacer;
     const float stake = bet;
+    PlayerPrefs::DeleteKey(StakeKey);
+    if (!won)
+        PlayerPrefs::Save();
     onRaceEnded.Invoke();
 
     if (won && wallet) {

@@ -74,6 +74,9 @@ private:
     struct Flash;
 
     void Start() override;
+    void OnDisable() override;
+    /// Gives back the bet of a race that did not end, if one is stored.
+    void ReturnStake();
     bool IsRacer(int index) const { return index >= 0 && index < std::ssize(racers); }
     void ChangeBet(float newBet, bool raised);
     Routine RaceLoopRoutine();

@@ -1,0 +1,178 @@
+#include "platform/storage/committed_files.h"
+
+#include "platform/scene/log.h"
+
+#include <array>
+
+namespace cw {
+namespace {
+
+/// One of the four files as it was found.
+struct Found {
+    std::optional<std::string> text;
+    std::optional<std::int64_t> generation;  ///< Only when the text is sound.
+
+    bool Sound() const { return generation.has_value(); }
+    bool Damaged() const { return text && !generation; }
+};
+
+Found Examine(std::optional<std::string> text, const CommittedFiles::Reader& read)
+{
+    Found found{std::move(text), std::nullopt};
+    if (found.text)
+        found.generation = read(*found.text);
+    return found;
+}
+
+}  // namespace
+
+CommittedFiles::CommittedFiles(FileSystem& files, const std::filesystem::path& folder)
+    : world(files, folder / "save.json", folder / "save.backup.json"),
+      preferences(files, folder / "preferences.json", folder / "preferences.backup.json"),
+      thread([this] { Run(); })
+{}
+
+CommittedFiles::~CommittedFiles()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reader& readPreferences, bool setAside)
+{
+    Found worldMain = Examine(world.MainText(), readWorld);
+    Found worldBackup = Examine(world.BackupText(), readWorld);
+    Found preferencesMain = Examine(preferences.MainText(), readPreferences);
+    Found preferencesBackup = Examine(preferences.BackupText(), readPreferences);
+
+    // Main files first, then the backups, then the two pairs that a commit cut short can leave.
+    const std::array<std::pair<Found*, Found*>, 4> pairs{{{&worldMain, &preferencesMain},
+                                                          {&worldBackup, &preferencesBackup},
+                                                          {&worldBackup, &preferencesMain},
+                                                          {&worldMain, &preferencesBackup}}};
+    const std::pair<Found*, Found*>* chosen = nullptr;
+    for (const auto& pair : pairs) {
+        if (pair.first->Sound() && pair.second->Sound() && *pair.first->generation == *pair.second->generation &&
+            (!chosen || *pair.first->generation > *chosen->first->generation))
+            chosen = &pair;
+    }
+
+    Opened opened;
+    const auto soundOne = [](Found& main, Found& backup) -> Found* {
+        return main.Sound() ? &main : backup.Sound() ? &backup : nullptr;
+    };
+    Found* chosenWorld = chosen ? chosen->first : soundOne(worldMain, worldBackup);
+    Found* chosenPreferences = chosen ? chosen->second : soundOne(preferencesMain, preferencesBackup);
+    const bool anyWorld = worldMain.text || worldBackup.text;
+    const bool anyPreferences = preferencesMain.text || preferencesBackup.text;
+    opened.unmatched = !chosen && anyWorld && anyPreferences;
+
+    const std::int64_t chosenGeneration = chosen ? *chosen->first->generation : 0;
+    std::int64_t newest = 0;
+    for (const Found* found : {&worldMain, &worldBackup, &preferencesMain, &preferencesBackup}) {
+        if (found->Sound())
+            newest = std::max(newest, *found->generation);
+    }
+    nextGeneration = newest + 1;
+    opened.cutShort = chosen && ((worldMain.Sound() && *worldMain.generation > chosenGeneration) ||
+                                 (preferencesMain.Sound() && *preferencesMain.generation > chosenGeneration));
+
+    const auto take = [&](Side side, Found* found, Found& main, BackedUpFile& file, std::optional<std::string>& into) {
+        if (main.Damaged()) {
+            const std::optional<std::filesystem::path> aside = setAside ? file.SetAsideMain() : std::nullopt;
+            opened.damaged.emplace_back(side, aside.value_or(std::filesystem::path()));
+        } else if (!main.text && found) {
+            opened.missing.push_back(side);
+        }
+        if (found) {
+            into = found->text;
+            file.Accept(*found->text);
+        }
+    };
+    take(Side::World, chosenWorld, worldMain, world, opened.world);
+    take(Side::Preferences, chosenPreferences, preferencesMain, preferences, opened.preferences);
+    if (Found* other = chosenPreferences == &preferencesMain ? &preferencesBackup : &preferencesMain; other->Sound())
+        opened.previousPreferences = other->text;
+    return opened;
+}
+
+void CommittedFiles::Submit(Commit commit)
+{
+    const std::lock_guard lock(mutex);
+    nextGeneration = std::max(nextGeneration, commit.generation + 1);
+    waiting = std::move(commit);
+    changed.notify_all();
+}
+
+void CommittedFiles::WaitUntilIdle()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+}
+
+std::optional<std::error_code> CommittedFiles::TakeOutcome()
+{
+    const std::lock_guard lock(mutex);
+    return std::exchange(outcome, std::nullopt);
+}
+
+void CommittedFiles::KeepBackups()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !writing; });
+    world.KeepBackup();
+    preferences.KeepBackup();
+}
+
+std::error_code CommittedFiles::Delete(bool preferencesToo)
+{
+    std::unique_lock lock(mutex);
+    waiting.reset();
+    changed.wait(lock, [this] { return !writing; });
+    const std::error_code worldError = world.Delete();
+    const std::error_code preferencesError = preferencesToo ? preferences.Delete() : std::error_code();
+    return worldError ? worldError : preferencesError;
+}
+
+void CommittedFiles::Run()
+{
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return waiting || stopping; });
+        if (!waiting)
+            return;
+        const Commit commit = *std::exchange(waiting, std::nullopt);
+        writing = true;
+        lock.unlock();
+        const std::error_code result = Write(commit);
+        lock.lock();
+        outcome = result;
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+std::error_code CommittedFiles::Write(const Commit& commit)
+{
+    if (const std::error_code error = preferences.RefreshBackup())
+        return error;
+    if (commit.world) {
+        if (const std::error_code error = world.RefreshBackup())
+            return error;
+        if (const std::error_code error = world.WriteMain(*commit.world))
+            return error;
+    }
+    if (const std::error_code error = preferences.WriteMain(commit.preferences))
+        return error;
+    // Only a whole commit is good enough for the backups.
+    if (commit.world)
+        world.Accept(*commit.world);
+    preferences.Accept(commit.preferences);
+    return {};
+}
+
+}  // namespace cw
