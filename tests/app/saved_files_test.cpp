@@ -1,3 +1,4 @@
+#include "app/earlier_yard.h"
 #include "economy/wallet/money_wallet.h"
 #include "support/busy_yard.h"
 #include "support/faulty_file_system.h"
@@ -216,6 +217,61 @@ TEST_F(SavedFiles, FromTheVersionBeforeLoadAsTheyWere)
     EXPECT_EQ(ObjectsIn(data / "save.backup.json"), 4u);
     EXPECT_THAT(DamagedCopiesOf(data / "save.json"), testing::IsEmpty());
     EXPECT_THAT(DamagedCopiesOf(data / "preferences.json"), testing::IsEmpty());
+}
+
+/// What the yard's sell bins hold, in coins.
+int BinTotalIn(const fs::path& file)
+{
+    Json save = Json::parse(ReadFile(file), nullptr, false);
+    int total = 0;
+    for (const Json& record : YardSection(save)["spawned"]) {
+        for (const Json& member : record["members"]) {
+            if (member["componentType"] == "ProductSellContainer" && member["memberName"] == "total")
+                total += std::stoi(member["value"].get<std::string>());
+        }
+    }
+    return total;
+}
+
+TEST_F(SavedFiles, OfABusyYardFromTheVersionBeforeKeepTheirBalanceOverRestarts)
+{
+    // As the version before wrote them, and as older ones did, whose bins kept no count of their sales.
+    for (const bool olderStill : {false, true}) {
+        SCOPED_TRACE(olderStill ? "without the bins' counts" : "as they were");
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::string save = EarlierYard::Save;
+        std::string preferences = EarlierYard::Preferences;
+        if (olderStill) {
+            save = Edit(save, [](Json& json) {
+                for (Json& record : YardSection(json)["spawned"]) {
+                    Json kept = Json::array();
+                    for (const Json& member : record["members"]) {
+                        if (member["memberName"] != "earned")
+                            kept.push_back(member);
+                    }
+                    record["members"] = kept;
+                }
+            });
+            preferences = Edit(preferences, [](Json& json) {
+                for (auto entry = json.begin(); entry != json.end();)
+                    entry = entry.key().starts_with("sales.") || entry.key().starts_with("#") ? json.erase(entry)
+                                                                                              : std::next(entry);
+            });
+        }
+        WriteFile(data / "save.json", save);
+        WriteFile(data / "preferences.json", preferences);
+        WriteFile(data / "preferences.backup.json", EarlierYard::PreferencesBackup);
+        const int waiting = BinTotalIn(data / "save.json");
+        ASSERT_GT(waiting, 0);
+        for (int run = 0; run < 3; ++run) {
+            // Too short for the bin to sell by itself.
+            EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
+            EXPECT_EQ(output, "");
+            EXPECT_EQ(CoinsIn(data / "preferences.json"), EarlierYard::Coins) << "run " << run;
+            EXPECT_GE(BinTotalIn(data / "save.json"), waiting) << "run " << run;
+        }
+    }
 }
 
 TEST_F(SavedFiles, ThatAreDamagedButReadableGiveWayToTheirBackupsWhichStayWhole)

@@ -78,8 +78,9 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
             newest = std::max(newest, *found->generation);
     }
     nextGeneration = newest + 1;
-    opened.cutShort = chosen && ((worldMain.Sound() && *worldMain.generation > chosenGeneration) ||
-                                 (preferencesMain.Sound() && *preferencesMain.generation > chosenGeneration));
+    opened.cutShort = chosen && !worldMain.Damaged() && !preferencesMain.Damaged() &&
+                      ((worldMain.Sound() && *worldMain.generation > chosenGeneration) ||
+                       (preferencesMain.Sound() && *preferencesMain.generation > chosenGeneration));
 
     const auto take = [&](Side side, Found* found, Found& main, BackedUpFile& file, std::optional<std::string>& into) {
         if (main.Damaged()) {

@@ -1,0 +1,166 @@
+#include "platform/scene/log.h"
+#include "platform/storage/committed_files.h"
+#include "support/faulty_file_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace cw {
+namespace {
+
+using Outage = FaultyFileSystem::Outage;
+using Pair = std::pair<std::optional<std::string>, std::optional<std::string>>;
+
+/// A file of a commit is written "w7" or "p7", for the world and the preferences of generation 7.
+std::optional<std::int64_t> ReadGeneration(std::string_view text)
+{
+    if (text.size() < 2 || (text[0] != 'w' && text[0] != 'p'))
+        return std::nullopt;
+    std::int64_t generation = 0;
+    for (const char digit : text.substr(1)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        generation = generation * 10 + (digit - '0');
+    }
+    return generation;
+}
+
+CommittedFiles::Commit CommitOf(std::int64_t generation)
+{
+    return {generation, Format("w{}", generation), Format("p{}", generation)};
+}
+
+Pair PairOf(std::int64_t generation)
+{
+    return {Format("w{}", generation), Format("p{}", generation)};
+}
+
+class CommittedFilesTest : public testing::Test {
+protected:
+    std::filesystem::path folder = MakeFolder();
+    FaultyFileSystem files;
+
+    ~CommittedFilesTest() override { std::filesystem::remove_all(folder); }
+
+    static std::filesystem::path MakeFolder()
+    {
+        std::string name = (std::filesystem::temp_directory_path() / "committed-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("no temporary folder");
+        return name;
+    }
+
+    /// Opens the folder as a new run would, and commits each of `generations` in turn, each to the end or to the first
+    /// failure.
+    CommittedFiles::Opened Run(std::initializer_list<std::int64_t> generations, int failAfter = -1)
+    {
+        CommittedFiles committed(files, folder);
+        CommittedFiles::Opened opened = committed.Open(ReadGeneration, ReadGeneration, true);
+        for (const std::int64_t generation : generations) {
+            if (failAfter >= 0 && generation == *std::rbegin(generations))
+                files.FailAfter(failAfter, Outage::ForGood);
+            committed.Submit(CommitOf(generation));
+            committed.WaitUntilIdle();
+        }
+        files.Repair();
+        return opened;
+    }
+
+    Pair Opened()
+    {
+        CommittedFiles committed(files, folder);
+        const CommittedFiles::Opened opened = committed.Open(ReadGeneration, ReadGeneration, true);
+        return {opened.world, opened.preferences};
+    }
+};
+
+TEST_F(CommittedFilesTest, ACrashAtAnyStepOfACommitLeavesTheWholeOfOneCommit)
+{
+    // A failure for good stands for a crash: nothing after it reaches the disk. The next run then commits on,
+    // and is cut short as well.
+    for (int first = 0;; ++first) {
+        for (int second = 0;; ++second) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            Run({1, 2});
+            Run({3}, first);
+            const bool firstWasCut = files.HasFailed();
+            const Pair afterFirst = Opened();
+            ASSERT_THAT(afterFirst, testing::AnyOf(PairOf(2), PairOf(3))) << first;
+
+            Run({4}, second);
+            const bool secondWasCut = files.HasFailed();
+            ASSERT_THAT(Opened(), testing::AnyOf(afterFirst, PairOf(4))) << first << ", " << second;
+            if (!secondWasCut) {
+                EXPECT_EQ(Opened(), PairOf(4));
+                break;
+            }
+            if (!firstWasCut)
+                return;
+        }
+    }
+}
+
+TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheNewestFile)
+{
+    struct Case {
+        const char *worldMain, *worldBackup, *preferencesMain, *preferencesBackup;
+        Pair opened;
+        bool cutShort;
+        std::int64_t next;
+    };
+    const auto none = std::optional<std::string>();
+    for (const Case& each : {
+             Case{"w5", "w4", "p5", "p4", PairOf(5), false, 6},
+             // The commit of 6 had written the world when it stopped.
+             Case{"w6", "w5", "p5", "p4", PairOf(5), true, 7},
+             Case{"w6", "w5", "p5", "p5", PairOf(5), true, 7},
+             // Damage in either main file.
+             Case{"w?", "w4", "p5", "p4", PairOf(4), false, 6},
+             Case{"w5", "w4", "", "p4", PairOf(4), false, 6},
+             // Files from before commits count as generation 0, and pair with each other.
+             Case{"w0", nullptr, "p0", nullptr, PairOf(0), false, 1},
+             // With no world at all, the preferences stand alone.
+             Case{nullptr, nullptr, "p3", "p2", {none, "p3"}, false, 4},
+             // Nothing pairs: each side takes its newest sound file.
+             Case{"w9", "w8", "p3", nullptr, {"w9", "p3"}, false, 10},
+         }) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const auto put = [&](const char* name, const char* text) {
+            if (text)
+                WriteFile(folder / name, text);
+        };
+        put("save.json", each.worldMain);
+        put("save.backup.json", each.worldBackup);
+        put("preferences.json", each.preferencesMain);
+        put("preferences.backup.json", each.preferencesBackup);
+        CommittedFiles committed(files, folder);
+        const CommittedFiles::Opened opened = committed.Open(ReadGeneration, ReadGeneration, true);
+        EXPECT_EQ(Pair(opened.world, opened.preferences), each.opened) << each.worldMain;
+        EXPECT_EQ(opened.cutShort, each.cutShort) << each.worldMain;
+        EXPECT_EQ(committed.NextGeneration(), each.next) << each.worldMain;
+    }
+}
+
+TEST_F(CommittedFilesTest, KeptBackupsOutlastEveryLaterCommit)
+{
+    Run({1, 2});
+    {
+        CommittedFiles committed(files, folder);
+        committed.Open(ReadGeneration, ReadGeneration, true);
+        committed.KeepBackups();
+        for (const std::int64_t generation : {3, 4, 5}) {
+            committed.Submit(CommitOf(generation));
+            committed.WaitUntilIdle();
+        }
+    }
+    EXPECT_EQ(ReadFile(folder / "save.backup.json"), "w1");
+    EXPECT_EQ(ReadFile(folder / "preferences.backup.json"), "p1");
+    EXPECT_EQ(Opened(), PairOf(5));
+}
+
+}  // namespace
+}  // namespace cw
