@@ -1,6 +1,7 @@
 #include "platform/storage/preference_store.h"
 
 #include "platform/scene/log.h"
+#include "platform/storage/damaged_copies.h"
 #include "platform/storage/storage_notices.h"
 
 #include <nlohmann/json.hpp>
@@ -240,6 +241,7 @@ void PreferenceStore::ReplaceDamaged(std::string_view key, const char* expected,
     const std::filesystem::path aside = DamagedCopyName(*files, mainPath);
     if (!readText.empty() && !files->Replace(aside, readText))
         Log::Info("The damaged preferences are kept as {}.", aside.filename().string());
+    RemoveOldDamagedCopies(*files, mainPath);
     StorageNotices::Post(
         "Part of your settings and progress was damaged on the disk; the previous copy of it is in use.");
 }
