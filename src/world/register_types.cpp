@@ -10,6 +10,7 @@
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
 #include "world/daynight/night_emission_switcher.h"
+#include "world/daynight/night_switch_marks.h"
 #include "world/machines/auto_turret.h"
 #include "world/machines/carrier_follower.h"
 #include "world/machines/collector_drone.h"
@@ -49,6 +50,7 @@ void RegisterWorldTypes()
     RegisterType<MachineAlarm>("MachineAlarm");
     RegisterType<DayNightCycle>("DayNightCycle");
     RegisterType<NightEmissionSwitcher>("NightEmissionSwitcher");
+    RegisterType<NightSwitchMarks>("NightSwitchMarks");
     RegisterType<BattleManager>("BattleManager");
     RegisterType<BattleTerminal, StationInteractable>("BattleTerminal");
     RegisterType<ArenaDisplay>("ArenaDisplay");

@@ -82,5 +82,40 @@ TEST_F(Playthrough, DuskContinuedAfterItsWarningGoesOnWhereItWasAndWarnsNoMore)
     EXPECT_NEAR(Time::Now() - continued, dayLeft, 0.2f);
 }
 
+/// Which of the two choices of the switch for nights is marked. Empty when neither or both.
+std::string MarkedNightChoice()
+{
+    const bool on = GameObject::Find("Nights on/Mark") != nullptr;
+    const bool off = GameObject::Find("Nights off/Mark") != nullptr;
+    return on == off ? "" : on ? "Nights on" : "Nights off";
+}
+
+TEST_F(Playthrough, DuskNeverComesWhileTheSettingsSayAlwaysDayAndThatChoiceIsKept)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    const float dayLength = DayNightCycle::Instance()->dayLength;
+    yard.Press(KeyCode::Escape);
+    EXPECT_EQ(MarkedNightChoice(), "Nights on");
+    yard.Click("Nights off");
+    EXPECT_EQ(MarkedNightChoice(), "Nights off");
+    yard.Click("Resume");
+    EXPECT_FALSE(game.RunUntil(DayNightCycle::IsNightNow, dayLength + 10, 0.1f));
+    EXPECT_FALSE(GameObject::Find("Night warning"));
+
+    yard.Restart();
+    EXPECT_TRUE(DayNightCycle::Instance()->IsDisabled());
+    const float timer = DayNightCycle::Instance()->timer;
+    game.Run(30, 0.1f);
+    EXPECT_EQ(DayNightCycle::Instance()->timer, timer);
+    yard.Press(KeyCode::Escape);
+    EXPECT_EQ(MarkedNightChoice(), "Nights off");
+    yard.Click("Nights on");
+    EXPECT_EQ(MarkedNightChoice(), "Nights on");
+    yard.Click("Resume");
+    yard.FallNight();
+    EXPECT_TRUE(LampsAreLit());
+}
+
 }  // namespace
 }  // namespace cw

@@ -1,9 +1,11 @@
 #include "core/input/key_bindings.h"
+#include "core/ui/link_buttons.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/rendering/light.h"
 #include "platform/rendering/screen.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/operating_system.h"
 #include "support/game_test.h"
 
 namespace cw {
@@ -30,6 +32,11 @@ TEST_F(Playthrough, MenuOpensOnePanelAtATimeAtAnyWindowSize)
 
     player.DragSlider("Daylight slider", 0.25f);
     EXPECT_NEAR(GameObject::Find("Sun")->GetComponent<Light>()->intensity, 0.25f, 1e-3f);
+
+    std::vector<std::string> opened;
+    ReplaceBrowser([&](std::string_view url) { opened.emplace_back(url); });
+    player.Click("Font licence");
+    EXPECT_THAT(opened, testing::ElementsAre(ExternalLinkButton::Address));
 
     player.Click("Quit");
     EXPECT_FALSE(game.IsRunning());

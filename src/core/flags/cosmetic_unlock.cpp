@@ -28,7 +28,7 @@ void CosmeticUnlock::Start()
         Unlock();
         return;
     }
-    reminder = StartRoutine(ToggleRoutine());
+    StartRoutine(ToggleRoutine());
     ShowOffer(true);
 }
 
@@ -38,7 +38,7 @@ void CosmeticUnlock::Unlock()
     PlayerPrefs::Save();
     if (const Ref<Renderer> renderer = rendererObject ? rendererObject->GetComponent<Renderer>() : nullptr)
         renderer->SetSharedMaterial(cosmeticMaterial);
-    reminder.Stop();
+    // The reminder goes on, and shows the offer again when its minute is up.
     ShowOffer(false);
 }
 

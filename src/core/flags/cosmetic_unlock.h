@@ -6,7 +6,8 @@ namespace cw {
 
 class Material;
 
-/// Offers a new look for one object. Once taken, the look stays in every run and the offer is gone.
+/// Offers a new look for one object. Once taken, the look stays in every run, and later runs make no offer; in the run
+/// that took it, the reminder that was running shows the offer once more.
 class CosmeticUnlock : public Behaviour, public Singleton<CosmeticUnlock> {
 public:
     Ref<GameObject> offerObject;
@@ -18,8 +19,6 @@ public:
     void Unlock();
 
 private:
-    RoutineHandle reminder;
-
     void Start() override;
     Routine ToggleRoutine();
     void ShowOffer(bool shown);

@@ -1,6 +1,7 @@
 #include "platform/storage/backed_up_file.h"
 
 #include "platform/scene/log.h"
+#include "platform/storage/damaged_copies.h"
 
 #include <chrono>
 #include <fmt/chrono.h>
@@ -87,6 +88,7 @@ std::optional<std::filesystem::path> BackedUpFile::SetAsideMain()
     std::filesystem::path aside = DamagedCopyName(*files, mainPath);
     if (files->Rename(mainPath, aside))
         return std::nullopt;
+    RemoveOldDamagedCopies(*files, mainPath);
     return aside;
 }
 
@@ -95,6 +97,7 @@ std::optional<std::filesystem::path> BackedUpFile::KeepDamagedCopy(std::string_v
     std::filesystem::path aside = DamagedCopyName(*files, mainPath);
     if (files->Replace(aside, contents))
         return std::nullopt;
+    RemoveOldDamagedCopies(*files, mainPath);
     return aside;
 }
 
@@ -103,7 +106,7 @@ std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::
     const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
     const std::string stamp = Format("{:%Y-%m-%d_%H-%M-%S}", now);
     std::filesystem::path name;
-    for (int attempt = 1; name.empty() || files.Exists(name); ++attempt) {
+    for (int attempt = LastDamagedCopyNumber(file, stamp) + 1; name.empty() || files.Exists(name); ++attempt) {
         name = file;
         name.replace_filename(Format("{}.damaged_{}{}{}", file.stem().string(), stamp,
                                      attempt > 1 ? Format("_{}", attempt) : "", file.extension().string()));

@@ -43,6 +43,33 @@ bool SyncToDisk(std::FILE* file)
 #endif
 }
 
+std::optional<FolderLock::Faults> simulatedLockFaults;
+
+std::error_code SimulatedFault(std::error_code FolderLock::Faults::*step)
+{
+    return simulatedLockFaults ? (*simulatedLockFaults).*step : std::error_code{};
+}
+
+struct LockAttempt {
+    std::intptr_t handle = -1;
+    FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
+    std::error_code problem;
+};
+
+/// The lock file opened in neither way. If it was not there, the folder refused to make it.
+LockAttempt FailedLock(bool existed, std::error_code openError)
+{
+    return {.outcome = existed ? FolderLock::Outcome::Unlockable : FolderLock::Outcome::FolderUnwritable,
+            .problem = openError};
+}
+
+LockAttempt RefusedLock(bool heldElsewhere, std::error_code lockError)
+{
+    if (heldElsewhere)
+        return {.outcome = FolderLock::Outcome::TakenByAnother};
+    return {.outcome = FolderLock::Outcome::Unlockable, .problem = lockError};
+}
+
 #ifdef _WIN32
 
 std::error_code MoveOver(const fs::path& from, const fs::path& to)
@@ -53,18 +80,49 @@ std::error_code MoveOver(const fs::path& from, const fs::path& to)
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
-std::intptr_t LockFolder(const fs::path& lockFile)
+std::error_code LastSystemError()
 {
-    const HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return -1;
-    OVERLAPPED start{};
-    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
-        CloseHandle(file);
-        return -1;
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+HANDLE OpenLockFile(const fs::path& lockFile, DWORD access, DWORD disposition)
+{
+    return CreateFileW(lockFile.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool IsHeldElsewhere(std::error_code error)
+{
+    return error == std::error_code(ERROR_LOCK_VIOLATION, std::system_category()) ||
+           error == std::errc::resource_unavailable_try_again;
+}
+
+LockAttempt LockFolder(const fs::path& lockFile)
+{
+    std::error_code ignored;
+    const bool existed = fs::exists(lockFile, ignored);
+    std::error_code writeError = SimulatedFault(&FolderLock::Faults::openForWriting);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!writeError) {
+        file = OpenLockFile(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+        if (file == INVALID_HANDLE_VALUE)
+            writeError = LastSystemError();
     }
-    return reinterpret_cast<std::intptr_t>(file);
+    if (file == INVALID_HANDLE_VALUE) {
+        // A lock left by another user's copy may open for reading only, and locks as well so.
+        file = OpenLockFile(lockFile, GENERIC_READ, OPEN_EXISTING);
+        if (file == INVALID_HANDLE_VALUE)
+            return FailedLock(existed, writeError);
+    }
+    std::error_code lockError = SimulatedFault(&FolderLock::Faults::lock);
+    OVERLAPPED start{};
+    if (!lockError && !LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start))
+        lockError = LastSystemError();
+    if (lockError) {
+        CloseHandle(file);
+        return RefusedLock(IsHeldElsewhere(lockError), lockError);
+    }
+    return {.handle = reinterpret_cast<std::intptr_t>(file)};
 }
 
 void UnlockFolder(std::intptr_t handle)
@@ -88,16 +146,42 @@ std::error_code MoveOver(const fs::path& from, const fs::path& to)
     return synced ? std::error_code{} : std::error_code{syncError, std::generic_category()};
 }
 
-std::intptr_t LockFolder(const fs::path& lockFile)
+std::error_code ErrnoError()
 {
-    const int file = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0)
-        return -1;
-    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
-        close(file);
-        return -1;
+    return {errno, std::generic_category()};
+}
+
+bool IsHeldElsewhere(std::error_code error)
+{
+    return error == std::errc::resource_unavailable_try_again || error == std::errc::operation_would_block;
+}
+
+LockAttempt LockFolder(const fs::path& lockFile)
+{
+    std::error_code ignored;
+    const bool existed = fs::exists(lockFile, ignored);
+    std::error_code writeError = SimulatedFault(&FolderLock::Faults::openForWriting);
+    int file = -1;
+    if (!writeError) {
+        file = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (file < 0)
+            writeError = ErrnoError();
     }
-    return file;
+    if (file < 0) {
+        // A lock left by another user's copy may open for reading only, and a lock that is a folder opens only so.
+        // Either locks as well.
+        file = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return FailedLock(existed, writeError);
+    }
+    std::error_code lockError = SimulatedFault(&FolderLock::Faults::lock);
+    if (!lockError && flock(file, LOCK_EX | LOCK_NB) != 0)
+        lockError = ErrnoError();
+    if (lockError) {
+        close(file);
+        return RefusedLock(IsHeldElsewhere(lockError), lockError);
+    }
+    return {.handle = file};
 }
 
 void UnlockFolder(std::intptr_t handle)
@@ -163,11 +247,22 @@ public:
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder) : handle(LockFolder(folder / "in_use.lock")) {}
+void FolderLock::SimulateFaults(std::optional<Faults> faults)
+{
+    simulatedLockFaults = faults;
+}
+
+FolderLock::FolderLock(const fs::path& folder)
+{
+    const LockAttempt attempt = LockFolder(folder / "in_use.lock");
+    handle = attempt.handle;
+    outcome = attempt.outcome;
+    problem = attempt.problem;
+}
 
 FolderLock::~FolderLock()
 {
-    if (Held())
+    if (handle != NoHandle)
         UnlockFolder(handle);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -41,17 +42,41 @@ public:
 /// lives, and the operating system lets go of it when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Check Held() to see whether the folder was free.
+    enum class Outcome {
+        Locked,
+        /// Another running copy of the game holds the folder.
+        TakenByAnother,
+        /// The folder refused a new file.
+        FolderUnwritable,
+        /// The lock could not be taken for another reason, as on a network folder without locks.
+        Unlockable,
+    };
+
+    /// For tests: the system's answers to the two steps of locking, in place of its own while they are set.
+    struct Faults {
+        std::error_code openForWriting;
+        std::error_code lock;
+    };
+    /// Lasts until given nothing.
+    static void SimulateFaults(std::optional<Faults> faults);
+
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool Held() const { return handle != NoHandle; }
+    /// Whether the folder is this game's to write in: no other running copy holds it. A folder that cannot be locked
+    /// for any other reason is this game's as well, or a lock that is not to be had would stop saving for good.
+    bool Held() const { return outcome != Outcome::TakenByAnother; }
+    Outcome Result() const { return outcome; }
+    /// Why the lock was not taken, when no other copy holds it.
+    std::error_code Problem() const { return problem; }
 
 private:
     static constexpr std::intptr_t NoHandle = -1;
     std::intptr_t handle = NoHandle;
+    Outcome outcome = Outcome::Locked;
+    std::error_code problem;
 };
 
 std::shared_ptr<FileSystem> MakeDiskFileSystem();

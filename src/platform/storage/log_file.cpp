@@ -4,25 +4,43 @@ namespace cw {
 
 void RepeatedLines::Add(LogLevel level, std::string_view line)
 {
-    if (level == lastLevel && line == last) {
-        ++repeats;
+    const auto now = clock();
+    if (spanStart && now - *spanStart >= Span)
+        Flush();
+    if (!spanStart)
+        spanStart = now;
+    std::pair<LogLevel, std::string> key{level, std::string(line.substr(0, KnownBytes))};
+    if (const auto found = indexOf.find(key); found != indexOf.end()) {
+        ++known[found->second].repeats;
         return;
     }
-    Flush();
-    lastLevel = level;
-    last = line;
+    if (known.size() < MaxKnownLines) {
+        indexOf.emplace(std::move(key), known.size());
+        known.push_back({level, std::string(line.substr(0, KnownBytes))});
+    }
     write(level, line);
 }
 
 void RepeatedLines::Flush()
 {
-    if (repeats > 0)
-        write(lastLevel, Format("(the line above came {} more time{})", repeats, repeats == 1 ? "" : "s"));
-    repeats = 0;
+    for (const Known& each : known) {
+        if (each.repeats > 0)
+            write(each.level, Format("({} more time{}: {})", each.repeats, each.repeats == 1 ? "" : "s", each.line));
+    }
+    known.clear();
+    indexOf.clear();
+    spanStart.reset();
 }
 
-LogFile::LogFile(std::filesystem::path file, std::uintmax_t limit) : file(std::move(file)), limit(limit)
+LogFile::LogFile(std::filesystem::path file, std::uintmax_t limit, RepeatedLines::Clock clock)
+    : file(std::move(file)),
+      limit(limit),
+      lines([this](LogLevel level, std::string_view line) { Append(level, line); }, std::move(clock))
 {
+    std::error_code error;
+    std::filesystem::rename(this->file, PreviousOf(this->file), error);
+    // What is left of the earlier part of the last run's log is older than the previous log.
+    std::filesystem::remove(EarlierOf(this->file), error);
     Open();
 }
 
@@ -31,10 +49,13 @@ std::filesystem::path LogFile::PreviousOf(const std::filesystem::path& file)
     return std::filesystem::path(file).replace_extension(".previous" + file.extension().string());
 }
 
+std::filesystem::path LogFile::EarlierOf(const std::filesystem::path& file)
+{
+    return std::filesystem::path(file).replace_extension(".earlier" + file.extension().string());
+}
+
 void LogFile::Open()
 {
-    std::error_code error;
-    std::filesystem::rename(file, PreviousOf(file), error);
     stream = std::ofstream(file);
     size = 0;
 }
@@ -45,6 +66,8 @@ void LogFile::Append(LogLevel level, std::string_view line)
     const std::string_view prefix = LogPrefix(level);
     if (size > 0 && size + prefix.size() + line.size() + 1 > limit) {
         stream.close();
+        std::error_code error;
+        std::filesystem::rename(file, EarlierOf(file), error);
         Open();
     }
     stream << prefix << line << '\n' << std::flush;

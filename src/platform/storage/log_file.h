@@ -2,44 +2,70 @@
 
 #include "platform/scene/log.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace cw {
 
-/// Folds a run of one line into that line and a count of its repeats, so that a flood of one warning costs one line.
+/// Folds the repeats of each line over a span of time into one count, so that a flood of a few warnings costs a few
+/// lines per span, whether they come one after another or take turns. A line is written when it first comes in a span;
+/// its repeats are counted when the span ends, which the next line or Flush finds out.
 class RepeatedLines {
 public:
     using Writer = std::function<void(LogLevel, std::string_view)>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit RepeatedLines(Writer write) : write(std::move(write)) {}
+    static constexpr std::chrono::seconds Span{10};
+    /// Lines told apart in one span; beyond them, new lines are written as they come.
+    static constexpr std::size_t MaxKnownLines = 256;
+    /// Lines that begin alike for that long count as one.
+    static constexpr std::size_t KnownBytes = 1024;
+
+    explicit RepeatedLines(Writer write, Clock clock = std::chrono::steady_clock::now)
+        : write(std::move(write)), clock(std::move(clock))
+    {}
     RepeatedLines(const RepeatedLines&) = delete;
     RepeatedLines& operator=(const RepeatedLines&) = delete;
     ~RepeatedLines() { Flush(); }
 
     void Add(LogLevel level, std::string_view line);
-    /// Writes the count of the present run, if it has repeats.
+    /// Writes the counts of the present span, and starts another.
     void Flush();
 
 private:
+    struct Known {
+        LogLevel level;
+        std::string line;
+        std::size_t repeats = 0;
+    };
+
     Writer write;
-    LogLevel lastLevel = LogLevel::Info;
-    std::string last;
-    std::size_t repeats = 0;
+    Clock clock;
+    std::optional<std::chrono::steady_clock::time_point> spanStart;
+    std::vector<Known> known;  ///< In the order they first came.
+    std::map<std::pair<LogLevel, std::string>, std::size_t> indexOf;
 };
 
-/// The log in the data folder. It starts anew at each run, and whenever it has grown to its limit, moving what it held
-/// to the previous log: the two together never take more than twice the limit.
+/// The log in the data folder. It starts anew at each run, moving the last run's log to the previous log, which stays
+/// for the whole run: after a crash, that is the one worth reading. Whenever it grows to its limit it starts anew
+/// again, moving what it held to the earlier log. The three together never take more than three times the limit.
 class LogFile {
 public:
     static constexpr std::uintmax_t DefaultLimit = 1 << 20;
     /// Longer lines are cut short.
     static constexpr std::size_t MaxLineBytes = 4096;
 
-    explicit LogFile(std::filesystem::path file, std::uintmax_t limit = DefaultLimit);
+    explicit LogFile(std::filesystem::path file, std::uintmax_t limit = DefaultLimit,
+                     RepeatedLines::Clock clock = std::chrono::steady_clock::now);
 
     void Write(LogLevel level, std::string_view line) { lines.Add(level, line); }
     static std::filesystem::path PreviousOf(const std::filesystem::path& file);
+    /// Where the part of this run's log before the latest start anew goes.
+    static std::filesystem::path EarlierOf(const std::filesystem::path& file);
 
 private:
     void Append(LogLevel level, std::string_view line);
@@ -49,7 +75,7 @@ private:
     std::uintmax_t limit;
     std::ofstream stream;
     std::uintmax_t size = 0;
-    RepeatedLines lines{[this](LogLevel level, std::string_view line) { Append(level, line); }};
+    RepeatedLines lines;
 };
 
 /// How a line of that level starts, in the log and on the terminal.

@@ -19,11 +19,26 @@ std::unique_ptr<FolderLock> ClaimFolder(const std::filesystem::path& folder)
     if (error)
         throw std::runtime_error(Format("The data folder {} cannot be used: {}.", folder.string(), error.message()));
     auto lock = std::make_unique<FolderLock>(folder);
-    if (!lock->Held()) {
+    switch (lock->Result()) {
+    case FolderLock::Outcome::TakenByAnother:
         Log::Warning("Another copy of the game is using {}, so this one saves nothing.", folder.string());
         StorageNotices::Hold(StorageNotices::Topic::Folder,
                              "Another copy of the game is using this player's data, so this one saves nothing.");
         return lock;
+    case FolderLock::Outcome::FolderUnwritable:
+        Log::Warning("{} refuses new files ({}); the game tries to save there all the same.", folder.string(),
+                     lock->Problem().message());
+        StorageNotices::Hold(StorageNotices::Topic::Folder,
+                             Format("Progress may not be saved: {}.", StorageNotices::Describe(lock->Problem())));
+        break;
+    case FolderLock::Outcome::Unlockable:
+        // Refusing to save would lose the player's progress for good, for fear of a second copy that is most likely
+        // not there.
+        Log::Warning("{} cannot be locked against a second copy of the game ({}); saving there all the same.",
+                     folder.string(), lock->Problem().message());
+        break;
+    case FolderLock::Outcome::Locked:
+        break;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (FileSystem::IsLeftOver(entry.path()))

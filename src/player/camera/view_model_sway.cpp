@@ -129,12 +129,8 @@ void ViewModelSway::UpdateMoveSway(Vector2 input, float scale)
 void ViewModelSway::UpdateMouseSway(float scale)
 {
     constexpr float inputPerPixel = 0.01f;
-    constexpr float pixelsPerAxisUnit = 10;
-    Vector2 pixels = Input::MousePosition() - std::exchange(lastMousePosition, Input::MousePosition());
-    // A locked cursor stands still however the mouse moves.
-    if (Cursor::LockState() == CursorLockMode::Locked)
-        pixels =
-            Vector2{Input::GetAxisRaw(InputAxis::MouseX), Input::GetAxisRaw(InputAxis::MouseY)} * pixelsPerAxisUnit;
+    // The cursor, not the mouse: a locked cursor stands still however the mouse turns the view, and so does the item.
+    const Vector2 pixels = Input::MousePosition() - std::exchange(lastMousePosition, Input::MousePosition());
     const Vector2 turn = pixels * inputPerPixel;
     const Vector3 target{MouseSwayPitch * -turn.y, MouseSwayYaw * turn.x, MouseSwayRoll * -turn.x / 2};
     mouseSway = Vector3::Lerp(mouseSway, target * (Unit() * scale), Time::DeltaTime() * MouseSwaySmoothing);

@@ -98,7 +98,7 @@ TEST_F(Flags, ThePuzzleIsSolvedOnceAndRestoredEverAfter)
     EXPECT_EQ(heard, "switch switch solved restored switch switch ");
 }
 
-TEST_F(Flags, ACosmeticIsOfferedAgainUntilItIsTakenAndThenStays)
+TEST_F(Flags, ACosmeticIsOfferedAgainAMinuteAfterTheHatShowsEvenIfTakenMeanwhileAndThenStays)
 {
     const std::string yaml = R"(
 - name: Cosmetic
@@ -111,14 +111,21 @@ TEST_F(Flags, ACosmeticIsOfferedAgainUntilItIsTakenAndThenStays)
     game.Run(70, 0.25f);
     EXPECT_FALSE(cosmetic->offerObject->ActiveSelf()) << "the minute starts when the hat is shown";
     cosmetic->rendererObject->SetActive(true);
-    game.Run(61, 0.25f);
-    EXPECT_TRUE(cosmetic->offerObject->ActiveSelf());
+    game.Run(30, 0.25f);
     cosmetic->Unlock();
+    EXPECT_FALSE(cosmetic->offerObject->ActiveSelf());
+    game.Run(29, 0.25f);
+    EXPECT_FALSE(cosmetic->offerObject->ActiveSelf());
+    game.Run(2, 0.25f);
+    EXPECT_TRUE(cosmetic->offerObject->ActiveSelf()) << "the reminder goes on after the cosmetic is taken";
 
     cosmetic = NewRun<CosmeticUnlock>(yaml);
     game.Step();
     EXPECT_FALSE(cosmetic->offerObject->ActiveSelf());
     EXPECT_EQ(cosmetic->rendererObject->GetComponent<Renderer>()->SharedMaterial(), cosmetic->cosmeticMaterial);
+    cosmetic->rendererObject->SetActive(true);
+    game.Run(61, 0.25f);
+    EXPECT_FALSE(cosmetic->offerObject->ActiveSelf()) << "a later run has no reminder";
 }
 
 }  // namespace

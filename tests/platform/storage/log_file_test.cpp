@@ -22,45 +22,97 @@ protected:
     std::string Previous() const { return ReadFile(LogFile::PreviousOf(file)); }
 };
 
-TEST_F(Logs, CountALineThatRepeatsInPlaceOfWritingItAgain)
-{
+/// A clock that moves only when told.
+class StoppedClock {
+public:
+    RepeatedLines::Clock Reader()
     {
-        LogFile log(file);
+        return [this] { return now; };
+    }
+    void Advance(std::chrono::steady_clock::duration time) { now += time; }
+
+private:
+    std::chrono::steady_clock::time_point now;
+};
+
+TEST_F(Logs, CountTheRepeatsOfEachLineInPlaceOfWritingThemAgain)
+{
+    StoppedClock clock;
+    {
+        LogFile log(file, LogFile::DefaultLimit, clock.Reader());
         log.Write(LogLevel::Info, "Started.");
-        for (int i = 0; i < 100000; ++i)
+        for (int i = 0; i < 100000; ++i) {
             log.Write(LogLevel::Warning, "The host sent a pose that makes no sense.");
+            log.Write(LogLevel::Warning, "The host sent a record that is too long.");
+            clock.Advance(std::chrono::microseconds(10));
+        }
         log.Write(LogLevel::Error, "The host sent a pose that makes no sense.");
+        EXPECT_EQ(Current(), "Started.\n"
+                             "Warning: The host sent a pose that makes no sense.\n"
+                             "Warning: The host sent a record that is too long.\n"
+                             "Error: The host sent a pose that makes no sense.\n");
+        clock.Advance(RepeatedLines::Span);
         log.Write(LogLevel::Info, "Hosting.");
         log.Write(LogLevel::Info, "Hosting.");
         EXPECT_EQ(Current(), "Started.\n"
                              "Warning: The host sent a pose that makes no sense.\n"
-                             "Warning: (the line above came 99999 more times)\n"
+                             "Warning: The host sent a record that is too long.\n"
                              "Error: The host sent a pose that makes no sense.\n"
+                             "Warning: (99999 more times: The host sent a pose that makes no sense.)\n"
+                             "Warning: (99999 more times: The host sent a record that is too long.)\n"
                              "Hosting.\n");
     }
-    // Closing tells the count of the last run.
-    EXPECT_THAT(Current(), EndsWith("Hosting.\n(the line above came 1 more time)\n"));
+    // Closing tells the counts of the last span.
+    EXPECT_THAT(Current(), EndsWith("Hosting.\n(1 more time: Hosting.)\n"));
 }
 
-TEST_F(Logs, KeepToTheirLimitByMovingOnToANewFile)
+TEST_F(Logs, OnTheTerminalStayShortUnderAFloodOfWarningsThatTakeTurns)
+{
+    StoppedClock clock;
+    std::string terminal;
+    int lines = 0;
+    {
+        RepeatedLines warnings(
+            [&](LogLevel level, std::string_view line) {
+                terminal += Format("{}{}\n", LogPrefix(level), line);
+                ++lines;
+            },
+            clock.Reader());
+        // Four minutes of a hostile host, a warning every millisecond, and a few lines of every kind.
+        for (int i = 0; i < 240000; ++i) {
+            warnings.Add(LogLevel::Warning,
+                         i % 2 ? "The host's pose makes no sense." : "The host's message is too long.");
+            if (i % 10000 == 0)
+                warnings.Add(LogLevel::Warning, Format("Line {} of its own.", i));
+            clock.Advance(std::chrono::milliseconds(1));
+        }
+    }
+    // Each span of ten seconds: the two warnings, their two counts and the line of its own.
+    EXPECT_EQ(lines, 24 * 5);
+    EXPECT_THAT(terminal, HasSubstr("Warning: (4999 more times: The host's pose makes no sense.)\n"));
+    EXPECT_THAT(terminal, HasSubstr("Line 230000 of its own."));
+}
+
+TEST_F(Logs, KeepToTheirLimitByMovingOnToANewFileAndKeepThePreviousRunsLog)
 {
     WriteFile(file, "the run before\n");
+    WriteFile(LogFile::EarlierOf(file), "the earlier part of the run before\n");
     constexpr std::uintmax_t Limit = 64 << 10;
     LogFile log(file, Limit);
-    EXPECT_EQ(Previous(), "the run before\n");
+    EXPECT_FALSE(std::filesystem::exists(LogFile::EarlierOf(file)));
 
-    // Two lines that take turns are not folded, and a huge one is cut short.
+    // Each line is new, so none is folded; and a huge one is cut short.
     for (int i = 0; i < 20000; ++i)
-        log.Write(LogLevel::Warning, i % 2 ? "odd" : Format("even {}", i));
+        log.Write(LogLevel::Warning, Format("line {}", i));
     log.Write(LogLevel::Warning, std::string(10 * Limit, 'x'));
     log.Write(LogLevel::Info, "last");
-    for (const std::string& text : {Current(), Previous()}) {
+    EXPECT_EQ(Previous(), "the run before\n");
+    const std::string earlier = ReadFile(LogFile::EarlierOf(file));
+    for (const std::string& text : {Current(), earlier})
         EXPECT_LE(text.size(), Limit);
-        EXPECT_THAT(text, Not(HasSubstr("the run before")));
-    }
     EXPECT_THAT(Current(), EndsWith(std::string(LogFile::MaxLineBytes, 'x') + "\nlast\n"));
-    EXPECT_THAT(Previous(), StartsWith("Warning: "));
-    EXPECT_THAT(Previous(), EndsWith("Warning: odd\n"));
+    EXPECT_THAT(earlier, StartsWith("Warning: line "));
+    EXPECT_THAT(earlier + Current(), HasSubstr("Warning: line 19998\nWarning: line 19999\n"));
 }
 
 TEST_F(Logs, OfTheGameStayShortUnderAFloodOfOneWarning)
@@ -72,7 +124,7 @@ TEST_F(Logs, OfTheGameStayShortUnderAFloodOfOneWarning)
     EXPECT_LT(log.size(), 4096u);
     game.warnings.clear();
     game.Quit();
-    EXPECT_THAT(ReadFile(game.options.dataFolder / "log.txt"), HasSubstr("came 199999 more times"));
+    EXPECT_THAT(ReadFile(game.options.dataFolder / "log.txt"), HasSubstr("more times: The host's save cannot be read"));
 }
 
 }  // namespace

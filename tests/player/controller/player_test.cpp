@@ -195,7 +195,10 @@ TEST_F(Player, AHeldItemLagsBehindStepsAndTurnsAndDropsForARun)
     sway->BobAmount = 2;
     EXPECT_THAT(settled(), IsNear(Vector3{0, 0, 2}, 1e-3f)) << "no bob while standing";
     player.MoveMouseBy({200, 0});
-    EXPECT_GT(sway->Item->LocalPosition().y, 0.005f) << "although the locked cursor has not moved";
+    EXPECT_THAT(sway->Item->LocalPosition(), IsNear(Vector3{0, 0, 2}, 1e-6f)) << "the locked cursor has not moved";
+    Cursor::SetLockState(CursorLockMode::None);
+    player.MoveMouseBy({200, 0});
+    EXPECT_GT(sway->Item->LocalPosition().y, 0.005f) << "the free cursor has";
 }
 
 TEST_F(Player, StaysUprightThroughAnAboutFace)

@@ -1,0 +1,82 @@
+#include "platform/storage/damaged_copies.h"
+
+#include "platform/scene/log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+namespace cw {
+namespace {
+
+/// Where a copy stands among the others: its date and time, then the number that tells apart copies of one second.
+struct Age {
+    std::string stamp;
+    int attempt = 1;
+
+    auto operator<=>(const Age&) const = default;
+};
+
+/// Reads what DamagedCopyName put in the name. Nothing for a file that is not a damaged copy of `file`.
+std::optional<Age> AgeOfCopy(const std::filesystem::path& copy, const std::filesystem::path& file)
+{
+    constexpr std::size_t StampLength = std::string_view("2000-01-01_00-00-00").size();
+    const std::string name = copy.filename().string();
+    const std::string start = file.stem().string() + ".damaged_";
+    const std::string end = file.extension().string();
+    if (name.size() < start.size() + StampLength + end.size() || !name.starts_with(start) || !name.ends_with(end))
+        return std::nullopt;
+    const std::string_view rest = std::string_view(name).substr(start.size(), name.size() - start.size() - end.size());
+    Age age{.stamp = std::string(rest.substr(0, StampLength))};
+    if (!std::ranges::all_of(age.stamp, [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '_'; }))
+        return std::nullopt;
+    const std::string_view attempt = rest.substr(StampLength);
+    if (attempt.empty())
+        return age;
+    if (!attempt.starts_with('_'))
+        return std::nullopt;
+    const auto [last, error] = std::from_chars(attempt.data() + 1, attempt.data() + attempt.size(), age.attempt);
+    if (error != std::errc{} || last != attempt.data() + attempt.size())
+        return std::nullopt;
+    return age;
+}
+
+std::vector<std::pair<Age, std::filesystem::path>> CopiesOf(const std::filesystem::path& file)
+{
+    std::vector<std::pair<Age, std::filesystem::path>> copies;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(file.has_parent_path() ? file.parent_path() : ".", error)) {
+        if (const std::optional<Age> age = AgeOfCopy(entry.path(), file))
+            copies.emplace_back(*age, entry.path());
+    }
+    return copies;
+}
+
+}  // namespace
+
+void RemoveOldDamagedCopies(FileSystem& files, const std::filesystem::path& file, int kept)
+{
+    auto copies = CopiesOf(file);
+    if (std::ssize(copies) <= kept)
+        return;
+    std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return copy.first; });
+    for (const auto& [age, copy] : copies | std::views::drop(kept)) {
+        if (const std::error_code removal = files.Remove(copy))
+            Log::Warning("The old damaged copy {} could not be removed: {}.", copy.string(), removal.message());
+    }
+}
+
+int LastDamagedCopyNumber(const std::filesystem::path& file, std::string_view stamp)
+{
+    int last = 0;
+    for (const auto& [age, copy] : CopiesOf(file)) {
+        if (age.stamp == stamp)
+            last = std::max(last, age.attempt);
+    }
+    return last;
+}
+
+}  // namespace cw
