@@ -115,7 +115,7 @@ TEST_F(Files, AreSavedUnlessAnotherRunningCopyOfTheGameHoldsThem)
             EXPECT_THAT(std::exchange(game.warnings, {}), IsEmpty());
 
         PlayerPrefs::SetInt("coins", 7);
-        Storage::Get().Preferences().WriteAndWait();
+        Storage::Get().CommitAndWait();
         EXPECT_THAT(ReadFile(folder / "preferences.json"), HasSubstr("\"coins\""));
         EXPECT_EQ(FolderLock(folder).Result(),
                   each.keepsOthersOut ? FolderLock::Outcome::TakenByAnother : FolderLock::Outcome::Locked);
