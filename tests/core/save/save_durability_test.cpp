@@ -3,6 +3,9 @@
 #include "platform/storage/storage_notices.h"
 
 #include <csignal>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -18,6 +21,42 @@ using testing::IsEmpty;
 using testing::Optional;
 using testing::SizeIs;
 using Outage = FaultyFileSystem::Outage;
+using Json = nlohmann::ordered_json;
+
+/// What the file says in a field, as far as its reader cares. Counts are whole numbers that fit an int. The members of
+/// positions, turns and sizes are fractional, and a fractional number that is not finite is written as a text.
+enum class ValueKind { Count, Fraction, Other };
+
+ValueKind KindOf(const Json& value, std::string_view field)
+{
+    static const std::set<std::string_view> countFields{"version", "buildIndex"};
+    static const std::set<std::string_view> vectorMembers{"x", "y", "z", "w"};
+    static const std::set<std::string> notFinite{"nan", "-nan", "inf", "-inf"};
+    if (countFields.contains(field))
+        return value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                       value <= std::numeric_limits<int>::max()
+                   ? ValueKind::Count
+                   : ValueKind::Other;
+    if (vectorMembers.contains(field) &&
+        (value.is_number() || (value.is_string() && notFinite.contains(value.get_ref<const std::string&>()))))
+        return ValueKind::Fraction;
+    return ValueKind::Other;
+}
+
+/// Whether the two hold the same fields, in the same places, with values of the same kinds.
+bool SameShape(const Json& a, const Json& b, std::string_view field = {})
+{
+    const ValueKind kind = KindOf(a, field);
+    if (kind != ValueKind::Other || KindOf(b, field) != ValueKind::Other)
+        return kind == KindOf(b, field);
+    if (a.type() != b.type() || a.size() != b.size())
+        return false;
+    if (a.is_object())
+        return std::ranges::equal(a.items(), b.items(), [](const auto& x, const auto& y) {
+            return x.key() == y.key() && SameShape(x.value(), y.value(), x.key());
+        });
+    return !a.is_array() || std::ranges::equal(a, b, [](const Json& x, const Json& y) { return SameShape(x, y); });
+}
 
 class SaveDurability : public SaveTest {
 protected:
@@ -222,21 +261,36 @@ TEST_F(SaveDurability, ThousandsOfDamagedFilesLoadOrFallBack)
     SaveSystem::Seal();
 
     const std::string sound = ReadFile(mainFile);
+    const Json soundJson = Json::parse(sound);
     std::mt19937 random(1);
-    int fallbacks = 0;
+    // Whatever else the damage did, a file that is no longer JSON is damaged, and one that has every field where the
+    // sound one has it, with a value of the same kind, is not. The draws give each kind of file.
+    enum class Kind { Broken, Sound, SameShape, OtherShape };
+    std::map<Kind, std::array<int, 2>> loadedAndFellBack;
     for (int round = 0; round < 3000; ++round) {
-        WriteFile(mainFile, Damage(sound, random));
+        const std::string damaged = Damage(sound, random);
+        WriteFile(mainFile, damaged);
         for (const Ref<SaveableEntity>& entity : FindObjectsOfType<SaveableEntity>(Include::Inactive))
             DestroyImmediate(entity->gameObject);
         SaveSystem::LoadScene(Farm, true);
         game.Step();
-        if (WasWarnedOfDamage()) {
-            ++fallbacks;
-            ASSERT_THAT(CrateCounts(), ElementsAre(1, 1));
+        const bool warned = WasWarnedOfDamage();
+        const Json json = Json::parse(damaged, nullptr, false);
+        const Kind kind = json.is_discarded()          ? Kind::Broken
+                          : json == soundJson          ? Kind::Sound
+                          : SameShape(json, soundJson) ? Kind::SameShape
+                                                       : Kind::OtherShape;
+        ++loadedAndFellBack[kind][warned ? 1 : 0];
+        if (warned || kind == Kind::Sound) {
+            const int crate = warned ? 1 : 2;
+            ASSERT_THAT(CrateCounts(), ElementsAre(crate, crate)) << "round " << round;
         }
         ASSERT_TRUE(SaveData::FromText(SaveSystem::Data().ToText()));
     }
-    EXPECT_THAT(fallbacks, testing::AllOf(testing::Gt(500), testing::Lt(2950))) << "both paths must be taken";
+    EXPECT_THAT(loadedAndFellBack[Kind::Broken], ElementsAre(0, testing::Gt(1000)));
+    EXPECT_THAT(loadedAndFellBack[Kind::Sound], ElementsAre(testing::Gt(0), 0));
+    EXPECT_THAT(loadedAndFellBack[Kind::SameShape], ElementsAre(testing::Gt(100), 0));
+    EXPECT_THAT(loadedAndFellBack[Kind::OtherShape], ElementsAre(0, testing::Gt(100)));
 }
 
 }  // namespace
