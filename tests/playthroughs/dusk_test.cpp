@@ -5,6 +5,9 @@
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
 
+#include <functional>
+#include <optional>
+
 namespace cw {
 namespace {
 
@@ -60,26 +63,42 @@ TEST_F(Playthrough, DuskBringsCrittersToBiteTheWheelsAndDawnSendsThemRunning)
     EXPECT_EQ(FindObjectsOfType<Damageable>().size(), left.size() - 1);
 }
 
-TEST_F(Playthrough, DuskContinuedAfterItsWarningGoesOnWhereItWasAndWarnsNoMore)
+TEST_F(Playthrough, DuskContinuedBeforeOrAfterItsWarningGoesOnWhereItWasAndWarnsOnce)
 {
     YardPlayer yard{game};
     yard.Start();
     const auto cycle = [] { return DayNightCycle::Instance(); };
     const float warningAt = cycle()->dayLength - cycle()->warningLead;
-    for (const float saved : {warningAt / 2, warningAt + 20}) {
-        SCOPED_TRACE(Format("continued {} s into the day", saved));
-        ASSERT_TRUE(game.RunUntil([&] { return cycle()->timer >= saved; }, cycle()->dayLength, 0.1f));
+    const auto continueAt = [&](float saved) {
+        EXPECT_TRUE(game.RunUntil([&] { return cycle()->timer >= saved; }, cycle()->dayLength, 0.1f));
         game.Run(11, 0.1f);
         const float timer = cycle()->timer;
         yard.QuitAndContinue();
         EXPECT_TRUE(cycle()->IsDay());
         EXPECT_NEAR(cycle()->timer, timer, 1);
-        EXPECT_FALSE(game.RunUntil([&] { return yard.Sees("Night falls in a minute"); }, 5, 0.1f));
-    }
+    };
+    const auto secondsTill = [&](const std::function<bool()>& done) {
+        const float from = Time::Now();
+        return game.RunUntil(done, cycle()->dayLength, 0.1f) ? std::optional(Time::Now() - from) : std::nullopt;
+    };
+    const auto warns = [&] { return yard.Sees("Night falls in a minute"); };
+
+    // Continued long before the warning, it comes when it was due.
+    continueAt(warningAt / 2);
+    const float warningLeft = warningAt - cycle()->timer;
+    ASSERT_GT(warningLeft, 60);
+    EXPECT_THAT(secondsTill(warns), testing::Optional(testing::FloatNear(warningLeft, 0.2f)));
+
+    // Continued after it, the day shows no second one before night falls when it was due.
+    continueAt(warningAt + 20);
     const float dayLeft = cycle()->dayLength - cycle()->timer;
-    const float continued = Time::Now();
-    ASSERT_TRUE(game.RunUntil(DayNightCycle::IsNightNow, dayLeft + 1, 0.1f));
-    EXPECT_NEAR(Time::Now() - continued, dayLeft, 0.2f);
+    bool warnedAgain = false;
+    EXPECT_THAT(secondsTill([&] {
+                    warnedAgain |= warns();
+                    return DayNightCycle::IsNightNow();
+                }),
+                testing::Optional(testing::FloatNear(dayLeft, 0.2f)));
+    EXPECT_FALSE(warnedAgain);
 }
 
 /// Which of the two choices of the switch for nights is marked. Empty when neither or both.

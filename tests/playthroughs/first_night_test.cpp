@@ -5,6 +5,7 @@
 #include "world/daynight/day_night_cycle.h"
 
 #include <array>
+#include <optional>
 
 namespace cw {
 namespace {
@@ -20,13 +21,22 @@ constexpr int OneHitIn = 3;
 constexpr float AboveTheHead = 1.5f;
 
 constexpr std::string_view Bitten = "Critters are biting your critter wheel!";
+constexpr std::string_view NearlyEaten = "Your critter wheel is nearly eaten! Hurry!";
 constexpr std::string_view Eaten = "The critters ate your critter wheel.";
+
+/// The balance of the first night, in seconds of its 60. Left alone, a wheel lasts two thirds of it whatever the seed,
+/// and about three quarters on average: with more critters about and a weaker wheel, it went after 42-45 s.
+constexpr float EatenNoSoonerThan = 40;
+constexpr float EatenOnAverageNoSoonerThan = 45.5f;
+/// Of its full health. A poor shot who guards it leaves the critters little more than half of it.
+constexpr float GuardedKeepsAtLeast = 0.25f;
 
 /// The first night of a yard with one wheel, from the moment it falls.
 struct FirstNight {
     RunningGame game;
     YardPlayer yard{game};
     Ref<GameObject> wheel;
+    float fullHealth = 0;
     float nightfall = 0;
 
     explicit FirstNight(unsigned seed)
@@ -34,7 +44,10 @@ struct FirstNight {
         game.options.seed = seed;
         yard.Start({.owned = {"wheel"}});
         wheel = yard.Place("wheel", Wheel);
+        fullHealth = Health();
     }
+
+    float Health() const { return wheel->GetComponent<Damageable>()->Health; }
 
     void Fall()
     {
@@ -72,11 +85,15 @@ TEST_F(Playthrough, FirstNightAPoorShotWhoGuardsALoneWheelKeepsIt)
         int shots = 0, hits = 0;
         float lowest = std::numeric_limits<float>::max();
         bool warned = false;
-        while (DayNightCycle::IsNightNow() && night.wheel) {
-            night.game.Run(SecondsBetweenShots, FrameTime);
+        const auto watch = [&] {
             warned |= night.yard.Sees(Bitten);
             if (night.wheel)
-                lowest = std::min(lowest, night.wheel->GetComponent<Damageable>()->Health);
+                lowest = std::min(lowest, night.Health());
+            return !night.wheel;
+        };
+        while (DayNightCycle::IsNightNow() && night.wheel) {
+            if (night.game.RunUntil(watch, SecondsBetweenShots, FrameTime))
+                break;
             const auto critter = Biter();
             if (!critter || Vector3::Distance(critter->transform->Position(), Wheel) > 12)
                 continue;
@@ -91,13 +108,14 @@ TEST_F(Playthrough, FirstNightAPoorShotWhoGuardsALoneWheelKeepsIt)
         EXPECT_TRUE(night.wheel) << "eaten after " << night.SecondsOfNight() << " s";
         EXPECT_TRUE(warned);
         EXPECT_FALSE(night.yard.Sees(Eaten));
-        std::cout << Format("seed {}: {} shots, {} hits; the wheel fell to {:.0f} health\n", seed, shots, hits, lowest);
+        EXPECT_GE(lowest, GuardedKeepsAtLeast * night.fullHealth) << shots << " shots, " << hits << " hits";
         EXPECT_THAT(night.game.errors, testing::IsEmpty());
     }
 }
 
 TEST_F(Playthrough, FirstNightALoneWheelLeftAloneIsEatenLateInTheNightAndSaysSo)
 {
+    float allEatenAfter = 0;
     for (const unsigned seed : Seeds) {
         SCOPED_TRACE(Format("seed {}", seed));
         FirstNight night{seed};
@@ -105,10 +123,13 @@ TEST_F(Playthrough, FirstNightALoneWheelLeftAloneIsEatenLateInTheNightAndSaysSo)
         EXPECT_FALSE(night.HealthBarShows());
         night.Fall();
         bool warned = false, barShowed = false;
+        std::optional<float> healthWhenNearlyEaten;
         ASSERT_TRUE(night.game.RunUntil(
             [&] {
                 warned |= night.yard.Sees(Bitten);
                 barShowed |= night.HealthBarShows();
+                if (!healthWhenNearlyEaten && night.wheel && night.yard.Sees(NearlyEaten))
+                    healthWhenNearlyEaten = night.Health() / night.fullHealth;
                 return !night.wheel;
             },
             DayNightCycle::Instance()->nightLength, FrameTime));
@@ -117,10 +138,13 @@ TEST_F(Playthrough, FirstNightALoneWheelLeftAloneIsEatenLateInTheNightAndSaysSo)
         EXPECT_TRUE(night.yard.Sees(Eaten));
         EXPECT_TRUE(warned);
         EXPECT_TRUE(barShowed);
-        EXPECT_GT(eatenAfter, DayNightCycle::Instance()->nightLength / 2);
-        std::cout << Format("seed {}: eaten after {:.1f} s of night\n", seed, eatenAfter);
+        // Told while the wheel still stands, and not before it is in real danger.
+        EXPECT_THAT(healthWhenNearlyEaten, testing::Optional(testing::AllOf(testing::Gt(0), testing::Le(0.3f))));
+        EXPECT_GE(eatenAfter, EatenNoSoonerThan);
+        allEatenAfter += eatenAfter;
         EXPECT_THAT(night.game.errors, testing::IsEmpty());
     }
+    EXPECT_GE(allEatenAfter / Seeds.size(), EatenOnAverageNoSoonerThan);
 }
 
 }  // namespace

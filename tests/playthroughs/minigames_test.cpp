@@ -1,3 +1,6 @@
+#include "economy/building/placed_object.h"
+#include "platform/physics/physics.h"
+#include "platform/rendering/camera.h"
 #include "playthroughs/yard.h"
 #include "world/minigames/battle/battle_manager.h"
 #include "world/minigames/race/race_betting_game.h"
@@ -138,6 +141,35 @@ TEST_F(Playthrough, RaceDeskIsClosedWhileThePlayerSavesUpAndFarShowsAreOff)
     EXPECT_TRUE(GameObject::Find("/Race/Show"));
     EXPECT_FALSE(GameObject::Find("/Race/Desk/Betting"));
     EXPECT_TRUE(GameObject::Find("/Race/Desk/Closed"));
+}
+
+TEST_F(Playthrough, ArenaBoardIsNotWorkedThroughAWallOfBlocksBuiltInFrontOfIt)
+{
+    Visitor yard{game};
+    yard.Start({.owned = {"block_plan"}});
+    const auto card = [&] {
+        return yard.Read("Card/Health") + yard.Read("Card/Attack") + yard.Read("Card/Chance") + yard.Read("Card/Jab");
+    };
+    yard.GoTo({22.7f, 0, -30.9f});
+    yard.Push("Adoption/Roll");
+    const std::string rolled = card();
+    ASSERT_THAT(rolled, testing::Not(HasSubstr("?")));
+
+    yard.ChooseFromCollection("block_plan");
+    for (const float height : {0.0f, 1.0f})
+        for (const float x : {21.0f, 22.0f}) {
+            yard.LookAt({x, height, -29});
+            yard.Press(KeyCode::Mouse0);
+        }
+    yard.Press(KeyCode::Mouse1);
+    game.Run(0.5f);
+    const Vector3 roll = yard.WorldPositionOf("Adoption/Roll");
+    yard.LookAt(roll);
+    const Vector3 eye = Camera::Main()->transform->Position();
+    const auto hit = Physics::Raycast(eye, (roll - eye).Normalized(), Vector3::Distance(eye, roll));
+    ASSERT_TRUE(hit && hit->collider->GetComponentInParent<PlacedObject>()) << "the blocks stand in the way";
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_EQ(card(), rolled);
 }
 
 }  // namespace

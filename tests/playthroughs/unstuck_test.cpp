@@ -1,4 +1,4 @@
-// Whatever the yard lets a player climb onto, the player gets down from it again: by walking off, or with L.
+// Whatever the yard lets a player climb onto, L brings the player down from it to the floor.
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -17,6 +17,8 @@ namespace {
 constexpr float HighestJump = 1.7f;
 /// Where the yard's floors are, give or take a kerb.
 constexpr float FloorHeight = 0.3f;
+/// From the middle of a row of machines to the middle of the open way in front of it.
+constexpr float Aisle = 2.5f;
 /// Between two hops, which the stuck recovery refuses in quick succession.
 constexpr float HopCooldown = 5;
 
@@ -72,13 +74,10 @@ public:
         EXPECT_TRUE(offered) << "at " << testing::PrintToString(Position());
     }
 
-    /// Walks on the way it came up, and hops free if that does not bring it down.
+    /// Hops free from up there, though walking off might do, and waits until another hop would be allowed.
     void GetDown()
     {
-        Hold(KeyCode::W, 1);
-        game.Run(0.5f);
-        if (!OnFloor())
-            HopFree();
+        HopFree();
         game.Run(HopCooldown);
     }
 };
@@ -143,6 +142,9 @@ TEST_F(Playthrough, UnstuckEverywhereOnTopOfTheMachines)
         const float x = -10 + 5 * static_cast<float>(each % 5);
         const float z = -8 + 5 * static_cast<float>(each / 5);
         const Ref<GameObject> machine = yard.Place(machines[each], {x, 0, z});
+        // Along the aisle in front of its row, since a hop may have put the player among the machines of the last.
+        yard.GoTo({yard.Position().x, 0, z - Aisle});
+        yard.GoTo({x, 0, z - Aisle});
         const Bounds bounds = BoundsOf(*machine);
         if (bounds.Max().y > HighestJump || !yard.JumpOnto(bounds))
             continue;

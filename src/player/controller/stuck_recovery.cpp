@@ -108,6 +108,9 @@ void StuckRecovery::ResetStuck()
 Vector3 StuckRecovery::FindSafeSpot() const
 {
     const QueryFilter solid{.triggers = QueryTriggerInteraction::Ignore};
+    // The lowest, since the tops of machines, roofs and benches are free too, and a hop is meant to bring the player
+    // down to where one walks.
+    std::optional<Vector3> lowest;
     for (int i = 0; i < RingProbes; ++i) {
         const float angle = 2 * Mathf::Pi * static_cast<float>(i) / RingProbes;
         const Vector3 start = SpotOverhead() + Vector3{std::cos(angle), 0, std::sin(angle)} * RingRadius;
@@ -116,10 +119,10 @@ Vector3 StuckRecovery::FindSafeSpot() const
             continue;
         // Off the surface along its normal, so that on a slope the sphere clears it too.
         const Vector3 spot = hit->point + hit->normal * (SpotRadius + SpotClearance);
-        if (!Physics::CheckSphere(spot, SpotRadius, solid) && HasFloorAllRound(spot))
-            return spot;
+        if ((!lowest || spot.y < lowest->y) && !Physics::CheckSphere(spot, SpotRadius, solid) && HasFloorAllRound(spot))
+            lowest = spot;
     }
-    return SpotOverhead();
+    return lowest.value_or(SpotOverhead());
 }
 
 bool StuckRecovery::HasFloorAllRound(Vector3 spot)

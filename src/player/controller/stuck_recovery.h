@@ -33,7 +33,8 @@ public:
 
     void TeleportToSafeSpot();
     void RequestUnstuck() { TeleportToSafeSpot(); }
-    /// The first free spot with floor all round it on a ring around the target, or else one high above it.
+    /// The lowest free spot with floor all round it on a ring around the target (the first of equals), or else one high
+    /// above it.
     Vector3 FindSafeSpot() const;
     /// Whether there is floor under the whole of a body standing at the spot, not just under its middle.
     static bool HasFloorAllRound(Vector3 spot);

@@ -225,13 +225,14 @@ TEST_F(Player, IsOfferedAWayOutWhenStuckAndPutOnTheGroundNearby)
     game.Run(3);
     EXPECT_TRUE(PromptShown()) << "the offer stands after the keys are released";
 
+    // Down the slope, the lowest of the free spots around.
     player.Press(KeyCode::L);
-    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{5, 1, 0}, 0.4f));
+    EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{-5, -0.5f, 0}, 0.4f));
     EXPECT_FALSE(PromptShown());
 
     player.KeyDown(KeyCode::W);
     player.Press(KeyCode::L);
-    EXPECT_NEAR(motor->SimPosition().x, 5, 0.2f) << "not again during the cooldown";
+    EXPECT_NEAR(motor->SimPosition().x, -5, 0.2f) << "not again during the cooldown";
 }
 
 TEST_F(Player, LosesTheWayOutSoonAfterLettingGoOfTheKeys)
@@ -250,11 +251,11 @@ TEST_F(Player, LosesTheWayOutSoonAfterLettingGoOfTheKeys)
 
 TEST_F(Player, IsFreedOntoTheVerySpotThatWasFoundFree)
 {
-    // A 40 degree slope that rises towards +x, where the first probe of the ring lands. Its surface meets that probe at
-    // (5, 4.25), and its normal is (-sin 40, cos 40): the spot tested is 0.51 m off the surface along that normal.
-    AddBox({0, -0.6f, 0}, {40, 1, 40}, "rotation: [0, 0, 40]");
+    // A 40 degree slope that falls towards +x, where the first and lowest probe of the ring lands. Its surface meets
+    // that probe at (5, -4.14), and its normal is (sin 40, cos 40): the spot tested is 0.51 m off the surface along it.
+    AddBox({0, -0.6f, 0}, {40, 1, 40}, "rotation: [0, 0, -40]");
     AddPlayer({0, 1, 0});
-    const Vector3 tested{4.672f, 4.641f, 0};
+    const Vector3 tested{5.328f, -3.753f, 0};
     EXPECT_THAT(character->GetComponent<StuckRecovery>()->FindSafeSpot(), IsNear(tested, 0.02f));
     character->GetComponent<StuckRecovery>()->RequestUnstuck();
     EXPECT_THAT(motor->SimPosition(), IsNear(tested, 0.02f));
@@ -266,6 +267,20 @@ TEST_F(Player, IsDroppedFromAboveWhenThereIsNoFreeSpot)
     AddPlayer();
     character->GetComponent<StuckRecovery>()->RequestUnstuck();
     EXPECT_THAT(motor->SimPosition(), IsNear(Vector3{0, 50, 0}, 0.1f));
+}
+
+TEST_F(Player, IsNeverPutOnAPostTopWithNoFloorRoundIt)
+{
+    // On a tower, ringed by posts whose tops are the only free spots, and lower than the tower's.
+    AddBox({0, 2, 0}, {2, 4, 2});
+    for (int i = 0; i < 8; ++i) {
+        const float angle = Mathf::Pi * static_cast<float>(i) / 4;
+        AddBox(Vector3{std::cos(angle), 0, std::sin(angle)} * 5 + Vector3{0, 1, 0}, {0.4f, 2, 0.4f});
+    }
+    AddPlayer({0, 4, 0});
+    const Vector3 from = motor->SimPosition();
+    character->GetComponent<StuckRecovery>()->RequestUnstuck();
+    EXPECT_THAT(motor->SimPosition(), IsNear(from + Vector3{0, 50, 0}, 0.1f));
 }
 
 TEST_F(Player, IsDroppedFromAboveWhenTheRingIsNotSearched)
