@@ -8,8 +8,10 @@
 #include "world/creatures/machine_notice.h"
 #include "world/creatures/wandering_creature.h"
 #include "world/creatures/world_registry.h"
+#include "world/daynight/dawn_advice.h"
 #include "world/daynight/day_night_cycle.h"
 #include "world/daynight/night_emission_switcher.h"
+#include "world/daynight/night_warning.h"
 #include "world/machines/auto_turret.h"
 #include "world/machines/carrier_follower.h"
 #include "world/machines/collector_drone.h"
@@ -49,6 +51,8 @@ void RegisterWorldTypes()
     RegisterType<MachineAlarm>("MachineAlarm");
     RegisterType<DayNightCycle>("DayNightCycle");
     RegisterType<NightEmissionSwitcher>("NightEmissionSwitcher");
+    RegisterType<NightWarning>("NightWarning");
+    RegisterType<DawnAdvice>("DawnAdvice");
     RegisterType<BattleManager>("BattleManager");
     RegisterType<BattleTerminal, StationInteractable>("BattleTerminal");
     RegisterType<ArenaDisplay>("ArenaDisplay");

@@ -251,6 +251,14 @@ void YardPlayer::AwaitDawn()
     game.Run(SettlingTime);
 }
 
+Bitmap YardPlayer::SaveFrame(std::string_view name)
+{
+    Bitmap frame = game.Screenshot();
+    if (const char* folder = std::getenv("CRITTERWORKS_FRAMES"))
+        Require(frame.SavePng(std::filesystem::path(folder) / Format("{}.png", name)), "keep the frame");
+    return frame;
+}
+
 float YardPlayer::Money()
 {
     return MoneyWallet::Instance()->Money();
