@@ -91,7 +91,8 @@ void YardPlayer::Restart()
 
 void YardPlayer::QuitAndContinue()
 {
-    game.Restart(0);
+    game.Quit();
+    game.options.headless ? game.Start(0) : game.StartWithGraphics(0);
     Click("Continue");
     game.Run(SettlingTime);
     Require(SceneManager::ActiveSceneIndex() == Scene, "continue in the yard");
