@@ -32,6 +32,7 @@
 #include "economy/products/product_catalog.h"
 #include "economy/products/product_nodes.h"
 #include "economy/products/product_sell_container.h"
+#include "economy/progression/hint_tally.h"
 #include "economy/progression/persistent_collectible.h"
 #include "economy/progression/persistent_unlock_object.h"
 #include "economy/progression/progression_registry.h"
@@ -55,6 +56,7 @@ void RegisterEconomyTypes()
     // Bases come before the classes that derive from them.
     RegisterType<ItemDefinition>("ItemDefinition");
     RegisterType<ProgressionRegistry>("ProgressionRegistry");
+    RegisterType<HintTally>("HintTally");
     RegisterType<MoneyWallet>("MoneyWallet");
     RegisterType<AchievementNotice>("AchievementNotice");
     RegisterType<AchievementTrigger>("AchievementTrigger");

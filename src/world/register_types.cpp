@@ -8,9 +8,11 @@
 #include "world/creatures/machine_notice.h"
 #include "world/creatures/wandering_creature.h"
 #include "world/creatures/world_registry.h"
+#include "world/daynight/dawn_advice.h"
 #include "world/daynight/day_night_cycle.h"
 #include "world/daynight/night_emission_switcher.h"
 #include "world/daynight/night_switch_marks.h"
+#include "world/daynight/night_warning.h"
 #include "world/machines/auto_turret.h"
 #include "world/machines/carrier_follower.h"
 #include "world/machines/collector_drone.h"
@@ -51,6 +53,8 @@ void RegisterWorldTypes()
     RegisterType<DayNightCycle>("DayNightCycle");
     RegisterType<NightEmissionSwitcher>("NightEmissionSwitcher");
     RegisterType<NightSwitchMarks>("NightSwitchMarks");
+    RegisterType<NightWarning>("NightWarning");
+    RegisterType<DawnAdvice>("DawnAdvice");
     RegisterType<BattleManager>("BattleManager");
     RegisterType<BattleTerminal, StationInteractable>("BattleTerminal");
     RegisterType<ArenaDisplay>("ArenaDisplay");

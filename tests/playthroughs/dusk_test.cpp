@@ -63,6 +63,44 @@ TEST_F(Playthrough, DuskBringsCrittersToBiteTheWheelsAndDawnSendsThemRunning)
     EXPECT_EQ(FindObjectsOfType<Damageable>().size(), left.size() - 1);
 }
 
+TEST_F(Playthrough, NightWarningAboveTheShopIsSeenUntilNightFalls)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100, .hintStep = 8, .graphics = true});
+    const auto cycle = DayNightCycle::Instance();
+    const float warningAt = cycle->dayLength - cycle->warningLead;
+    ASSERT_TRUE(game.RunUntil([&] { return cycle->timer >= warningAt - 5; }, warningAt, 0.1f));
+    yard.Use("/Shop stall");
+    ASSERT_TRUE(yard.Sees("Critter wheel"));
+    ASSERT_TRUE(game.RunUntil([&] { return yard.Sees("Night falls in a minute!"); }, 10, 0.1f));
+    ASSERT_LT(cycle->timer, warningAt + 0.2f);
+    yard.SaveFrame("night_warning_over_the_shop");
+    EXPECT_TRUE(yard.Sees("At nightfall tools are put away"));
+
+    // The card gives way to a line that counts down, which a player still in the shop, or closing it, finds.
+    int unseen = 0;
+    const auto watch = [&](float seconds) {
+        const float until = cycle->timer + seconds;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                unseen += yard.Sees("Night falls in") ? 0 : 1;
+                return !cycle->IsDay() || cycle->timer >= until;
+            },
+            seconds + 1, 0.1f));
+        ASSERT_TRUE(cycle->IsDay());
+    };
+    watch(15);
+    EXPECT_TRUE(yard.Sees("Night falls in 0:45"));
+    yard.SaveFrame("night_countdown_over_the_shop");
+    yard.Click("Shop/Card/Close");
+    watch(10);
+    yard.SaveFrame("night_countdown");
+    EXPECT_TRUE(game.RunUntil(DayNightCycle::IsNightNow, 40, 0.1f));
+    game.Step();
+    EXPECT_EQ(unseen, 0);
+    EXPECT_FALSE(yard.Sees("Night falls in"));
+}
+
 TEST_F(Playthrough, DuskContinuedBeforeOrAfterItsWarningGoesOnWhereItWasAndWarnsOnce)
 {
     YardPlayer yard{game};
@@ -89,8 +127,9 @@ TEST_F(Playthrough, DuskContinuedBeforeOrAfterItsWarningGoesOnWhereItWasAndWarns
     ASSERT_GT(warningLeft, 60);
     EXPECT_THAT(secondsTill(warns), testing::Optional(testing::FloatNear(warningLeft, 0.2f)));
 
-    // Continued after it, the day shows no second one before night falls when it was due.
+    // Continued after it, the day shows no second one before night falls when it was due, only the countdown.
     continueAt(warningAt + 20);
+    EXPECT_TRUE(yard.Sees("Night falls in 0:"));
     const float dayLeft = cycle()->dayLength - cycle()->timer;
     bool warnedAgain = false;
     EXPECT_THAT(secondsTill([&] {

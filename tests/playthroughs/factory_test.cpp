@@ -4,6 +4,8 @@
 #include "economy/products/product_sell_container.h"
 #include "interaction/controller/player_interaction_controller.h"
 #include "platform/assets/resources.h"
+#include "platform/rendering/camera.h"
+#include "platform/ui/ui_node.h"
 #include "playthroughs/factory_player.h"
 #include "support/factory_builder.h"
 
@@ -25,6 +27,46 @@ int Unsold(const Ref<GameObject>& bin)
 bool IsUnlocked(const char* item)
 {
     return Resources::Load<ItemDefinition>(item)->IsUnlocked();
+}
+
+/// The most that any channel of a pixel inside the goal lines differs between two frames. Their rounded ends are left
+/// out, where the world shows beside them.
+int MostChangeInTheGoals(const Bitmap& before, const Bitmap& after)
+{
+    int most = 0;
+    for (const UiNode& line : UiNode::Of(*GameObject::Find("Goals/List"))->Children()) {
+        const Rect rect = line.toSurface.Map(line.rect);
+        for (int y = Mathf::CeilToInt(rect.y + 2); y < rect.Max().y - 2; ++y)
+            for (int x = Mathf::CeilToInt(rect.x + rect.height / 2); x < rect.Max().x - rect.height / 2; ++x) {
+                const Pixel a = before.At(x, y);
+                const Pixel b = after.At(x, y);
+                most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+    }
+    return most;
+}
+
+TEST_F(Playthrough, FactoryLabelsInTheWorldStayBehindTheGoals)
+{
+    FactoryPlayer yard{game};
+    yard.Start({.unlocked = {"press"}, .owned = {"press"}, .graphics = true});
+    yard.Place("press", {0, 0, -8});
+    game.Run(1);
+    const Vector3 label = yard.WorldPositionOf("No power");
+    yard.GoTo({-1, 0, -14});
+    yard.LookAt(label);
+    // Turns until the label stands behind the middle of the goals.
+    const std::optional<UiNode> goals = UiNode::Of(*GameObject::Find("Goals/List/Gate 300"));
+    const Vector2 behind = goals->toSurface.Map(goals->rect.Center());
+    for (int turn = 0; turn < 20; ++turn) {
+        const Vector3 seen = Camera::Main()->WorldToScreenPoint(label);
+        yard.MoveMouseBy((Vector2{seen.x, seen.y} - behind) * 0.3f);
+        game.Step(2);
+    }
+    EXPECT_FALSE(yard.Sees("Needs more power"));
+    const Bitmap shown = yard.SaveFrame("world_label_behind_the_goals");
+    GameObject::Find("No power")->SetActive(false);
+    EXPECT_LE(MostChangeInTheGoals(shown, game.Screenshot()), 16);
 }
 
 TEST_F(Playthrough, FactoryGatesAreBoughtOnceAndStayOpen)

@@ -147,5 +147,43 @@ TEST_F(Playthrough, FirstNightALoneWheelLeftAloneIsEatenLateInTheNightAndSaysSo)
     EXPECT_GE(allEatenAfter / Seeds.size(), EatenOnAverageNoSoonerThan);
 }
 
+TEST_F(Playthrough, FirstNightThatEatsTheOnlyMachineSaysAtDawnWhatToDoNextUntilOneStandsAgain)
+{
+    constexpr std::string_view advice = "Buy another at the shop, and stay beside it at night to pop the critters.";
+    // In the middle of the tutorial, and after it, when its panel had gone.
+    for (const auto& [step, hint] : {std::pair{8, "Put a critter in a wheel"}, std::pair{9, ""}}) {
+        SCOPED_TRACE(Format("hint step {}", step));
+        RunningGame game;
+        YardPlayer yard{game};
+        yard.Start({.money = 30, .hintStep = step, .owned = {"wheel"}, .graphics = step == 8});
+        const Ref<GameObject> wheel = yard.Place("wheel", Wheel);
+        yard.GoTo({8, 0, -20});
+        yard.FallNight();
+        ASSERT_TRUE(game.RunUntil([&] { return !wheel; }, DayNightCycle::Instance()->nightLength, FrameTime));
+        game.Step();
+        EXPECT_FALSE(yard.Sees(advice));
+        yard.AwaitDawn();
+        EXPECT_TRUE(yard.Sees(advice));
+        if (step == 8)
+            yard.SaveFrame("advice_at_dawn");
+
+        // It stays, over the shop too, until a machine stands again.
+        yard.Use("/Shop stall");
+        EXPECT_TRUE(yard.Sees(advice));
+        yard.Click("Shop/Card/Close");
+        yard.Buy("wheel");
+        yard.CollectDelivery();
+        EXPECT_TRUE(yard.Sees(advice));
+        yard.Place("wheel", Wheel);
+        game.Step();
+        EXPECT_FALSE(yard.Sees(advice));
+        if (*hint)
+            EXPECT_TRUE(yard.Sees(hint));
+        else
+            EXPECT_FALSE(GameObject::Find("HUD/Hint panel"));
+        EXPECT_THAT(game.errors, testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace cw

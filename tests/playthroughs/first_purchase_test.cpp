@@ -13,9 +13,12 @@ namespace {
 TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
 {
     YardPlayer yard{game};
-    game.Start(0);
+    game.StartWithGraphics(0);
     yard.Click("Continue");
-    TidyTheShedAndLeave(yard);
+    TidyTheShedAndLeave(yard, [&](int shelved) {
+        if (shelved == 1)
+            yard.SaveFrame("shed_one_crate_shelved");
+    });
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
 
     yard.Use("Mallet stand/Mallet");

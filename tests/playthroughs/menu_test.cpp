@@ -46,9 +46,12 @@ TEST_F(Playthrough, MenuRebindsKeysAndKeepsThem)
 {
     game.Start(0);
     player.Click("Open controls");
-    EXPECT_THAT(player.Read("FlyInfo"), testing::HasSubstr("log"));
-    for (const KeyBindings::Binding& binding : KeyBindings::Instance()->bindings)
+    // The list is longer than the panel: each row is scrolled into view before it is read.
+    for (const KeyBindings::Binding& binding : KeyBindings::Instance()->bindings) {
+        player.Hover(binding.action + "/Key");
         EXPECT_EQ(player.Read(binding.action + "/Key"), KeyBindings::GetKeyDisplayName(binding.key));
+    }
+    EXPECT_THAT(player.Read("FlyInfo"), testing::HasSubstr("log"));
     player.Click("Interact/Key");
     EXPECT_TRUE(player.Sees("Press the new key"));
     player.Press(KeyCode::G);

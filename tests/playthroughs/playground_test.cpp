@@ -76,6 +76,7 @@ TEST_F(Playthrough, PlaygroundCritterSitsInTheSandAndIsThrownThroughTheHoop)
     ReachFor(yard, *sitter->gameObject, 0.3f);
 
     yard.GoTo(GameObject::Find("Hoop/Throwing line")->transform->Position());
+    yard.LookAt(yard.WorldPositionOf("Hoop/Score"));
     EXPECT_EQ(yard.Read("Hoop/Score"), "Critters v You 3 : 0");
     yard.LookAt(GameObject::Find("Hoop/Ball")->transform->Position());
     yard.Hold(KeyCode::Mouse0, 0.4f);
@@ -83,6 +84,7 @@ TEST_F(Playthrough, PlaygroundCritterSitsInTheSandAndIsThrownThroughTheHoop)
     yard.Hold(KeyCode::Mouse0, 3);
     EXPECT_FALSE(Hands::AreFull());
     EXPECT_EQ(FindObjectsOfType<TaskItemInteractable>().size(), 1u);
+    yard.LookAt(yard.WorldPositionOf("Hoop/Score"));
     EXPECT_EQ(yard.Read("Hoop/Score"), "Critters v You 3 : 1");
     EXPECT_TRUE(Earned(Achievements::Wired));
 }

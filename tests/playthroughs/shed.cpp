@@ -15,16 +15,25 @@ void WalkUpAndPressF(SimulatedPlayer& player, const char* path, float height)
 
 }  // namespace
 
-void TidyTheShedAndLeave(SimulatedPlayer& player)
+void TidyTheShedAndLeave(SimulatedPlayer& player, const std::function<void(int)>& shelved)
 {
     WalkUpAndPressF(player, "/Door", 1.2f);
     EXPECT_TRUE(player.Sees("Shelve the crates first"));
+    EXPECT_TRUE(player.Sees("On the shelf: 0/3"));
+    int placed = 0;
     for (const char* crate : {"Door crate", "Far crate", "Near crate"}) {
         EXPECT_TRUE(player.Sees("Tidy up first"));
         WalkUpAndPressF(player, crate, 0.3f);
+        EXPECT_TRUE(player.Sees(Format("On the shelf: {}/3", placed)));
         WalkUpAndPressF(player, "/Shelf", 1.2f);
+        // The last one ends the hint, and the tally with it.
+        ++placed;
+        EXPECT_EQ(player.Sees(Format("On the shelf: {}/3", placed)), placed < 3);
+        if (shelved)
+            shelved(placed);
     }
     EXPECT_TRUE(player.Sees("All tidy"));
+    EXPECT_FALSE(player.Sees("On the shelf"));
     WalkUpAndPressF(player, "/Door", 1.2f);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/rendering/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_node.h"
@@ -169,6 +170,26 @@ TEST_F(Playthrough, NoPanelHidesTheHintAndItsNextStep)
     ExpectHintBeside("Collection/Card");
     yard.Press(KeyCode::Tab);
     EXPECT_EQ(Cursor::LockState(), CursorLockMode::Locked);
+}
+
+TEST_F(Playthrough, AfterTheTutorialTheShopLeavesTheHintAndEveryGoalInSight)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100, .graphics = true});
+    const std::vector<std::string> goals = {"Find the blueprint behind the shop", "Open the fluff works for 200",
+                                            "Open the felt mill for 300", "Open the toy factory for 400"};
+    yard.Use("/Shop stall");
+    for (const Vector2Int size : {Vector2Int{1280, 720}, {2560, 1440}}) {
+        SCOPED_TRACE(Format("{}x{}", size.x, size.y));
+        Screen::SetResolution(size.x, size.y, WindowMode::Windowed);
+        game.Step();
+        EXPECT_TRUE(yard.Sees("The yard is yours!"));
+        ExpectHintBeside("Shop/Card");
+        for (const std::string& goal : goals)
+            EXPECT_TRUE(yard.Sees(goal)) << goal;
+        EXPECT_FALSE(Overlap(ScreenRectOf("Goals/List"), ScreenRectOf("Shop/Card")));
+        yard.SaveFrame(Format("shop_after_the_tutorial_{}", size.y));
+    }
 }
 
 TEST_F(Playthrough, APlanIsBoughtOnceAndKeptForGood)

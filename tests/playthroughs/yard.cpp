@@ -91,7 +91,8 @@ void YardPlayer::Restart()
 
 void YardPlayer::QuitAndContinue()
 {
-    game.Restart(0);
+    game.Quit();
+    game.options.headless ? game.Start(0) : game.StartWithGraphics(0);
     Click("Continue");
     game.Run(SettlingTime);
     Require(SceneManager::ActiveSceneIndex() == Scene, "continue in the yard");
@@ -249,6 +250,14 @@ void YardPlayer::AwaitDawn()
     const auto cycle = DayNightCycle::Instance();
     Require(game.RunUntil([&] { return cycle->IsDay(); }, cycle->nightLength + 1, WaitingFrameTime), "see the dawn");
     game.Run(SettlingTime);
+}
+
+Bitmap YardPlayer::SaveFrame(std::string_view name)
+{
+    Bitmap frame = game.Screenshot();
+    if (const char* folder = std::getenv("CRITTERWORKS_FRAMES"))
+        Require(frame.SavePng(std::filesystem::path(folder) / Format("{}.png", name)), "keep the frame");
+    return frame;
 }
 
 float YardPlayer::Money()

@@ -60,6 +60,9 @@ public:
     static float Money();
     static int HintStep();
     std::string Prompt() const { return Read("Prompts/Prompt"); }
+    /// Draws the frame, in a game started with graphics, and keeps it as NAME.png in the folder that the environment
+    /// variable CRITTERWORKS_FRAMES names, if it is set, for a person to look at.
+    Bitmap SaveFrame(std::string_view name);
 
 private:
     void Approach(Ref<GameObject> object);

@@ -36,6 +36,9 @@ public:
     void Click(std::string_view widget);
     /// Presses the middle of a slider, and lets go at that share of its width.
     void DragSlider(std::string_view widget, float share);
+    // A label is shown when it is drawn with some area and some ink: nothing in its hierarchy is inactive, scaled to
+    // nothing, of no size or wholly faded. Nor may most of it be scrolled out of view, or under opaque boxes of screen
+    // canvases drawn over it.
     /// What a shown label says, or the first one below the named object.
     std::string Read(std::string_view label) const;
     /// Whether any shown label, on the screen or in the world, contains these words.

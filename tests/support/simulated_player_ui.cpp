@@ -2,6 +2,7 @@
 #include "platform/rendering/camera.h"
 #include "platform/rendering/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_node.h"
 #include "platform/ui/ui_system.h"
@@ -19,14 +20,116 @@ constexpr int MostScrollNotches = 200;
     throw std::runtime_error(Format("The widget '{}' {}", widget, problem));
 }
 
-bool IsShown(const std::optional<UiNode>& node)
+/// A box at least this opaque hides what is drawn before it.
+constexpr float CoveringAlpha = 0.5f;
+
+float Cross(Vector2 a, Vector2 b)
 {
-    return node && node->GetCanvas().IsActiveAndEnabled() && node->tint.a > 0;
+    return a.x * b.y - a.y * b.x;
 }
 
+/// Whether the node is drawn with any area: a zero scale of the node or of a parent, a zero size, or a world canvas
+/// shrunk to nothing draws nothing, though everything in the hierarchy is active.
+bool HasArea(const UiNode& node)
+{
+    const Vector2 across = node.toSurface.MapVector({node.rect.width, 0});
+    const Vector2 up = node.toSurface.MapVector({0, node.rect.height});
+    if (Cross(across, up) == 0)
+        return false;
+    const Canvas& canvas = node.GetCanvas();
+    if (canvas.space == CanvasSpace::Screen)
+        return true;
+    const Matrix4x4 toWorld = canvas.SurfaceToWorld();
+    return Vector3::Cross(toWorld.columns[0].Xyz(), toWorld.columns[1].Xyz()).SqrMagnitude() > 0;
+}
+
+bool IsShown(const std::optional<UiNode>& node)
+{
+    return node && node->GetCanvas().IsActiveAndEnabled() && node->tint.a > 0 && HasArea(*node);
+}
+
+bool Contains(const UiNode& node, Vector2 surfacePoint)
+{
+    if (node.clip && !node.clip->Contains(surfacePoint))
+        return false;
+    const std::optional<Vector2> local = node.toSurface.Unmap(surfacePoint);
+    return local && node.rect.Contains(*local);
+}
+
+/// Icons and writing leave gaps between their strokes; a box of colour does not.
+bool IsOpaqueBox(const Graphic& graphic, float tint)
+{
+    const auto image = dynamic_cast<const Image*>(&graphic);
+    return image && !image->sprite && image->color.a * tint >= CoveringAlpha;
+}
+
+bool Covers(const UiNode& node, Vector2 surfacePoint)
+{
+    if (node.tint.a <= 0)
+        return false;
+    if (Contains(node, surfacePoint) &&
+        std::ranges::any_of(node.Graphics(), [&](const Graphic* each) { return IsOpaqueBox(*each, node.tint.a); }))
+        return true;
+    return std::ranges::any_of(node.Children(), [&](const UiNode& child) { return Covers(child, surfacePoint); });
+}
+
+bool IsDrawnAfter(const Canvas& canvas, const Canvas& other)
+{
+    return canvas.sortOrder > other.sortOrder ||
+           (canvas.sortOrder == other.sortOrder && canvas.InstanceId() > other.InstanceId());
+}
+
+/// Where a point of a node's surface is on the screen. Nothing when it is behind the camera.
+std::optional<Vector2> OnScreen(const UiNode& node, Vector2 surfacePoint)
+{
+    const Canvas& canvas = node.GetCanvas();
+    if (canvas.space == CanvasSpace::Screen)
+        return surfacePoint;
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 point =
+        camera ? camera->WorldToScreenPoint(canvas.SurfaceToWorld().MultiplyPoint({surfacePoint.x, surfacePoint.y, 0}))
+               : Vector3::Zero;
+    return point.z > 0 ? std::optional(Vector2{point.x, point.y}) : std::nullopt;
+}
+
+/// Every screen canvas is drawn after those in the world.
+std::vector<UiNode> CanvasesDrawnOver(const Canvas& own)
+{
+    std::vector<UiNode> over;
+    for (const Ref<Canvas>& canvas : FindObjectsOfType<Canvas>())
+        if (canvas.Get() != &own && canvas->space == CanvasSpace::Screen && canvas->IsActiveAndEnabled() &&
+            (own.space == CanvasSpace::World || IsDrawnAfter(*canvas, own)))
+            over.emplace_back(*canvas);
+    return over;
+}
+
+/// Whether most of a label can be made out: a share of the points of a grid over it that are neither scrolled out of
+/// view nor under an opaque box of a screen canvas drawn over it. A grid, so that a crosshair or a corner of a card
+/// does not hide a whole line.
+bool IsMostlyInView(const UiNode& node)
+{
+    constexpr std::array shares{1.0f / 6, 0.5f, 5.0f / 6};
+    const std::vector<UiNode> over = CanvasesDrawnOver(node.GetCanvas());
+    int inView = 0;
+    for (const float across : shares)
+        for (const float up : shares) {
+            const Vector2 point = node.toSurface.Map(
+                Vector2{node.rect.x + node.rect.width * across, node.rect.y + node.rect.height * up});
+            const std::optional<Vector2> onScreen = OnScreen(node, point);
+            const bool covered =
+                onScreen && std::ranges::any_of(over, [&](const UiNode& each) { return Covers(each, *onScreen); });
+            inView += (!node.clip || node.clip->Contains(point)) && !covered;
+        }
+    return 2 * inView > static_cast<int>(shares.size() * shares.size());
+}
+
+/// A label that the player can make out: drawn, with some area and some ink, and mostly in view.
 bool IsShown(const Ref<Text>& label)
 {
-    return label && label->IsActiveAndEnabled() && label->color.a > 0 && IsShown(UiNode::Of(*label->gameObject));
+    if (!label || !label->IsActiveAndEnabled() || label->color.a <= 0)
+        return false;
+    const std::optional<UiNode> node = UiNode::Of(*label->gameObject);
+    return IsShown(node) && IsMostlyInView(*node);
 }
 
 UiNode NodeOf(std::string_view widget)

@@ -42,8 +42,14 @@ TEST_F(DayAndNight, WaitsForItsHintThenWarnsFallsAndResumesAfterARestart)
     EXPECT_FALSE(GameObject::Find("Warning"));
     Pass(1);
     EXPECT_TRUE(GameObject::Find("Warning"));
-    Pass(60 + 100);
+    // It stays until nightfall, and goes with it.
+    Pass(59);
+    EXPECT_TRUE(GameObject::Find("Warning"));
+    EXPECT_FALSE(DayNightCycle::IsNightNow());
+    Pass(1);
+    EXPECT_TRUE(DayNightCycle::IsNightNow());
     EXPECT_FALSE(GameObject::Find("Warning"));
+    Pass(100);
 
     game.Restart(20);
     Pass(79);

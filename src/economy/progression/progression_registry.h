@@ -37,6 +37,8 @@ public:
     bool IsStepCompleted(int index) const { return index < currentIndex; }
     bool IsCurrentStep(int index) const { return index == currentIndex; }
     bool IsOnLastStep() const { return currentIndex >= LastIndex(); }
+    /// The hint panel has been put away, a while after the last step was reached.
+    bool IsHintHidden() const { return hidden; }
     std::string GetCurrentStepText() const;
 
     /// Moves on if that is the current step; any other is ignored.

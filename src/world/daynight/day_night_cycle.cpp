@@ -10,13 +10,13 @@
 #include "platform/storage/player_prefs.h"
 #include "world/creatures/wandering_creature.h"
 #include "world/creatures/world_registry.h"
+#include "world/daynight/night_warning.h"
 
 namespace cw {
 namespace {
 
 constexpr const char* DisabledKey = "dayNight.disabled";
 constexpr const char* PhaseMarkerKey = "dayNight.phase";
-constexpr float WarningLifetime = 10;
 constexpr float TypingTimeout = 5;
 
 }  // namespace
@@ -102,10 +102,19 @@ void DayNightCycle::StopAllCreatures()
 
 void DayNightCycle::ShowWarning()
 {
+    // It stays until nightfall, so that a player busy in a panel when it comes still finds it afterwards.
+    RemoveWarning();
     if (warningPrefab)
-        Destroy(Instantiate(warningPrefab, transform), WarningLifetime);
+        warning = Instantiate(warningPrefab, transform);
     warned = true;
     Log::Info("Night is coming");
+}
+
+void DayNightCycle::RemoveWarning()
+{
+    if (warning)
+        Destroy(warning);
+    warning = nullptr;
 }
 
 void DayNightCycle::Awake()
@@ -140,13 +149,19 @@ void DayNightCycle::Update()
 void DayNightCycle::OnStateRestored()
 {
     Log::Info("Restored {} at {} s", IsNight() ? "night" : "day", timer);
-    // A day saved after its warning must not announce "a minute" that has partly gone by.
+    // A day saved after its warning must not announce "a minute" that has partly gone by, but it still counts down.
     warned = IsDay() && timer >= dayLength - warningLead;
+    if (warned && !warning && timer < dayLength) {
+        ShowWarning();
+        if (const auto shown = warning ? warning->GetComponent<NightWarning>() : nullptr)
+            shown->SkipBanner();
+    }
     Start();
 }
 
 void DayNightCycle::EnterPhase(DayNightPhase phase)
 {
+    RemoveWarning();
     Phase = phase;
     timer = 0;
     ApplyAmbient();

@@ -15,7 +15,7 @@ EnumDescription DescribeEnum(DayNightPhase);
 class DayNightCycle : public Behaviour, public Singleton<DayNightCycle> {
 public:
     Ref<GameObject> sunObject;      ///< Active by day.
-    Ref<GameObject> warningPrefab;  ///< Shown for ten seconds ahead of each night.
+    Ref<GameObject> warningPrefab;  ///< Shown ahead of each night, until it falls.
     float dayLength = 1020;         ///< Seconds, like the next two.
     float warningLead = 60;
     float nightLength = 180;
@@ -53,7 +53,9 @@ private:
     void LoadDisabled();
     void StoreDisabled(bool disabled);
     void CheckTypedWord();
+    void RemoveWarning();
 
+    Ref<GameObject> warning;  ///< The instance of warningPrefab.
     bool warned = false;
     bool isDisabled = false;
     std::string typedText;
