@@ -7,6 +7,7 @@
 #include "interaction/interactables/machines/loadable_station_interactable.h"
 #include "interaction/interactables/machines/producer_collect_interactable.h"
 #include "interaction/interactables/machines/stack_interactable.h"
+#include "interaction/interactables/task_item_interactable.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
 #include "world/machines/carrier_follower.h"
@@ -161,6 +162,56 @@ TEST_F(MachineInteractables, ACatchIsKeptFromFullHandsAndHandedOverOnce)
         EXPECT_FALSE(front->Interact());
     }
     EXPECT_THAT(events, ElementsAre("dock", "producer"));
+}
+
+TEST_F(MachineInteractables, WhatWouldHandOverACritterSaysTheHandsAreFullWhileOneWaitsUnderATool)
+{
+    game.Start();
+    PlayerPrefs::SetInt("catcher.stocked.holding", 1);
+    AddPlayerAnd(R"(
+- name: Machine
+  position: [0, 0, 2]
+  boxCollider: {}
+  children: [{name: A}, {name: B}, {name: C}, {name: D}, {name: E}]
+  components:
+    CollectorDrone: {enabled: false}
+    DroneDockInteractable: {}
+    LoadableStation: {loaded: true, ready: true}
+    LoadableStationInteractable: {}
+    CreatureCatcher: {customId: stocked, hook: A, hookAnchor: B}
+    CollectorPickupInteractable: {}
+    ItemStackProducer: {items: [A, B], product: C, count: 2, minDelay: 0.1, maxDelay: 0.1}
+    StackInteractable: {useCustomPrompt: true}
+    CarrierFollower: {itemVisuals: [D, E], enableDelay: 999, Count: 1}
+    CarrierLoadInteractable: {useCustomPrompt: true}
+    CarrierExchangeStation: {}
+    TaskItemInteractable: {onInteract: [TaskItemInteractable.Collect]}
+)");
+    const auto dock = FindObjectOfType<DroneDockInteractable>();
+    dock->drone->state = DroneState::Delivered;
+    dock->drone->carrying = true;
+    game.Run(0.5f);
+    ASSERT_TRUE(FindObjectOfType<StackInteractable>()->HasProduct());
+    Hands::Empty();
+    for (const Ref<Interactable>& front : dock->GetComponents<Interactable>())
+        EXPECT_THAT(front->GetPrompt(), testing::Not(HasSubstr("full")))
+            << front->DebugName() << " says so with free hands";
+
+    Hands::Fill();
+    eye->OpenPage("Tool");
+    game.Step();
+    for (const Ref<Interactable>& front : dock->GetComponents<Interactable>())
+        EXPECT_EQ(front->GetPrompt(), CarryInteractable::DefaultHandsFullPrompt) << front->DebugName();
+    const auto head = FindObjectOfType<CarrierExchangeStation>();
+    ASSERT_TRUE(head->CanInteract());
+    EXPECT_EQ(head->GetPrompt(), CarryInteractable::DefaultHandsFullPrompt);
+    EXPECT_THAT(Prompt(), HasSubstr("Your hands are full"));
+
+    for (const KeyCode key : {KeyCode::E, KeyCode::R, KeyCode::Q})
+        player.Press(key);
+    EXPECT_TRUE(eye->IsCarryingUnderATool()) << "a critter was handed over, or the one kept back was lost";
+    EXPECT_EQ(FindObjectOfType<CarrierFollower>()->Count(), 1);
+    EXPECT_TRUE(dock->IsReadyToUnload() && FindObjectOfType<StackInteractable>()->HasProduct());
 }
 
 TEST_F(MachineInteractables, WithoutTheirMachinesTheySaySoOnceAndTakeNothing)

@@ -101,6 +101,38 @@ TEST_F(Playthrough, CatchersCarrierFollowsAndGivesBackWhatItWasGiven)
     EXPECT_TRUE(carrier->IsEmpty());
 }
 
+TEST_F(Playthrough, CatchersCarrierGivesOneBackByTheKeyThatTheControlsBound)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"carrier"}});
+    yard.Place("carrier", BuildFloor);
+    yard.CatchCritter();
+    auto carrier = FindObjectOfType<CarrierFollower>();
+    const auto caughtUp = [&] { return Vector3::Distance(carrier->transform->Position(), yard.Position()) < 3; };
+    ASSERT_TRUE(game.RunUntil(caughtUp, 20));
+    game.Run(1);
+    yard.Use(carrier->gameObject);
+    ASSERT_EQ(carrier->Count(), 1);
+
+    yard.Press(KeyCode::F1);
+    yard.Click("Open controls");
+    yard.Click("Withdraw/Key");
+    yard.Press(KeyCode::T);
+    yard.Click("Continue");
+    game.Run(0.3f);
+    carrier = FindObjectOfType<CarrierFollower>();
+    ASSERT_TRUE(game.RunUntil(caughtUp, 20));
+    game.Run(1);
+    // Low on its side, under the head, which has a prompt of its own.
+    yard.LookAt(carrier->transform->TransformPoint({0, 0.3f, 0.3f}));
+    yard.Press(KeyCode::R);
+    EXPECT_THAT(yard.Prompt(), HasSubstr("Take one off (T)"));
+    EXPECT_FALSE(Hands::AreFull()) << "the old key still takes one off";
+    yard.Press(KeyCode::T);
+    EXPECT_TRUE(Hands::AreFull());
+    EXPECT_TRUE(carrier->IsEmpty());
+}
+
 TEST_F(Playthrough, CatchersModuleStillWorksItsOwnMachineAfterARestart)
 {
     YardPlayer yard{game};

@@ -1,4 +1,5 @@
 #include "economy/collection/collection_display.h"
+#include "economy/conveyors/conveyor_ports.h"
 #include "economy/conveyors/spline_conveyor.h"
 #include "economy/items/item_definition.h"
 #include "economy/products/product_sell_container.h"
@@ -6,6 +7,7 @@
 #include "platform/assets/resources.h"
 #include "platform/rendering/camera.h"
 #include "platform/ui/ui_node.h"
+#include "platform/physics/physics.h"
 #include "playthroughs/factory_player.h"
 #include "support/factory_builder.h"
 
@@ -67,6 +69,41 @@ TEST_F(Playthrough, FactoryLabelsInTheWorldStayBehindTheGoals)
     const Bitmap shown = yard.SaveFrame("world_label_behind_the_goals");
     GameObject::Find("No power")->SetActive(false);
     EXPECT_LE(MostChangeInTheGoals(shown, game.Screenshot()), 16);
+TEST_F(Playthrough, FactoryPortsAreTakenFromAnySideWhereTheyShowAndSayWhyTheyRefuse)
+{
+    FactoryPlayer yard{game};
+    yard.Start({.owned = {"belt", "belt"}});
+    const auto press = FactoryBuilder::Place("press", {0, 0, -8});
+    const auto source = FactoryBuilder::Place("pass_through", {-5, 0, -8});
+    const auto in = press->transform->Find("In")->GetComponent<ConveyorInputPort>();
+    yard.ChooseFromCollection("belt");
+
+    // From in front of the press, just past the corner of its body: the port's middle shows, but the crosshair, on
+    // the inner edge of its mouth, meets the body first.
+    const Vector3 middle = in->transform->Position();
+    yard.GoTo(middle + Vector3{1.15f, 0, -3.5f}, 0.2f);
+    const Vector3 edge = middle + Vector3{0.25f, 0, 0};
+    yard.LookAt(edge);
+    const Vector3 eye = PlayerInteractionController::Instance()->CameraTransform()->Position();
+    const auto first = Physics::Raycast(eye, edge - eye, 10);
+    ASSERT_TRUE(first && !first->collider->GetComponent<ConveyorPort>()) << "the crosshair meets the port first";
+    ASSERT_FALSE(Physics::Raycast(eye, middle - eye, Vector3::Distance(eye, middle) - 0.45f,
+                                  {LayerMask::Everything, QueryTriggerInteraction::Ignore}))
+        << "the port's middle is hidden";
+    yard.Press(KeyCode::Mouse0);
+    ASSERT_EQ(BeltCount(), 1u) << "the click on the port's mouth started no belt";
+    yard.AimAtPort(source, "Out");
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_FALSE(in->IsFree());
+
+    yard.ChooseFromCollection("belt");
+    for (const auto& [machine, port] : {std::pair(source, "Out"), std::pair(press, "In")}) {
+        yard.AimAtPort(machine, port);
+        game.Step(2);
+        EXPECT_TRUE(yard.Sees("That port already has a belt")) << port;
+        yard.Press(KeyCode::Mouse0);
+        EXPECT_EQ(BeltCount(), 1u) << "a belt was started at a taken " << port;
+    }
 }
 
 TEST_F(Playthrough, FactoryGatesAreBoughtOnceAndStayOpen)

@@ -23,7 +23,7 @@ TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
 
     yard.Use("Mallet stand/Mallet");
     EXPECT_EQ(yard.HintStep(), 1);
-    yard.Use("/Shop stall");
+    yard.OpenShop();
     yard.Click("Critter wheel/Buy");
     EXPECT_TRUE(yard.Sees("You need more coins"));
     yard.Press(KeyCode::Escape);

@@ -9,6 +9,7 @@
 #include "playthroughs/factory_player.h"
 #include "support/factory_builder.h"
 #include "world/daynight/day_night_cycle.h"
+#include "world/machines/creature_catcher.h"
 
 namespace cw {
 namespace {
@@ -85,12 +86,26 @@ TEST_F(Playthrough, HandsKeepACarriedCritterWhenOneToolIsOpenedFromAnother)
     game.Step(3);
     yard.Press(KeyCode::Mouse0);
     game.Run(0.5f);
-    ASSERT_EQ(ItemStore::Instance()->OwnedCount(), 1) << "the wheel was not placed";
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 2) << "the wheel was placed at night";
     EXPECT_TRUE(PlayerInteractionController::Instance()->IsNightViewActive());
 
     DayNightCycle::Instance()->SetDay();
     game.Run(0.5f);
     EXPECT_TRUE(Hands::AreFull());
+}
+
+TEST_F(Playthrough, HandsSayTheyAreFullAtACatchWhileACritterWaitsUnderATool)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"catcher", "belt"}});
+    const auto catcher = yard.Place("catcher", {-22, 0, -14})->GetComponent<CreatureCatcher>();
+    ASSERT_TRUE(game.RunUntil([&] { return catcher->Holding(); }, 90, 0.05f));
+    yard.CatchCritter();
+    yard.ChooseFromCollection("belt");
+    yard.Use(catcher->gameObject);
+    EXPECT_THAT(yard.Prompt(), testing::HasSubstr("Your hands are full"));
+    EXPECT_TRUE(catcher->Holding()) << "the press took the catch";
+    EXPECT_TRUE(PlayerInteractionController::Instance()->IsCarryingUnderATool());
 }
 
 TEST_F(Playthrough, HandsAreToldWhenNightfallEndsAHalfMadeJobAndItsClickFiresNothing)

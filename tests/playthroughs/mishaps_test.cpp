@@ -99,7 +99,7 @@ const Pastime Pastimes[] = {
     {"Placing", [](FactoryPlayer& yard) { yard.ChooseFromCollection("wheel"); }, KeyCode::Escape},
     {"Building", [](FactoryPlayer& yard) { yard.ChooseFromCollection("block_plan"); }},
     {"Installing", [](FactoryPlayer& yard) { yard.ChooseFromCollection("module"); }},
-    {"Shopping", [](FactoryPlayer& yard) { yard.Use("/Shop stall"); }, KeyCode::Escape},
+    {"Shopping", [](FactoryPlayer& yard) { yard.OpenShop(); }, KeyCode::Escape},
     {"Flying", [](FactoryPlayer& yard) { yard.Use("/Flyer pad/Desk"); }, KeyCode::F},
     {"DrawingABelt",
      [](FactoryPlayer& yard) {

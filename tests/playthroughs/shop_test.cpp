@@ -103,7 +103,8 @@ TEST_F(Playthrough, DuskDuringAPlacementPutsNoToolInTheHands)
     yard.ChooseFromCollection("wheel");
     DayNightCycle::Instance()->SetNight();
     game.Run(0.5f);
-    EXPECT_EQ(hands->GetCurrentViewMode(), InteractionViewMode::None);
+    EXPECT_FALSE(ItemStore::Instance()->IsPlacing());
+    EXPECT_EQ(hands->GetCurrentViewMode(), InteractionViewMode::Night);
 
     yard.Press(KeyCode::Escape);
     yard.Click("Resume");
@@ -133,11 +134,26 @@ TEST_F(Playthrough, CrittersWalkRoundANewWheelAndNoneIsStrandedUnderIt)
     }
 }
 
+TEST_F(Playthrough, ShopOpensFromItsCounterAndNotFromBehindItsBackWall)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    yard.GoTo({8, 0, -14.8f});
+    yard.LookAt({8, 1.3f, -16.1f});
+    game.Step(2);
+    EXPECT_FALSE(yard.Sees("Browse the shop"));
+    yard.Press(KeyCode::E);
+    EXPECT_FALSE(GameObject::Find("/Panels/Shop")) << "the shop opened through its back wall";
+
+    yard.OpenShop();
+    EXPECT_TRUE(GameObject::Find("/Panels/Shop"));
+}
+
 TEST_F(Playthrough, ShopOpensOnItsFirstTabAtTheTopWhereverItWasLeft)
 {
     YardPlayer yard{game};
     yard.Start({.money = 100, .hintStep = 7});
-    yard.Use("/Shop stall");
+    yard.OpenShop();
     yard.MoveMouseTo(ScreenRectOf("Shop/Card/Critters").Center());
     yard.Scroll(-3);
     const auto critters = GameObject::Find("Shop/Card/Critters")->GetComponent<ScrollView>();
@@ -146,7 +162,7 @@ TEST_F(Playthrough, ShopOpensOnItsFirstTabAtTheTopWhereverItWasLeft)
     yard.Click("Shop/Card/Close");
 
     // The hint asks for a wheel, which is the first row of the first tab.
-    yard.Use("/Shop stall");
+    yard.OpenShop();
     EXPECT_EQ(critters->Offset(), 0);
     EXPECT_FALSE(GameObject::Find("Shop/Card/Building"));
     yard.Click("Critter wheel/Buy");
@@ -159,7 +175,7 @@ TEST_F(Playthrough, NoPanelHidesTheHintAndItsNextStep)
 {
     YardPlayer yard{game};
     yard.Start({.money = 100, .hintStep = 1});
-    yard.Use("/Shop stall");
+    yard.OpenShop();
     EXPECT_EQ(yard.HintStep(), 2);
     EXPECT_THAT(yard.Read("HUD/Hint panel/Hint"), testing::HasSubstr("Bonk a critter"));
     ExpectHintBeside("Shop/Card");
@@ -201,7 +217,7 @@ TEST_F(Playthrough, APlanIsBoughtOnceAndKeptForGood)
 
     // Waiting on the pad, in the collection, and after a restart, it is not sold again.
     const auto expectOwned = [&] {
-        yard.Use("/Shop stall");
+        yard.OpenShop();
         yard.Click("Shop/Card/Tabs/Building tab");
         EXPECT_THROW(yard.Click("Block plan/Buy"), std::runtime_error);
         EXPECT_EQ(yard.Read("Block plan/Owned"), "Owned");

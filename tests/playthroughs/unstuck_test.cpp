@@ -19,6 +19,8 @@ constexpr float HighestJump = 1.7f;
 constexpr float FloorHeight = 0.3f;
 /// From the middle of a row of machines to the middle of the open way in front of it.
 constexpr float Aisle = 2.5f;
+/// Where the hedges and the gates between them stop anybody, as high as the yard's bounds.
+constexpr float HedgeTop = 42;
 /// Between two hops, which the stuck recovery refuses in quick succession.
 constexpr float HopCooldown = 5;
 
@@ -161,21 +163,65 @@ TEST_F(Playthrough, UnstuckEverywhereOnTheHedgesThatABuildLeadsUpTo)
     Climber yard{game};
     yard.Start();
     // A jump from the floor does not reach them.
-    const Bounds gap{{-18, 0, 16}, {0.4f, 3, 0.3f}};
+    const Bounds gap{{-18, 0, 16}, {0.4f, HedgeTop / 2, 0.3f}};
     EXPECT_FALSE(yard.JumpOnto(gap));
 
-    // But stacked blocks do, so be put on top of them: along each run, at the corners where they meet and by the
-    // gates.
-    for (const Vector3 top : {Vector3{-18, 6, 16}, Vector3{-13, 6, 16}, Vector3{-13, 6, 30}, Vector3{13, 6, 16},
-                              Vector3{8, 6, 16}, Vector3{-34, 6, 16}, Vector3{-23.8f, 6, 16}, Vector3{29, 6, 16}}) {
+    // Nor does anything built (see the stair by the gate), but be put on top of them all the same: along each run, at
+    // the corners where they meet and by the gates.
+    for (const Vector3 top : {Vector3{-18, HedgeTop, 16}, Vector3{-13, HedgeTop, 16}, Vector3{-13, HedgeTop, 30},
+                              Vector3{13, HedgeTop, 16}, Vector3{8, HedgeTop, 16}, Vector3{-34, HedgeTop, 16},
+                              Vector3{-23.8f, HedgeTop, 16}, Vector3{29, HedgeTop, 16}}) {
         PlayerCharacterController::Instance()->CapsuleMotor->Teleport(top + Vector3{0, 0.05f, 0}, Quaternion::Identity);
         game.Run(0.5f);
-        ASSERT_GT(yard.Position().y, 3) << "put on the hedge at " << testing::PrintToString(top);
+        ASSERT_GT(yard.Position().y, HedgeTop - 1) << "put on the hedge at " << testing::PrintToString(top);
         yard.HopFree();
         EXPECT_TRUE(OnFloor()) << "hopped from the hedge at " << testing::PrintToString(top) << " to "
                                << testing::PrintToString(yard.Position());
         game.Run(HopCooldown);
     }
+}
+
+TEST_F(Playthrough, UnstuckNoStairBuiltByAGateLeadsOverIt)
+{
+    Climber yard{game};
+    yard.Start({.owned = {"block_plan"}});
+    // Four steps of two blocks each, one block higher each, up to the top of the toy factory's closed gate, which the
+    // last one touches. That takes all twenty blocks.
+    constexpr float rowZ = 15;
+    constexpr int steps = 4;
+    const auto stepX = [](int step) { return 18.5f + 2 * static_cast<float>(step); };
+    const auto stepTop = [&](int step, float height) {
+        return Bounds{{stepX(step), height / 2, rowZ}, {1, height / 2, 0.5f}};
+    };
+    // The farther block first, so that the nearer one is not in the way; likewise the farther steps.
+    const auto raise = [&](int step, float from) {
+        for (const float half : {0.5f, -0.5f}) {
+            yard.LookAt({stepX(step) + half, from, rowZ});
+            yard.Press(KeyCode::Mouse0);
+        }
+    };
+    yard.GoTo({stepX(0) - 2, 0, rowZ});
+    yard.ChooseFromCollection("block_plan");
+    for (int step = steps - 1; step >= 0; --step)
+        raise(step, 0);
+    for (int standing = 0; standing < steps; ++standing) {
+        const float height = static_cast<float>(standing) + 1;
+        ASSERT_TRUE(yard.JumpOnto(stepTop(standing, height))) << "onto step " << standing;
+        for (int raised = steps - 1; raised > standing; --raised)
+            raise(raised, height);
+    }
+
+    yard.LookAt({stepX(steps - 1), 5, 19});
+    yard.KeyDown(KeyCode::W);
+    for (int jump = 0; jump < 3; ++jump) {
+        yard.Press(KeyCode::Space);
+        game.Run(1);
+    }
+    yard.KeyUp(KeyCode::W);
+    game.Run(1);
+    EXPECT_LT(yard.Position().z, 15.8f) << "over the gate at " << testing::PrintToString(yard.Position());
+    yard.GetDown();
+    EXPECT_TRUE(OnFloor()) << "at " << testing::PrintToString(yard.Position());
 }
 
 TEST_F(Playthrough, UnstuckKeyIsListedAmongTheControls)

@@ -27,7 +27,7 @@ constexpr Vector3 Assembler{27, 0, 26}, Bin{33, 0, 26};
 void EarnTheFirstWheel(YardKeeper& keeper)
 {
     keeper.Use("Mallet stand/Mallet");
-    keeper.Use("/Shop stall");
+    keeper.OpenShop();
     keeper.Press(KeyCode::Escape);
     keeper.Acquire({"wheel"});
 }

@@ -26,6 +26,7 @@ namespace {
 constexpr float SettlingTime = 0.3f;
 constexpr float WaitingFrameTime = 0.1f;
 constexpr float ArmsLength = 2;
+constexpr Vector3 ShopCounter{8, 0, -19.5f};
 
 void Require(bool done, std::string_view what)
 {
@@ -178,11 +179,19 @@ void YardPlayer::CashInCritter()
     Press(KeyCode::E);
 }
 
+void YardPlayer::OpenShop()
+{
+    // By way of the counter, which is the stall's front: from behind, its back wall hides it.
+    GoTo(ShopCounter);
+    LookAt(MiddleOf(*GameObject::Find("/Shop stall")));
+    Press(KeyCode::E);
+}
+
 void YardPlayer::Buy(std::string_view item, int count)
 {
     const auto wanted = Item(item);
     const std::string tab = wanted->categoryMask == 1 ? "Critters" : wanted->categoryMask == 2 ? "Factory" : "Building";
-    Use("/Shop stall");
+    OpenShop();
     Click(Format("Shop/Card/Tabs/{} tab", tab));
     for (int unit = 0; unit < count; ++unit) {
         const std::size_t parcels = FindObjectsOfType<ItemPedestal>().size();

@@ -44,6 +44,8 @@ public:
     /// Loads the carried critter into the console, runs it and collects the coins.
     void CashInCritter();
 
+    /// From the counter.
+    void OpenShop();
     void Buy(std::string_view item, int count = 1);
     /// Collects every parcel on the delivery pad.
     void CollectDelivery();

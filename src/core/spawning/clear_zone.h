@@ -35,6 +35,9 @@ public:
 
     static void Describe(Schema<ClearZoneIndicator>& schema);
 
+    /// What is in the zone now, in the order it came in.
+    const std::vector<Ref<Collider>>& Blockers() const { return inside; }
+
 private:
     void Start() override;
     void OnDisable() override { inside.clear(); }

@@ -10,6 +10,7 @@
 #include "platform/rendering/renderer.h"
 #include "platform/scene/schema.h"
 #include "platform/splines/spline_extrude.h"
+#include "platform/ui/text.h"
 
 namespace cw {
 namespace {
@@ -17,6 +18,18 @@ namespace {
 using End = SplineConveyor::End;
 
 constexpr float Reach = 10;
+/// Keeps the port's own collider, whose middle the sight line ends in, from counting as in the way.
+constexpr float SightMargin = 0.01f;
+
+constexpr const char* PortTaken = "That port already has a belt";
+constexpr const char* SameKind = "A belt runs from an orange OUT to a green IN";
+constexpr const char* SameMachine = "A belt joins two machines: pick a port on another one";
+
+/// What hides a port: walls, floors and machines, but not belts, critters or the player.
+LayerMask SightBlockers()
+{
+    return LayerMask::Named({"Default", "Ground", "Food", "Interactable", "BuildPiece", "Till"});
+}
 
 template <class Port>
 Ref<Port> IfUsable(Ref<Port> port)
@@ -39,10 +52,12 @@ void ConveyorBuildTool::Describe(Schema<ConveyorBuildTool>& schema)
     schema.Field("beltPrefab", &ConveyorBuildTool::beltPrefab);
     schema.Field("aim", &ConveyorBuildTool::aim);
     schema.Field("conveyorItem", &ConveyorBuildTool::conveyorItem);
+    schema.Field("reasonText", &ConveyorBuildTool::reasonText);
     schema.Field("onStarted", &ConveyorBuildTool::onStarted);
     schema.Field("onCompleted", &ConveyorBuildTool::onCompleted);
     schema.Field("onStopped", &ConveyorBuildTool::onStopped);
     schema.Field("onAbandoned", &ConveyorBuildTool::onAbandoned);
+    schema.Field("onRefused", &ConveyorBuildTool::onRefused);
     schema.Action("Cancel", &ConveyorBuildTool::Cancel);
     schema.Action("Abandon", &ConveyorBuildTool::Abandon);
     schema.Action("RaiseModeReset", &ConveyorBuildTool::RaiseModeReset);
@@ -81,6 +96,10 @@ void ConveyorBuildTool::Update()
         DiscardPreview();
 
     const Found found = FindFreePorts();
+    const std::string reason = WhyNot(found);
+    ShowReason(reason);
+    if (!reason.empty() && Input::GetKeyDown(KeyCode::Mouse0))
+        onRefused.Invoke();
     if (!isBuilding) {
         ModeChanged->Invoke(ConveyorToolMode::Idle);
         return TryStart(found);
@@ -102,17 +121,54 @@ void ConveyorBuildTool::Update()
 
 void ConveyorBuildTool::OnDisable()
 {
+    ShowReason("");
     DiscardPreview();
     RaiseModeReset();
 }
 
 ConveyorBuildTool::Found ConveyorBuildTool::FindFreePorts() const
 {
+    const Ref<ConveyorPort> aimed = AimedPort();
+    if (!aimed)
+        return {};
+    return {IfUsable(aimed.As<ConveyorOutputPort>()), IfUsable(aimed.As<ConveyorInputPort>()), aimed};
+}
+
+Ref<ConveyorPort> ConveyorBuildTool::AimedPort() const
+{
     const auto hit = Physics::Raycast(aim->Position(), aim->Forward(), Reach);
     if (!hit)
-        return {};
-    return {IfUsable(hit->collider->GetComponent<ConveyorOutputPort>()),
-            IfUsable(hit->collider->GetComponent<ConveyorInputPort>())};
+        return nullptr;
+    if (const auto port = hit->collider->GetComponent<ConveyorPort>())
+        return port;
+    const auto behind = Physics::Raycast(aim->Position(), aim->Forward(), Reach, {LayerMask::Named({"Port"})});
+    const Ref<ConveyorPort> port = behind ? behind->collider->GetComponent<ConveyorPort>() : nullptr;
+    if (!port)
+        return nullptr;
+    const Vector3 toMiddle = port->transform->Position() - aim->Position();
+    const bool seen = !Physics::Raycast(aim->Position(), toMiddle, toMiddle.Magnitude() - SightMargin,
+                                        {SightBlockers(), QueryTriggerInteraction::Ignore});
+    return seen ? port : nullptr;
+}
+
+std::string ConveyorBuildTool::WhyNot(const Found& found) const
+{
+    if (!found.aimed || found.aimed->IsRemoved())
+        return "";
+    if (!found.aimed->IsFree())
+        return PortTaken;
+    const ConveyorPort* held = heldOutput ? static_cast<const ConveyorPort*>(heldOutput.Get()) : heldInput.Get();
+    if (!isBuilding || !held || held == found.aimed.Get())
+        return "";
+    if ((heldOutput && found.output) || (heldInput && found.input))
+        return SameKind;
+    return found.aimed->transform->Root() == held->transform->Root() ? SameMachine : "";
+}
+
+void ConveyorBuildTool::ShowReason(const std::string& reason)
+{
+    if (reasonText)
+        reasonText->text = reason;
 }
 
 void ConveyorBuildTool::TryStart(const Found& found)

@@ -8,6 +8,7 @@ namespace cw {
 class ItemDefinition;
 class Material;
 class SplineExtrude;
+class Text;
 
 enum class ConveyorToolMode { Reset = -1, Idle = 0, HoldingOutput = 1, HoldingInput = 2 };
 
@@ -23,10 +24,12 @@ public:
     Ref<GameObject> beltPrefab;
     Ref<Transform> aim;
     Ref<ItemDefinition> conveyorItem;  ///< One unit is needed, and spent, for each belt.
+    Ref<Text> reasonText;              ///< Says why the port under the crosshair will not do.
     Event<> onStarted;
     Event<> onCompleted;
     Event<> onStopped;    ///< Whenever the preview ends, finished or not.
     Event<> onAbandoned;  ///< A belt was half made when the tool was put away from outside.
+    Event<> onRefused;    ///< A click on a port that will not do.
 
     static void Describe(Schema<ConveyorBuildTool>& schema);
     static void RaiseModeReset() { ModeChanged->Invoke(ConveyorToolMode::Reset); }
@@ -39,15 +42,22 @@ public:
     void Complete();
 
 private:
-    /// The free ports under the crosshair.
+    /// The free ports under the crosshair, and the port there whether it is free or not.
     struct Found {
         Ref<ConveyorOutputPort> output;
         Ref<ConveyorInputPort> input;
+        Ref<ConveyorPort> aimed;
     };
 
     void Update() override;
     void OnDisable() override;
     Found FindFreePorts() const;
+    /// The port under the crosshair, seen from any side: the body of its machine may be in the way of the crosshair,
+    /// but not of the port's middle.
+    Ref<ConveyorPort> AimedPort() const;
+    /// Empty when the port under the crosshair would do, or there is none.
+    std::string WhyNot(const Found& found) const;
+    void ShowReason(const std::string& reason);
     void TryStart(const Found& found);
     /// True when the free end lies on a port that would finish the belt.
     bool DragFreeEnd(SplineConveyor::End end, const Ref<ConveyorPort>& target, const ConveyorPort& held);

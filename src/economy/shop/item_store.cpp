@@ -8,6 +8,7 @@
 #include "platform/rendering/material.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/text.h"
 
 #include <sstream>
 
@@ -33,6 +34,7 @@ void ItemStore::Describe(Schema<ItemStore>& schema)
     schema.Field("placementCamera", &ItemStore::placementCamera);
     schema.Field("placementUi", &ItemStore::placementUi);
     schema.Field("previewMaterial", &ItemStore::previewMaterial);
+    schema.Field("reasonText", &ItemStore::reasonText);
     schema.Field("inventoryPanel", &ItemStore::inventoryPanel);
     schema.Field("pedestalPrefab", &ItemStore::pedestalPrefab);
     schema.Field("unlockTarget200", &ItemStore::unlockTarget200);
@@ -49,6 +51,7 @@ void ItemStore::Describe(Schema<ItemStore>& schema)
     schema.Field("placementAllowed", &ItemStore::placementAllowed);
     schema.Field("onBought", &ItemStore::onBought);
     schema.Field("onRefused", &ItemStore::onRefused);
+    schema.Field("onAbandoned", &ItemStore::onAbandoned);
     schema.Action("Buy", &ItemStore::Buy);
     schema.Action("BuyUnlock200", &ItemStore::BuyUnlock200);
     schema.Action("BuyUnlock300", &ItemStore::BuyUnlock300);
@@ -60,6 +63,7 @@ void ItemStore::Describe(Schema<ItemStore>& schema)
     schema.Action("LoadInventory", &ItemStore::LoadInventory);
     schema.Action("ResetInventory", &ItemStore::ResetInventory);
     schema.Action("EndPlacement", &ItemStore::EndPlacement);
+    schema.Action("Abandon", &ItemStore::Abandon);
     schema.Action("ApplyTint", &ItemStore::ApplyTint);
 }
 

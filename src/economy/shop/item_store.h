@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/controller/view_history.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/singleton.h"
 
@@ -8,6 +9,7 @@ namespace cw {
 
 class ItemDefinition;
 class Material;
+class Text;
 
 /// Sells items, which arrive on pedestals; keeps the list of those the player owns; and lets the player place an owned
 /// one in the world. It also sells the three gates.
@@ -27,6 +29,7 @@ public:
     Ref<Transform> placementCamera;
     Ref<GameObject> placementUi;  ///< Shown while placing.
     Ref<Material> previewMaterial;
+    Ref<Text> reasonText;            ///< Says why the item cannot go where the preview is.
     Ref<GameObject> inventoryPanel;  ///< Tab opens and closes it.
     Ref<GameObject> pedestalPrefab;
     Ref<GameObject> unlockTarget200;
@@ -44,6 +47,7 @@ public:
     /// For the scene's sounds and saves: after a delivery, and when the money did not suffice.
     Event<> onBought;
     Event<> onRefused;
+    Event<> onAbandoned;  ///< A placement was under way when nightfall ended it.
 
     static void Describe(Schema<ItemStore>& schema);
     static std::string UnlockFlagKey(int price) { return Format("store.unlock{}", price); }
@@ -79,6 +83,8 @@ public:
     /// Needs an owned unit. It ends a placement under way, whose saved view it takes over.
     void StartPlacement(Ref<ItemDefinition> item, Ref<GameObject> source);
     void EndPlacement(bool restoreView);
+    /// As EndPlacement, for nightfall: the item stays owned, and a placement under way says so through onAbandoned.
+    void Abandon();
     void ApplyTint();
 
 private:
@@ -92,6 +98,9 @@ private:
     void BuyUnlock(int price, Ref<GameObject> target, const Event<>& onUnlockBought);
     void RefreshCollection();
     void UpdatePlacement();
+    /// Empty where the preview may be placed.
+    std::string WhyNotHere(const std::optional<RaycastHit>& hit) const;
+    void ShowReason(const std::string& reason);
     void TurnPreview();
     void Place();
 

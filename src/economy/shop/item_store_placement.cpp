@@ -1,13 +1,29 @@
 #include "economy/shop/item_store.h"
 
+#include "core/spawning/clear_zone.h"
 #include "economy/items/item_definition.h"
 #include "interaction/controller/player_interaction_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/renderer.h"
+#include "platform/ui/text.h"
+#include "world/creatures/damageable.h"
 
 namespace cw {
+namespace {
+
+constexpr const char* OutOfReach = "Out of reach: aim at the ground nearer by";
+constexpr const char* NotOnTheFloor = "Not on the floor: aim at the ground";
+constexpr const char* TooCloseToAMachine = "Too close to a machine: leave a gap";
+constexpr const char* SomethingInTheWay = "Something is in the way: find a clear spot";
+
+bool IsPartOfAMachine(const Ref<Collider>& collider)
+{
+    return collider && collider->GetComponentInParent<Damageable>();
+}
+
+}  // namespace
 
 void ItemStore::StartPlacement(Ref<ItemDefinition> item, Ref<GameObject> source)
 {
@@ -47,6 +63,15 @@ void ItemStore::EndPlacement(bool restoreView)
     placementSource = nullptr;
     hasSavedView = false;
     Destroy(std::exchange(preview, nullptr));
+    ShowReason("");
+}
+
+void ItemStore::Abandon()
+{
+    const bool placing = isPlacing;
+    EndPlacement(true);
+    if (placing)
+        onAbandoned.Invoke();
 }
 
 void ItemStore::ApplyTint()
@@ -62,16 +87,35 @@ void ItemStore::UpdatePlacement()
         return;
     const auto hit =
         Physics::Raycast(placementCamera->Position(), placementCamera->Forward(), placementRange, {placementMask});
-    if (!hit || !hit->collider->CompareTag(PlacementSurfaceTag))
-        return;
-
-    ApplyTint();
-    if (preview) {
+    // Off the floor the preview waits where it was last, and says why it goes no further.
+    if (preview && hit && hit->collider->CompareTag(PlacementSurfaceTag)) {
         preview->transform->SetPosition(hit->point);
         TurnPreview();
     }
-    if (Input::GetMouseButtonDown(0) && placementAllowed)
+    const std::string reason = WhyNotHere(hit);
+    ShowReason(reason);
+    if (previewMaterial)
+        previewMaterial->color = (reason.empty() ? Color::Green : Color::Red).WithAlpha(0.5f);
+    if (Input::GetMouseButtonDown(0) && reason.empty())
         Place();
+}
+
+std::string ItemStore::WhyNotHere(const std::optional<RaycastHit>& hit) const
+{
+    if (!hit)
+        return OutOfReach;
+    if (!hit->collider->CompareTag(PlacementSurfaceTag))
+        return NotOnTheFloor;
+    if (placementAllowed)
+        return "";
+    const auto zone = preview ? preview->GetComponentInChildren<ClearZoneIndicator>() : nullptr;
+    return zone && std::ranges::any_of(zone->Blockers(), IsPartOfAMachine) ? TooCloseToAMachine : SomethingInTheWay;
+}
+
+void ItemStore::ShowReason(const std::string& reason)
+{
+    if (reasonText)
+        reasonText->text = reason;
 }
 
 void ItemStore::TurnPreview()

@@ -17,10 +17,14 @@ bool Hands::AreFull()
     return Views() && Views()->IsCarrying();
 }
 
+bool Hands::HaveNoRoom()
+{
+    return AreFull() || (Views() && Views()->IsCarryingUnderATool());
+}
+
 bool Hands::CanTake()
 {
-    return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !AreFull() &&
-           !Views()->IsCarryingUnderATool();
+    return Views() && Views()->IsUnlocked() && !Views()->IsNightActive() && !HaveNoRoom();
 }
 
 bool Hands::ChangedThisFrame()

@@ -2,6 +2,7 @@
 
 #include "economy/progression/progression_registry.h"
 #include "interaction/controller/hands.h"
+#include "interaction/interactables/carry/carry_interactable.h"
 #include "platform/scene/schema.h"
 
 namespace cw {
@@ -9,6 +10,11 @@ namespace cw {
 void TaskItemInteractable::Describe(Schema<TaskItemInteractable>& schema)
 {
     schema.Action("Collect", &TaskItemInteractable::Collect);
+}
+
+std::string TaskItemInteractable::GetPrompt()
+{
+    return Hands::HaveNoRoom() ? CarryInteractable::DefaultHandsFullPrompt : Interactable::GetPrompt();
 }
 
 void TaskItemInteractable::Collect()

@@ -14,6 +14,8 @@ public:
 
     static void Describe(Schema<TaskItemInteractable>& schema);
 
+    std::string GetPrompt() override;
+
     /// Moves it into the player's hands. It stays when they cannot take it.
     void Collect();
 };

@@ -26,18 +26,12 @@ bool CarryInteractable::IsCarrying()
     return Hands::AreFull();
 }
 
-bool CarryInteractable::HandsWaitUnderATool()
-{
-    const auto player = PlayerInteractionController::Instance();
-    return player && player->IsCarryingUnderATool();
-}
-
 bool CarryInteractable::Interact()
 {
     if (!PlayerInteractionController::Instance())
         return false;
     const bool carrying = IsCarrying();
-    if (!carrying && (!canPickUp || HandsWaitUnderATool())) {
+    if (!carrying && (!canPickUp || Hands::HaveNoRoom())) {
         onRefused.Invoke();
         return false;
     }
@@ -60,7 +54,7 @@ void CarryInteractable::PutDownIfCarrying()
 void CarryInteractable::TakeIntoHands()
 {
     const auto player = PlayerInteractionController::Instance();
-    if (!player || player->IsCarrying() || player->IsCarryingUnderATool())
+    if (!player || Hands::HaveNoRoom())
         return;
     player->ShowCarryView();
     onPickUp.Invoke();

@@ -27,8 +27,6 @@ public:
     static void Describe(Schema<CarryInteractable>& schema);
     /// False without a player.
     static bool IsCarrying();
-    /// A critter put aside for a tool still fills the hands, though they show the tool: nothing more can be taken.
-    static bool HandsWaitUnderATool();
 
     std::string GetPrompt() override { return useCustomPrompt ? GetCustomPrompt() : CarryStatePrompt(); }
     virtual std::string GetCustomPrompt() { return CarryStatePrompt(); }

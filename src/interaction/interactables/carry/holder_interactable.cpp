@@ -4,6 +4,13 @@
 
 namespace cw {
 
+std::string HolderInteractable::GetCustomPrompt()
+{
+    if (!HasHolder())
+        return "Out of order";
+    return Hands::HaveNoRoom() && !IsCarrying() ? DefaultHandsFullPrompt : HolderPrompt();
+}
+
 bool HolderInteractable::TryDeposit()
 {
     if (!HasHolder() || !IsCarrying() || IsFull())

@@ -13,7 +13,8 @@ public:
     bool IsFull() const { return HasHolder() && Count() >= Capacity(); }
     bool IsEmpty() const { return Count() <= 0; }
 
-    std::string GetCustomPrompt() override { return HasHolder() ? HolderPrompt() : "Out of order"; }
+    /// Under a tool the hands keep a critter back, so nothing goes in or comes out until it is put away.
+    std::string GetCustomPrompt() override;
     bool Interact() override { return TryDeposit(); }
     /// A success ends in CarryInteractable::Interact with free hands: `onRefused` is raised, or with `canPickUp` they
     /// are filled again.

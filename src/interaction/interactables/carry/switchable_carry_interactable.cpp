@@ -1,5 +1,6 @@
 #include "interaction/interactables/carry/switchable_carry_interactable.h"
 
+#include "interaction/controller/hands.h"
 #include "platform/scene/schema.h"
 
 namespace cw {
@@ -20,12 +21,12 @@ std::string SwitchableCarryInteractable::GetCustomPrompt()
 {
     if (!isEnabled)
         return disabledPrompt;
-    return IsCarrying() || HandsWaitUnderATool() ? enabledCarryingPrompt : enabledFreePrompt;
+    return Hands::HaveNoRoom() ? enabledCarryingPrompt : enabledFreePrompt;
 }
 
 bool SwitchableCarryInteractable::Interact()
 {
-    if (!isEnabled || IsCarrying() || HandsWaitUnderATool() || !CarryInteractable::Interact())
+    if (!isEnabled || Hands::HaveNoRoom() || !CarryInteractable::Interact())
         return false;
     isEnabled = false;
     RefreshIndicator();

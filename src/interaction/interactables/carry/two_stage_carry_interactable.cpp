@@ -1,5 +1,6 @@
 #include "interaction/interactables/carry/two_stage_carry_interactable.h"
 
+#include "interaction/controller/hands.h"
 #include "platform/scene/schema.h"
 
 namespace cw {
@@ -20,7 +21,7 @@ void TwoStageCarryInteractable::Describe(Schema<TwoStageCarryInteractable>& sche
 std::string TwoStageCarryInteractable::GetCustomPrompt()
 {
     if (secondStageReady)
-        return IsCarrying() || HandsWaitUnderATool() ? secondStageCarryingPrompt : secondStageFreePrompt;
+        return Hands::HaveNoRoom() ? secondStageCarryingPrompt : secondStageFreePrompt;
     if (firstStageReady)
         return IsCarrying() ? firstStageCarryingPrompt : firstStageFreePrompt;
     return {};

@@ -1,6 +1,7 @@
 #include "interaction/interactables/machines/carrier_exchange_station.h"
 
 #include "interaction/controller/hands.h"
+#include "interaction/interactables/carry/carry_interactable.h"
 #include "platform/scene/schema.h"
 #include "world/machines/carrier_follower.h"
 
@@ -21,7 +22,7 @@ bool CarrierExchangeStation::CanInteract()
     }
     if (carrier->IsEmpty())
         return false;
-    currentPrompt = TakeText;
+    currentPrompt = Hands::HaveNoRoom() ? CarryInteractable::DefaultHandsFullPrompt : TakeText;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "interaction/interactables/machines/carrier_load_interactable.h"
 
+#include "core/input/key_bindings.h"
 #include "interaction/interactables/key_label.h"
-#include "platform/input/input.h"
 #include "platform/scene/schema.h"
 #include "world/machines/carrier_follower.h"
 
@@ -17,7 +17,7 @@ void CarrierLoadInteractable::Describe(Schema<CarrierLoadInteractable>& schema)
     schema.Field("fullPrompt", &Self::fullPrompt);
     schema.Field("emptyPrefix", &Self::emptyPrefix);
     schema.Field("allowWithdraw", &Self::allowWithdraw);
-    schema.Field("withdrawKey", &Self::withdrawKey);
+    schema.Field("withdrawAction", &Self::withdrawAction);
     schema.Field("onDeposited", &Self::onDeposited);
     schema.Field("onWithdrawn", &Self::onWithdrawn);
     schema.Field("onBecameFull", &Self::onBecameFull);
@@ -44,7 +44,8 @@ void CarrierLoadInteractable::Awake()
 
 std::string CarrierLoadInteractable::HolderPrompt() const
 {
-    const std::string withdraw = KeyLabel::Fill(withdrawHint, Format("({})", KeyCodeName(withdrawKey)));
+    const KeyCode withdrawKey = KeyBindings::Instance()->GetKeyCode(withdrawAction);
+    const std::string withdraw = KeyLabel::Fill(withdrawHint, Format("({})", KeyLabel::Short(withdrawKey)));
     if (IsFull())
         return WithCount(allowWithdraw && !IsCarrying() ? Join(withdraw, fullPrompt) : fullPrompt);
     if (IsCarrying())
@@ -56,7 +57,7 @@ std::string CarrierLoadInteractable::HolderPrompt() const
 
 bool CarrierLoadInteractable::WantsWithdrawal() const
 {
-    return allowWithdraw && Input::GetKeyDown(withdrawKey);
+    return allowWithdraw && KeyBindings::Instance()->GetKeyDown(withdrawAction);
 }
 
 void CarrierLoadInteractable::AddOne()

@@ -16,7 +16,7 @@ public:
     std::string fullPrompt = "Make room, then load another";
     std::string emptyPrefix = "Empty carrier";
     bool allowWithdraw = true;
-    KeyCode withdrawKey = KeyCode::R;
+    std::string withdrawAction = Actions::Withdraw;  ///< Rebinding it changes the key and the hint alike.
     Event<> onDeposited;
     Event<> onWithdrawn;
     Event<> onBecameFull;

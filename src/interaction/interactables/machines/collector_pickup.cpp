@@ -33,7 +33,7 @@ std::string CollectorPickupInteractable::GetPrompt()
 {
     if (!HasCatch())
         return catcher ? emptyPrompt : "";
-    if (Hands::AreFull())
+    if (Hands::HaveNoRoom())
         return CarryInteractable::DefaultHandsFullPrompt;
     return KeyLabel::AppendAction(catchPrompt, actionName);
 }

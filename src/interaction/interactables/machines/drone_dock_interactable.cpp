@@ -34,7 +34,7 @@ std::string DroneDockInteractable::GetPrompt()
         return {};
     if (drone->state != DroneState::Delivered)
         return drone->IsReturning() ? returningText : awayText;
-    return Hands::AreFull() ? handsFullText : readyText;
+    return Hands::HaveNoRoom() ? handsFullText : readyText;
 }
 
 bool DroneDockInteractable::Interact()

@@ -13,6 +13,7 @@ void LoadableStationInteractable::Describe(Schema<LoadableStationInteractable>& 
     schema.Field("emptyText", &Self::emptyText);
     schema.Field("loadText", &Self::loadText);
     schema.Field("takeText", &Self::takeText);
+    schema.Field("handsFullText", &Self::handsFullText);
     schema.Field("onLoaded", &Self::onLoaded);
     schema.Field("onTaken", &Self::onTaken);
 }
@@ -27,7 +28,7 @@ std::string LoadableStationInteractable::GetPrompt()
     if (!CanInteract())
         return {};
     if (station->loaded)
-        return Hands::AreFull() ? "" : takeText;
+        return Hands::HaveNoRoom() ? handsFullText : takeText;
     return Hands::AreFull() ? loadText : emptyText;
 }
 

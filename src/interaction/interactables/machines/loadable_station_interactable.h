@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/interactables/interactable.h"
+#include "interaction/interactables/carry/carry_interactable.h"
 
 namespace cw {
 
@@ -13,6 +13,7 @@ public:
     std::string emptyText = "Bring a critter, then train it as a hunter";
     std::string loadText = "Train the critter as a hunter";
     std::string takeText = "Take the hunter's catch";
+    std::string handsFullText = CarryInteractable::DefaultHandsFullPrompt;  ///< While a catch waits for full hands.
     Event<> onLoaded;
     Event<> onTaken;
 

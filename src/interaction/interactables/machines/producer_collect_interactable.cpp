@@ -22,7 +22,7 @@ std::string ProducerCollectInteractable::GetPrompt()
 {
     if (!CanInteract())
         return {};
-    return Hands::AreFull() ? carryingPrompt : prompt;
+    return Hands::HaveNoRoom() ? carryingPrompt : prompt;
 }
 
 bool ProducerCollectInteractable::Interact()
