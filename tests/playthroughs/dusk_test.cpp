@@ -70,7 +70,7 @@ TEST_F(Playthrough, NightWarningAboveTheShopIsSeenUntilNightFalls)
     const auto cycle = DayNightCycle::Instance();
     const float warningAt = cycle->dayLength - cycle->warningLead;
     ASSERT_TRUE(game.RunUntil([&] { return cycle->timer >= warningAt - 5; }, warningAt, 0.1f));
-    yard.Use("/Shop stall");
+    yard.OpenShop();
     ASSERT_TRUE(yard.Sees("Critter wheel"));
     ASSERT_TRUE(game.RunUntil([&] { return yard.Sees("Night falls in a minute!"); }, 10, 0.1f));
     ASSERT_LT(cycle->timer, warningAt + 0.2f);

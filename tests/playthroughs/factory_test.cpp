@@ -5,9 +5,9 @@
 #include "economy/products/product_sell_container.h"
 #include "interaction/controller/player_interaction_controller.h"
 #include "platform/assets/resources.h"
+#include "platform/physics/physics.h"
 #include "platform/rendering/camera.h"
 #include "platform/ui/ui_node.h"
-#include "platform/physics/physics.h"
 #include "playthroughs/factory_player.h"
 #include "support/factory_builder.h"
 
@@ -69,6 +69,8 @@ TEST_F(Playthrough, FactoryLabelsInTheWorldStayBehindTheGoals)
     const Bitmap shown = yard.SaveFrame("world_label_behind_the_goals");
     GameObject::Find("No power")->SetActive(false);
     EXPECT_LE(MostChangeInTheGoals(shown, game.Screenshot()), 16);
+}
+
 TEST_F(Playthrough, FactoryPortsAreTakenFromAnySideWhereTheyShowAndSayWhyTheyRefuse)
 {
     FactoryPlayer yard{game};

@@ -168,7 +168,7 @@ TEST_F(Playthrough, FirstNightThatEatsTheOnlyMachineSaysAtDawnWhatToDoNextUntilO
             yard.SaveFrame("advice_at_dawn");
 
         // It stays, over the shop too, until a machine stands again.
-        yard.Use("/Shop stall");
+        yard.OpenShop();
         EXPECT_TRUE(yard.Sees(advice));
         yard.Click("Shop/Card/Close");
         yard.Buy("wheel");

@@ -194,7 +194,7 @@ TEST_F(Playthrough, AfterTheTutorialTheShopLeavesTheHintAndEveryGoalInSight)
     yard.Start({.money = 100, .graphics = true});
     const std::vector<std::string> goals = {"Find the blueprint behind the shop", "Open the fluff works for 200",
                                             "Open the felt mill for 300", "Open the toy factory for 400"};
-    yard.Use("/Shop stall");
+    yard.OpenShop();
     for (const Vector2Int size : {Vector2Int{1280, 720}, {2560, 1440}}) {
         SCOPED_TRACE(Format("{}x{}", size.x, size.y));
         Screen::SetResolution(size.x, size.y, WindowMode::Windowed);
