@@ -1,5 +1,9 @@
 #include "support/busy_yard.h"
 
+#include "economy/items/item_definition.h"
+#include "economy/shop/item_store.h"
+#include "economy/wallet/money_wallet.h"
+#include "platform/storage/storage.h"
 #include "support/factory_builder.h"
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
@@ -95,6 +99,42 @@ void BusyYard(benchmark::State& state)
     state.counters["products"] = FactoryBuilder::CountRidingProducts();
 }
 BENCHMARK(BusyYard)->Iterations(Seconds* FramesPerSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Day frames of the same yard while the player buys ten things a second, each of which commits the world and the
+/// preferences at once. The time is the main thread's: the files are written on a thread of their own.
+void BuyingSpree(benchmark::State& state)
+{
+    constexpr int PurchasesPerSecond = 10;
+    RunningGame game;
+    game.options.files = std::make_shared<UnsyncedFiles>();
+    StartBusyYard(game);
+    const Ref<ItemStore> store = ItemStore::Instance();
+    const Ref<ItemDefinition> belt = store->FindByName("belt");
+    game.Run(2);
+
+    double buyingFrames = 0, buyingWork = 0, worstBuying = 0, plainFrames = 0, plainWork = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        const bool buys = frame++ % (FramesPerSecond / PurchasesPerSecond) == 0;
+        const double workBefore = ThreadSeconds();
+        if (buys) {
+            MoneyWallet::Instance()->AddEarnings(static_cast<float>(belt->price));
+            store->Buy(belt);
+        }
+        game.Step();
+        const double work = ThreadSeconds() - workBefore;
+        state.SetIterationTime(work);
+        (buys ? buyingFrames : plainFrames) += 1;
+        (buys ? buyingWork : plainWork) += work;
+        if (buys)
+            worstBuying = std::max(worstBuying, work);
+    }
+    state.counters["buying_frame_ms"] = buyingWork / buyingFrames * 1000;
+    state.counters["worst_buying_ms"] = worstBuying * 1000;
+    state.counters["plain_frame_ms"] = plainWork / plainFrames * 1000;
+    state.counters["world_kB"] = static_cast<double>(Storage::Get().WorldText().value_or("").size()) / 1000;
+}
+BENCHMARK(BuyingSpree)->Iterations(10 * FramesPerSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

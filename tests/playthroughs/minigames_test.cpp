@@ -1,3 +1,4 @@
+#include "core/save/save_system.h"
 #include "economy/building/placed_object.h"
 #include "platform/physics/physics.h"
 #include "platform/rendering/camera.h"
@@ -128,6 +129,28 @@ TEST_F(Playthrough, RaceBetsAreWonLostAndRefused)
     yard.Push("Picks/Berry");
     EXPECT_FALSE(race->IsRacing());
     EXPECT_EQ(yard.Money(), 7);
+}
+
+TEST_F(Playthrough, RaceLeftBeforeItsEndGivesBackItsBet)
+{
+    Visitor yard{game};
+    yard.Start({.money = 12});
+    yard.GoToRaces();
+    yard.Push("Picks/Minty");
+    EXPECT_EQ(yard.Money(), 7);
+    // Left for the menu, and killed, each in the middle of a race.
+    yard.Press(KeyCode::F1);
+    game.Run(1);
+    yard.QuitAndContinue();
+    EXPECT_EQ(yard.Money(), 12);
+
+    yard.GoToRaces();
+    yard.Push("Picks/Minty");
+    game.Run(1);
+    SaveSystem::Seal();
+    yard.QuitAndContinue();
+    EXPECT_EQ(yard.Money(), 12);
+    EXPECT_FALSE(FindObjectOfType<RaceBettingGame>()->IsRacing());
 }
 
 TEST_F(Playthrough, RaceDeskIsClosedWhileThePlayerSavesUpAndFarShowsAreOff)

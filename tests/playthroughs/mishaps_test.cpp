@@ -2,6 +2,7 @@
 
 #include "economy/building/placement_ghost.h"
 #include "economy/conveyors/spline_conveyor.h"
+#include "economy/income/slot_income_generator.h"
 #include "economy/shop/item_store.h"
 #include "economy/upgrades/player_level.h"
 #include "interaction/controller/hands.h"
@@ -24,6 +25,30 @@ TEST_F(Playthrough, MishapQuittingWithTheUpgradeCardsUpKeepsTheOffer)
     yard.Click("Upgrade offer/Cards/First");
     yard.Restart();
     EXPECT_FALSE(yard.Sees("Level up!"));
+}
+
+TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAsItWasAndSaysSo)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"wheel"}});
+    yard.Place("wheel", {4, 0, -6});
+    yard.Restart();
+    ASSERT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
+
+    // L is the key that skips loading the yard. Two autosaves would have written the empty yard over the save and
+    // its backup.
+    game.Quit();
+    game.Start(0);
+    yard.KeyDown(KeyCode::L);
+    yard.Click("Continue");
+    yard.KeyUp(KeyCode::L);
+    game.Run(1);
+    EXPECT_TRUE(FindObjectsOfType<SlotIncomeGenerator>().empty());
+    EXPECT_TRUE(yard.Sees("Your saved game was not loaded"));
+    game.Run(25, 0.25f);
+
+    yard.QuitAndContinue();
+    EXPECT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
 }
 
 TEST_F(Playthrough, MishapTabWhilePausedOpensNothing)

@@ -7,9 +7,12 @@
 
 namespace cw {
 
-/// Finds the entries of a list by a key. It is built on first use; of entries with one key it finds the last.
-/// It holds positions, so it must be rebuilt after the list has been changed other than through it.
-template <class Entry, auto KeyField>
+/// Which of several entries with one key an index finds.
+enum class Repeats { LastWins, FirstWins };
+
+/// Finds the entries of a list by a key. It is built on first use; of entries with one key it finds the last, or the
+/// first if so told. It holds positions, so it must be rebuilt after the list has been changed other than through it.
+template <class Entry, auto KeyField, Repeats Winner = Repeats::LastWins>
 class ListIndex {
 public:
     using List = std::vector<Entry>;
@@ -18,8 +21,12 @@ public:
     void Rebuild(const List& list)
     {
         positions.emplace().reserve(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i)
-            (*positions)[list[i].*KeyField] = i;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if constexpr (Winner == Repeats::FirstWins)
+                positions->try_emplace(list[i].*KeyField, i);
+            else
+                (*positions)[list[i].*KeyField] = i;
+        }
     }
 
     void Ensure(const List& list)

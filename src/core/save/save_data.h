@@ -22,7 +22,8 @@ public:
     ObjectRecord& GetOrCreateObject(const std::string& id) { return objectIndex.FindOrAppend(objects, id); }
 
 private:
-    ListIndex<ObjectRecord, &ObjectRecord::id> objectIndex;
+    /// Of two records with one id, the first is the one saved and restored.
+    ListIndex<ObjectRecord, &ObjectRecord::id, Repeats::FirstWins> objectIndex;
 };
 
 /// The records of one scene.

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace cw {
 namespace {
@@ -125,6 +126,12 @@ void MoneyWallet::Save()
 void MoneyWallet::Load()
 {
     money = PlayerPrefs::GetFloat(MoneyKey);
+    // No balance is below nothing or a fraction. Only that can show a damaged value in a file without a digest.
+    const auto sound = [](float balance) { return balance >= 0 && std::floor(balance) == balance; };
+    if (!sound(money) && !PlayerPrefs::AreVerified()) {
+        PlayerPrefs::ReplaceDamagedFloat(MoneyKey, "cannot be a balance", sound);
+        money = PlayerPrefs::GetFloat(MoneyKey);
+    }
     Log::Info("Balance loaded: {}", money);
 }
 

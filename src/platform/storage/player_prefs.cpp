@@ -59,6 +59,22 @@ void PlayerPrefs::DeleteKey(std::string_view key)
     Store().Erase(key);
 }
 
+bool PlayerPrefs::AreVerified()
+{
+    return Store().WasVerified();
+}
+
+void PlayerPrefs::ReplaceDamagedFloat(std::string_view key, std::string_view why,
+                                      const std::function<bool(float)>& fits)
+{
+    Store().ReplaceDamaged(key, why, [&](const PreferenceStore::Value& previous) {
+        if (const float* number = std::get_if<float>(&previous))
+            return fits(*number);
+        const int* whole = std::get_if<int>(&previous);
+        return whole && fits(static_cast<float>(*whole));
+    });
+}
+
 void PlayerPrefs::DeleteAll()
 {
     Store().Clear();

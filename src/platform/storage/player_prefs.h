@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static void DeleteKey(std::string_view key);
+
+    /// Whether the values came with a digest that matched. Files from before digests did not, and nothing but a value
+    /// itself shows a flipped bit there.
+    static bool AreVerified();
+    /// For a value that cannot be right: it takes the value from the previous file, if that one passes `fits`, and is
+    /// gone otherwise. The damaged file is kept aside, and the player is told.
+    static void ReplaceDamagedFloat(std::string_view key, std::string_view why, const std::function<bool(float)>& fits);
     static void DeleteAll();
 
     /// Has the values written to disk at the end of this frame, all together and with the world, as one commit (see

@@ -120,6 +120,49 @@ TEST(SaveFormat, AFileTheGameWroteReadsBackEvenWithNumbersThatAreNotFinite)
     }
 }
 
+TEST(SaveFormat, AnyChangeToAFileWithADigestAndLostIdsOrNamesInOneWithoutAreDamage)
+{
+    SaveData data;
+    data.GetOrCreateScene(2).GetOrCreateObject("gate").SetMember("Gate", "open", "true", "bool");
+    data.GetOrCreateScene(2).GetOrCreateSpawned("wheel-1", "wheel").SetMember("Wheel", "slots", "2", "int");
+    data.GetOrCreateScene(2).GetOrCreateSpawned("wheel-2", "wheel").SetMember("Wheel", "slots", "1", "int");
+    data.global.GetOrCreateObject("bank").SetMember("Bank", "coins", "5", "int");
+    data.generation = 12;
+    const std::string written = data.ToText();
+    ASSERT_TRUE(SaveData::FromText(written));
+    EXPECT_EQ(SaveData::FromText(written)->generation, 12);
+
+    const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+        const std::size_t at = text.find(from);
+        return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+    };
+    // Sound in form, as a hand or a flipped bit leaves them; the digest shows each.
+    std::string scenesEmptied = written;
+    scenesEmptied.replace(scenesEmptied.find("\"scenes\": ["),
+                          scenesEmptied.find("\"global\"") - scenesEmptied.find("\"scenes\": ["),
+                          "\"scenes\": [],\n  ");
+    for (const std::string& damaged :
+         {scenesEmptied, replaced(written, "wheel-2", "wheel-1"), replaced(written, "\"wheel-1\"", "\"\""),
+          replaced(written, "\"slots\"", "\"slats\""), replaced(written, "\"generation\": 12", "\"generation\": 13")}) {
+        ASSERT_FALSE(damaged.empty());
+        EXPECT_FALSE(SaveData::FromText(damaged)) << damaged;
+        EXPECT_EQ(SaveData::LastComplaint(), "the digest does not match");
+    }
+
+    // Without a digest, as the versions before wrote them, only ids and names can show the damage.
+    std::string earlier = written.substr(0, written.find(",\n  \"generation\"")) + "\n}";
+    ASSERT_TRUE(SaveData::FromText(earlier));
+    for (const std::string& damaged :
+         {replaced(earlier, "wheel-2", "wheel-1"), replaced(earlier, "\"wheel-1\"", "\"\""),
+          replaced(earlier, "\"wheel-1\"", "\"gate\""), replaced(earlier, "\"bank\"", "\"\""),
+          replaced(earlier, "\"members\": [", "\"members\": [{}, "),
+          replaced(earlier, R"("memberName": "slots")", R"("memberName": "")"),
+          replaced(earlier, "\"version\": 1", "\"version\": 1, \"generation\": 3")}) {
+        ASSERT_FALSE(damaged.empty());
+        EXPECT_FALSE(SaveData::FromText(damaged)) << damaged;
+    }
+}
+
 TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
 {
     // No file that the game reads has such repeats, so they are made here.
@@ -135,6 +178,13 @@ TEST(SaveFormat, LookupsFindTheLastDuplicateAndSurviveRemovals)
     section.RemoveObject("a");
     EXPECT_EQ(section.GetObject("a"), nullptr);
     EXPECT_EQ(section.GetObject("b"), &section.objects.at(0));
+
+    // In the global section the first of them is the one that is saved and restored.
+    for (const char* id : {"a", "b", "a"})
+        data.global.objects.push_back({.id = id});
+    data.global.RebuildIndex();
+    EXPECT_EQ(data.global.GetObject("a"), &data.global.objects.at(0));
+    EXPECT_EQ(&data.global.GetOrCreateObject("a"), &data.global.objects.at(0));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "economy/progression/progression_registry.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
+#include "support/faulty_file_system.h"
 #include "support/game_test.h"
 
 namespace cw {
@@ -37,6 +38,31 @@ TEST_F(Wallet, SpendsNoMoreThanItHoldsAndStoresEveryChangeAtOnce)
     Restart();
     EXPECT_TRUE(wallet->TrySpend(10));
     EXPECT_EQ(wallet->Money(), 0);
+}
+
+TEST_F(Wallet, TakesABalanceBelowNothingOrAFractionInAFileWithoutADigestForDamage)
+{
+    const std::filesystem::path folder = game.options.dataFolder;
+    for (const char* balance : {"-5", "12.5", "-0.25"}) {
+        SCOPED_TRACE(balance);
+        game.Quit();
+        // As the versions before digests wrote them.
+        WriteFile(folder / "preferences.json", Format(R"({{"wallet.money": {}, "volume": 0.5}})", balance));
+        WriteFile(folder / "preferences.backup.json", R"({"wallet.money": 40.0, "volume": 0.5})");
+        Restart();
+        EXPECT_EQ(wallet->Money(), 40);
+        EXPECT_THAT(std::exchange(game.warnings, {}), testing::Contains(testing::HasSubstr("cannot be a balance")));
+    }
+    // A file with a digest is trusted with what it says, and a whole balance in any file too.
+    wallet->SetMoney(7.5f);
+    game.Step();
+    Restart();
+    EXPECT_EQ(wallet->Money(), 7.5f);
+    game.Quit();
+    WriteFile(folder / "preferences.json", R"({"wallet.money": 30.0})");
+    Restart();
+    EXPECT_EQ(wallet->Money(), 30);
+    EXPECT_THAT(game.warnings, testing::IsEmpty());
 }
 
 TEST_F(Wallet, OwedBonusesArePaidOnceAndStoredWithTheirMarkers)
