@@ -51,6 +51,31 @@ TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAsItWasAndSaysSo)
     EXPECT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
 }
 
+TEST_F(Playthrough, MishapHoldingLOnContinueKeepsTheCoinsOfTheSavedYardToo)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 100, .owned = {"wheel"}});
+    yard.Place("wheel", {4, 0, -6});
+    yard.Restart();
+    const float saved = yard.Money();
+
+    // What is bought here goes with the yard that is not saved, so the coins paid for it must not be kept either.
+    game.Quit();
+    game.Start(0);
+    yard.KeyDown(KeyCode::L);
+    yard.Click("Continue");
+    yard.KeyUp(KeyCode::L);
+    game.Run(1);
+    yard.OpenShop();
+    yard.Buy("wheel");
+    ASSERT_LT(yard.Money(), saved);
+    game.Run(12, 0.25f);
+
+    yard.QuitAndContinue();
+    EXPECT_EQ(yard.Money(), saved);
+    EXPECT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
+}
+
 TEST_F(Playthrough, MishapTabWhilePausedOpensNothing)
 {
     YardPlayer yard{game};

@@ -190,7 +190,12 @@ void SaveSystem::SkipRestore(int buildIndex)
     Log::Warning("Scene {} was started without its saved state, so it is not saved this time.", buildIndex);
     if (Slot() == SaveSlot::Own)
         StorageNotices::Post("Your saved game was not loaded, as L was held. It is kept as it was: nothing you do "
-                             "now is saved over it. Start again without holding L to play it.");
+                             "now is saved, coins included. Start again without holding L to play it.");
+}
+
+bool SaveSystem::SkippedARestore()
+{
+    return !state->unrestoredScenes.empty();
 }
 
 void SaveSystem::LoadScene(int buildIndex, bool force)

@@ -105,6 +105,8 @@ public:
 
     /// The scene's saved state was not restored, so it is never saved over: what it shows is not what was saved.
     static void SkipRestore(int buildIndex);
+    /// Whether a scene of this run started without its saved state.
+    static bool SkippedARestore();
 
 private:
     static void LoadOwn();

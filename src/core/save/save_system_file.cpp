@@ -150,7 +150,9 @@ void SaveSystem::LoadOwn()
 
 std::optional<std::string> SaveSystem::CommitText(long long generation)
 {
-    if (state->sealed)
+    // In a run that skipped its restore, the world in memory is the one on the disk, while the coins and items have
+    // moved on with a yard that is not saved: committing them with it would tear the two apart.
+    if (state->sealed || SkippedARestore())
         return std::nullopt;
     SaveData* world = nullptr;
     if (IsOwn()) {
