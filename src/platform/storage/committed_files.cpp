@@ -67,9 +67,14 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
     };
     Found* chosenWorld = chosen ? chosen->first : soundOne(worldMain, worldBackup);
     Found* chosenPreferences = chosen ? chosen->second : soundOne(preferencesMain, preferencesBackup);
+    // The first commit to write a world, cut short before its preferences: the moment before it had no world.
+    const bool firstWorldCutShort = !chosen && chosenWorld && chosenPreferences && !worldBackup.text &&
+                                    *chosenWorld->generation > *chosenPreferences->generation;
+    if (firstWorldCutShort)
+        chosenWorld = nullptr;
     const bool anyWorld = worldMain.text || worldBackup.text;
     const bool anyPreferences = preferencesMain.text || preferencesBackup.text;
-    opened.unmatched = !chosen && anyWorld && anyPreferences;
+    opened.unmatched = !chosen && !firstWorldCutShort && anyWorld && anyPreferences;
 
     const std::int64_t chosenGeneration = chosen ? *chosen->first->generation : 0;
     std::int64_t newest = 0;
@@ -78,9 +83,10 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
             newest = std::max(newest, *found->generation);
     }
     nextGeneration = newest + 1;
-    opened.cutShort = chosen && !worldMain.Damaged() && !preferencesMain.Damaged() &&
-                      ((worldMain.Sound() && *worldMain.generation > chosenGeneration) ||
-                       (preferencesMain.Sound() && *preferencesMain.generation > chosenGeneration));
+    opened.cutShort =
+        firstWorldCutShort || (chosen && !worldMain.Damaged() && !preferencesMain.Damaged() &&
+                               ((worldMain.Sound() && *worldMain.generation > chosenGeneration) ||
+                                (preferencesMain.Sound() && *preferencesMain.generation > chosenGeneration)));
 
     const auto take = [&](Side side, Found* found, Found& main, BackedUpFile& file, std::optional<std::string>& into) {
         if (main.Damaged()) {

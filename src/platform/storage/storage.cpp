@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include "platform/scene/application.h"
+#include "platform/scene/guard.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage_notices.h"
@@ -129,7 +130,11 @@ void Storage::Commit()
     if (sealed || !OwnsFolder())
         return;
     const std::int64_t generation = committed->NextGeneration();
-    CommittedFiles::Commit commit{generation, world.write(generation), preferences->Serialize(generation)};
+    std::optional<std::string> worldNow;
+    // A world that cannot be saved leaves both files as they are: the next commit tries again.
+    if (!Guarded(nullptr, "Commit", [&] { worldNow = world.write(generation); }))
+        return;
+    CommittedFiles::Commit commit{generation, std::move(worldNow), preferences->Serialize(generation)};
     // The preferences never go on without a world that exists: the two would no longer make a pair.
     if (!commit.world && worldText)
         return;

@@ -103,6 +103,28 @@ TEST_F(CommittedFilesTest, ACrashAtAnyStepOfACommitLeavesTheWholeOfOneCommit)
     }
 }
 
+TEST_F(CommittedFilesTest, ACrashInTheFirstCommitToWriteAWorldLeavesThePreferencesBeforeIt)
+{
+    for (int cut = 0;; ++cut) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        {
+            CommittedFiles committed(files, folder);
+            committed.Open(ReadGeneration, ReadGeneration, true);
+            committed.Submit({1, std::nullopt, "p1"});
+            committed.WaitUntilIdle();
+            files.FailAfter(cut, Outage::ForGood);
+            committed.Submit(CommitOf(2));
+            committed.WaitUntilIdle();
+        }
+        const bool wasCut = files.HasFailed();
+        files.Repair();
+        ASSERT_THAT(Opened(), testing::AnyOf(Pair(std::nullopt, "p1"), PairOf(2))) << cut;
+        if (!wasCut)
+            break;
+    }
+}
+
 TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheNewestFile)
 {
     struct Case {
@@ -122,8 +144,10 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
              Case{"w5", "w4", "", "p4", PairOf(4), false, 6},
              // Files from before commits count as generation 0, and pair with each other.
              Case{"w0", nullptr, "p0", nullptr, PairOf(0), false, 1},
-             // With no world at all, the preferences stand alone.
+             // With no world at all, the preferences stand alone; and so they do when the first world to be written
+             // was cut short before them.
              Case{nullptr, nullptr, "p3", "p2", {none, "p3"}, false, 4},
+             Case{"w4", nullptr, "p3", "p2", {none, "p3"}, true, 5},
              // Nothing pairs: each side takes its newest sound file.
              Case{"w9", "w8", "p3", nullptr, {"w9", "p3"}, false, 10},
          }) {
