@@ -2,11 +2,9 @@
 #include "economy/income/slot_income_generator.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/scene_manager.h"
+#include "playthroughs/lobby_players.h"
 #include "playthroughs/yard.h"
 #include "support/child_process.h"
-#include "support/networking.h"
-
-#include <fstream>
 
 namespace cw {
 namespace {
@@ -21,32 +19,6 @@ bool SeesOtherPlayerAt(Vector3 spot)
 std::size_t Wheels()
 {
     return FindObjectsOfType<SlotIncomeGenerator>().size();
-}
-
-/// Notes that the processes of one test leave for each other.
-struct Noticeboard {
-    std::filesystem::path folder;
-
-    void Post(const char* name, const std::string& text = "done") const { std::ofstream(folder / name) << text; }
-    bool Await(RunningGame& game, const char* name) const
-    {
-        return AwaitPeer(game, [&] { return !Read(name).empty(); });
-    }
-    std::string Read(const char* name) const { return ReadFile(folder / name); }
-};
-
-void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port, const std::string& code)
-{
-    if (!game.IsRunning()) {
-        game.Start(0);
-        game.Step(2);
-        player.Click("Open two players");
-        player.Click("Address");
-        player.Type("127.0.0.1:" + port + "\n");
-    }
-    player.Click("Code");
-    player.Type(std::string(12, '\b') + code + "\n");
-    player.Click("Join");
 }
 
 void Visit(RunningGame& game, const Noticeboard& board)

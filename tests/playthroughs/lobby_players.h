@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/networking.h"
+#include "support/simulated_player.h"
+
+#include <filesystem>
+
+namespace cw {
+
+/// Notes that the processes of one test leave for each other.
+struct Noticeboard {
+    std::filesystem::path folder;
+
+    void Post(const char* name, const std::string& text = "done") const;
+    bool Await(RunningGame& game, const char* name) const;
+    std::string Read(const char* name) const;
+};
+
+/// Through the menu's Two players panel, starting the game in its menu if it is not running.
+void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port, const std::string& code);
+
+}  // namespace cw
