@@ -19,14 +19,19 @@ std::string Noticeboard::Read(const char* name) const
     return ReadFile(folder / name);
 }
 
+void OpenTwoPlayers(SimulatedPlayer& player, const std::string& port)
+{
+    player.Click("Open two players");
+    player.Click("Address");
+    player.Type("127.0.0.1:" + port + "\n");
+}
+
 void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port, const std::string& code)
 {
     if (!game.IsRunning()) {
         game.Start(0);
         game.Step(2);
-        player.Click("Open two players");
-        player.Click("Address");
-        player.Type("127.0.0.1:" + port + "\n");
+        OpenTwoPlayers(player, port);
     }
     player.Click("Code");
     player.Type(std::string(12, '\b') + code + "\n");

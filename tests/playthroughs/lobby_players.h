@@ -16,7 +16,9 @@ struct Noticeboard {
     std::string Read(const char* name) const;
 };
 
-/// Through the menu's Two players panel, starting the game in its menu if it is not running.
+/// Opens the menu's Two players panel and types the host's address.
+void OpenTwoPlayers(SimulatedPlayer& player, const std::string& port);
+/// Through the Two players panel, starting the game in its menu and opening the panel if the game is not running.
 void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port, const std::string& code);
 
 }  // namespace cw

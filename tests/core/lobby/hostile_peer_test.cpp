@@ -451,19 +451,21 @@ TEST_F(HostilePeer, SilentCallersWaitBesideTheGuestWithoutTakingItsPlace)
 TEST_F(HostilePeer, HalfOpenCallsNeitherFillTheHostNorHoldItForLong)
 {
     constexpr int Machines = PeerLink::Places / PeerLink::PlacesPerMachine;
-    const auto openHalfway = [&](int firstMachine, int machines) {
+    const auto openHalfway = [&](int firstMachine, int machines, int calls) {
+        strangers.clear();
         LobbyService::Get().Host(0);
         for (int machine = firstMachine; machine < firstMachine + machines; ++machine)
-            AddStrangers(Strangers::Way::HalfOpen, machine, 8, 8);
-        ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
+            AddStrangers(Strangers::Way::HalfOpen, machine, 2 * PeerLink::PlacesPerMachine, calls);
     };
-    // As many as leave the guest a place, each machine trying more than it may.
-    openHalfway(10, Machines - 1);
+    // As many as leave the guest a place, each machine trying more than it may, and again as soon as the host takes
+    // an unanswered place back.
+    openHalfway(10, Machines - 1, 2000);
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
 
-    // More than that: the guest gets in once the host has taken the unanswered places back.
-    openHalfway(40, Machines + 4);
+    // More than that, but only for a while: the guest gets in once the host has taken the unanswered places back.
+    openHalfway(40, Machines + 4, 2 * PeerLink::PlacesPerMachine);
+    ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
     const auto later = std::chrono::steady_clock::now() + 2 * PeerLink::UnansweredLimit;
     ASSERT_TRUE(Await([&] { return std::chrono::steady_clock::now() > later; }));
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
