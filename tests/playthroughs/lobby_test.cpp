@@ -1,17 +1,21 @@
+#include "core/lobby/arrival_spot.h"
 #include "core/lobby/remote_player_avatar.h"
 #include "economy/income/slot_income_generator.h"
 #include "platform/online/lobby_service.h"
+#include "platform/rendering/camera.h"
 #include "platform/scene/scene_manager.h"
+#include "player/controller/player_character_controller.h"
+#include "player/motor/capsule_character_motor.h"
+#include "playthroughs/lobby_players.h"
 #include "playthroughs/yard.h"
 #include "support/child_process.h"
-#include "support/networking.h"
-
-#include <fstream>
 
 namespace cw {
 namespace {
 
 constexpr Vector3 HostSpot{-2, 0, -13}, GuestSpot{2, 0, -20};
+/// Where both players start in the yard.
+constexpr Vector3 HostSpawn{0, 0.05f, -27};
 
 bool SeesOtherPlayerAt(Vector3 spot)
 {
@@ -21,32 +25,6 @@ bool SeesOtherPlayerAt(Vector3 spot)
 std::size_t Wheels()
 {
     return FindObjectsOfType<SlotIncomeGenerator>().size();
-}
-
-/// Notes that the processes of one test leave for each other.
-struct Noticeboard {
-    std::filesystem::path folder;
-
-    void Post(const char* name, const std::string& text = "done") const { std::ofstream(folder / name) << text; }
-    bool Await(RunningGame& game, const char* name) const
-    {
-        return AwaitPeer(game, [&] { return !Read(name).empty(); });
-    }
-    std::string Read(const char* name) const { return ReadFile(folder / name); }
-};
-
-void JoinFromTheMenu(RunningGame& game, SimulatedPlayer& player, const std::string& port, const std::string& code)
-{
-    if (!game.IsRunning()) {
-        game.Start(0);
-        game.Step(2);
-        player.Click("Open two players");
-        player.Click("Address");
-        player.Type("127.0.0.1:" + port + "\n");
-    }
-    player.Click("Code");
-    player.Type(std::string(12, '\b') + code + "\n");
-    player.Click("Join");
 }
 
 void Visit(RunningGame& game, const Noticeboard& board)
@@ -106,6 +84,56 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     EXPECT_TRUE(host.Sees("Your guest has left"));
     EXPECT_EQ(Wheels(), 2u);
     EXPECT_EQ(OwnSaveFiles(guestGame), guestSave);
+}
+
+/// The host's figure as the guest sees it, and the guest's own pose, once it has arrived.
+void ArriveBesideTheHost(const Noticeboard& board)
+{
+    RunningGame game;
+    SimulatedPlayer guest{game};
+    ASSERT_TRUE(board.Await(game, "port"));
+    game.StartWithGraphics(0);
+    game.Step(2);
+    OpenTwoPlayers(guest, board.Read("port"));
+    JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
+    const auto host = [] { return FindObjectOfType<RemotePlayerAvatar>()->body->Position(); };
+    ASSERT_TRUE(AwaitPeer(game, [&] {
+        return SceneManager::ActiveSceneIndex() == YardPlayer::Scene && Vector3::Distance(host(), HostSpawn) < 0.1f;
+    }));
+    game.Run(1);
+    const Ref<CapsuleCharacterMotor> own = PlayerCharacterController::Instance()->CapsuleMotor;
+    const Vector3 toHost = host() - own->SimPosition();
+    EXPECT_NEAR(Vector3::ProjectOnPlane(toHost, Vector3::Up).Magnitude(), ArrivalSpot::Distance, 0.1f);
+    EXPECT_LT(std::abs(toHost.y), 0.1f);
+    const Vector3 view = Camera::Main()->transform->Forward();
+    EXPECT_LT(Vector3::Angle(Vector3::ProjectOnPlane(view, Vector3::Up), toHost), 5.0f);
+    EXPECT_TRUE(own->GroundContact().StableGround);
+    std::array<Ref<Collider>, 4> overlaps;
+    EXPECT_EQ(own->CollectSolidOverlaps(own->SimPosition(), own->SimRotation(), overlaps), 0);
+    ASSERT_TRUE(game.Screenshot().SavePng(board.folder / "guest_arrives.png"));
+    const Vector3 at = own->SimPosition();
+    board.Post("arrived", Format("{:.2f} {:.2f} {:.2f}", at.x, at.y, at.z));
+    std::ignore = board.Await(game, "never");
+}
+
+TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
+{
+    const Noticeboard board{game.options.dataFolder};
+    ChildProcess guest([&] { ArriveBesideTheHost(board); });
+
+    YardPlayer host{game};
+    game.options.hostPort = 0;
+    host.Start({});
+    board.Post("code", LobbyService::Get().Code());
+    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    ASSERT_TRUE(AwaitPeer(game, [&] { return !board.Read("arrived").empty() || guest.HasEnded(); }));
+    EXPECT_FALSE(guest.HasEnded());
+    // The host sees the guest where it arrived, and not inside itself.
+    ASSERT_TRUE(AwaitPeer(game, [&] {
+        return Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), HostSpawn) > 2;
+    }));
+    EXPECT_NEAR(Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), HostSpawn),
+                ArrivalSpot::Distance, 0.2f);
 }
 
 void KnockWithoutTheCode(const Noticeboard& board)

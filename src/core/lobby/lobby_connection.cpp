@@ -91,8 +91,8 @@ const char* Wording(Notice notice)
         return "Your guest has left.";
     case Notice::WrongCodeTried:
         return "Someone tried to join with a wrong code.";
-    case Notice::ClosedAfterTries:
-        return "Too many wrong codes: nobody more can join. Host again for a new code.";
+    case Notice::TooManyTries:
+        return "Refused: too many wrong codes came from this machine. Wait a minute and try again.";
     }
     return "";
 }

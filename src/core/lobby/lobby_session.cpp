@@ -88,6 +88,9 @@ void LobbySession::ApplyRemotePoses()
     if (!message)
         return;
     avatar->AddSnapshot(message->position, message->euler);
+    // Both start a level at its spawn point, so a guest would arrive inside a host that has not moved from it.
+    if (!IsHost() && !arrived)
+        arrived = avatar->ArriveBeside(message->position, message->euler);
     if (IsHost() || message->shareHandle == 0 || message->shareHandle == shareHandle)
         return;
     shareHandle = message->shareHandle;

@@ -44,6 +44,7 @@ private:
     Ref<RemotePlayerAvatar> avatar;
     bool sharedThisWindow = false;
     ShareHandle shareHandle = 0;  ///< The host's last share, or the last one that a guest has seen.
+    bool arrived = false;         ///< Whether a guest has been put beside its host in this scene.
 };
 
 }  // namespace cw

@@ -1,5 +1,6 @@
 #include "core/lobby/remote_player_avatar.h"
 
+#include "core/lobby/arrival_spot.h"
 #include "platform/scene/schema.h"
 #include "player/camera/orbit_follow_camera.h"
 #include "player/motor/capsule_character_motor.h"
@@ -43,6 +44,21 @@ void RemotePlayerAvatar::TeleportLocalPlayer()
 {
     if (!guestVisible && motor)
         motor->Teleport(localPosition, Quaternion::Euler(localEuler), true);
+}
+
+bool RemotePlayerAvatar::ArriveBeside(Vector3 position, Vector3 euler)
+{
+    if (!motor || !position.IsFinite() || !euler.IsFinite() || position.Magnitude() > FarthestPose ||
+        Vector3::Distance(position, ParkingPosition) < 1)
+        return false;
+    const std::optional<Vector3> spot = ArrivalSpot::Beside(*motor, position, Quaternion::Euler(euler));
+    if (!spot)
+        return true;
+    const Vector3 toOther = Vector3::ProjectOnPlane(position - *spot, motor->UpAxis()).Normalized();
+    motor->Teleport(*spot, Quaternion::LookRotation(toOther, motor->UpAxis()), true);
+    if (viewCamera)
+        viewCamera->HeadingDirection = toOther;
+    return true;
 }
 
 void RemotePlayerAvatar::Start()

@@ -31,6 +31,9 @@ public:
     /// Puts the figure out of sight at once.
     void Park();
     void TeleportLocalPlayer();
+    /// Puts the local player a few steps beside the other one, facing it, when there is room; else leaves it where it
+    /// is. False while the pose tells nothing of where the other stands.
+    bool ArriveBeside(Vector3 position, Vector3 euler);
 
 private:
     struct PoseSnapshot {

@@ -2,6 +2,7 @@
 
 #include "platform/online/join_code.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace cw {
@@ -65,7 +66,7 @@ void LobbyService::Leave()
     link.reset();
     role = Role::Alone;
     code.clear();
-    wrongCodes = 0;
+    newcomers.clear();
     ForgetPeer();
 }
 
@@ -121,18 +122,36 @@ Request<std::string> LobbyService::Download(ShareHandle handle)
 
 void LobbyService::Poll()
 {
-    if (newcomerSince && std::chrono::steady_clock::now() - *newcomerSince > CodeWait)
-        Refuse(PeerLink::EndReason::NoCode);
+    SendAwaySilent();
     for (int i = 0; i < MaxEventsPerFrame && link; ++i) {
-        const std::optional<PeerLink::Event> event = link->Poll();
+        std::optional<PeerLink::Event> event = link->Poll();
         if (!event)
-            return;
-        if (event->kind == PeerLink::Event::Kind::Connected)
-            OnConnected();
-        else if (event->kind == PeerLink::Event::Kind::Ended)
-            OnEnded(event->reason);
-        else if (auto packet = LobbyPacket::Decode(event->packet))
+            break;
+        Handle(std::move(*event));
+    }
+    WeighCodes();
+}
+
+void LobbyService::Handle(PeerLink::Event event)
+{
+    using enum PeerLink::Event::Kind;
+    switch (event.kind) {
+    case Connected:
+        return OnConnected();
+    case Ended:
+        return OnEnded(event.reason);
+    case Received:
+        if (auto packet = LobbyPacket::Decode(event.packet))
             IsOwner() ? ReceiveAsHost(std::move(*packet)) : ReceiveAsGuest(std::move(*packet));
+        return;
+    case Called:
+        newcomers.push_back({event.caller, event.from, now(), std::nullopt});
+        return;
+    case CallerSaid:
+        return Hear(event.caller, event.packet);
+    case CallerLeft:
+        std::erase_if(newcomers, [&](const Newcomer& newcomer) { return newcomer.id == event.caller; });
+        return;
     }
 }
 
@@ -140,10 +159,7 @@ void LobbyService::OnConnected()
 {
     // A guest may still be refused at this point, so it gives its code and waits for its welcome.
     if (role != Role::Host)
-        return link->Send(LobbyPacket{Kind::Code, {}, code}.Encode());
-    if (wrongCodes >= MaxWrongCodes)
-        return Refuse(PeerLink::EndReason::Closed);
-    newcomerSince = std::chrono::steady_clock::now();
+        link->Send(LobbyPacket{Kind::Code, {}, code}.Encode());
 }
 
 void LobbyService::OnEnded(PeerLink::EndReason reason)
@@ -163,20 +179,60 @@ void LobbyService::OnEnded(PeerLink::EndReason reason)
                : reason == NoCode       ? Notice::NoCode
                : reason == WrongCode    ? Notice::WrongCode
                : reason == Closed       ? Notice::Closed
+               : reason == TooManyTries ? Notice::TooManyTries
                                         : Notice::Unreachable);
     Leave();
 }
 
-void LobbyService::Admit(const LobbyPacket& packet)
+void LobbyService::Hear(PeerLink::CallerId caller, std::string_view bytes)
 {
-    newcomerSince.reset();
-    if (packet.kind != Kind::Code || packet.value.empty())
-        return Refuse(PeerLink::EndReason::NoCode);
-    if (!JoinCode::Matches(packet.value, code)) {
-        Refuse(PeerLink::EndReason::WrongCode);
-        Notify(++wrongCodes < MaxWrongCodes ? Notice::WrongCodeTried : Notice::ClosedAfterTries);
+    const auto newcomer = std::ranges::find(newcomers, caller, &Newcomer::id);
+    // Only the first word counts: a newcomer is let in or sent away on it.
+    if (newcomer == newcomers.end() || newcomer->code)
         return;
+    const std::optional<LobbyPacket> packet = LobbyPacket::Decode(bytes);
+    if (!packet || packet->kind != Kind::Code || packet->value.empty())
+        return Refuse(*newcomer, PeerLink::EndReason::NoCode);
+    if (tries.Left(newcomer->machine, now()) == 0)
+        return Refuse(*newcomer, PeerLink::EndReason::TooManyTries);
+    newcomer->code = packet->value;
+}
+
+void LobbyService::SendAwaySilent()
+{
+    const auto time = now();
+    std::vector<Newcomer> silent;
+    std::ranges::copy_if(newcomers, std::back_inserter(silent),
+                         [&](const Newcomer& newcomer) { return !newcomer.code && time - newcomer.since > CodeWait; });
+    for (const Newcomer& newcomer : silent)
+        Refuse(newcomer, PeerLink::EndReason::NoCode);
+}
+
+void LobbyService::WeighCodes()
+{
+    const auto time = now();
+    // The machine that has tried least goes first, so that strangers who keep trying cannot hold up the guest.
+    const auto rank = [&](const Newcomer& newcomer) { return newcomer.code ? tries.Left(newcomer.machine, time) : -1; };
+    while (!hasPeer && tries.MayWeigh(time)) {
+        const auto next = std::ranges::max_element(newcomers, std::less{}, rank);
+        if (next == newcomers.end() || !next->code)
+            return;
+        if (rank(*next) == 0) {
+            Refuse(*next, PeerLink::EndReason::TooManyTries);
+        } else if (JoinCode::Matches(*next->code, code)) {
+            Welcome(next->id);
+        } else {
+            tries.CountWrong(next->machine, time);
+            Refuse(*next, PeerLink::EndReason::WrongCode);
+            Notify(Notice::WrongCodeTried);
+        }
     }
+}
+
+void LobbyService::Welcome(PeerLink::CallerId guest)
+{
+    link->Admit(guest);
+    newcomers.clear();
     hasPeer = true;
     Send(Kind::Welcome);
     for (const auto& [key, value] : ownLobbyData)
@@ -184,16 +240,17 @@ void LobbyService::Admit(const LobbyPacket& packet)
     Notify(Notice::GuestJoined);
 }
 
-void LobbyService::Refuse(PeerLink::EndReason reason)
+void LobbyService::Refuse(const Newcomer& newcomer, PeerLink::EndReason reason)
 {
-    link->Refuse(reason);
-    ForgetPeer();
+    const PeerLink::CallerId id = newcomer.id;
+    link->RefuseCaller(id, reason);
+    std::erase_if(newcomers, [&](const Newcomer& other) { return other.id == id; });
 }
 
 void LobbyService::ReceiveAsHost(LobbyPacket packet)
 {
     if (!hasPeer)
-        return newcomerSince ? Admit(packet) : void();
+        return;
     if (packet.kind == Kind::MemberData)
         return Store(std::move(packet), peerData);
     if (packet.kind != Kind::FileRequest)
@@ -233,7 +290,6 @@ void LobbyService::Send(Kind kind, std::string key, std::string value)
 void LobbyService::ForgetPeer()
 {
     hasPeer = false;
-    newcomerSince.reset();
     joinedLobbyData.clear();
     peerData.clear();
     sharedFileSent = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/online/code_tries.h"
 #include "platform/online/lobby_packet.h"
 #include "platform/online/peer_link.h"
 #include "platform/scene/loop_system.h"
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace cw {
@@ -35,6 +37,10 @@ using ShareHandle = std::uint64_t;
 /// A lobby of at most two, which outlives scenes. Its owner sets the lobby's data and can share one file; each member
 /// sets data of its own. No socket is opened before Host or Join. A guest is let in only with the host's join code, and
 /// hears nothing before. What comes from the peer is bounded in size here; making sense of it is the caller's job.
+///
+/// Newcomers wait side by side until each gives a code, and the first with the right one is let in. Wrong codes never
+/// close the lobby: each machine has a few tries, and all together are slowed down (see CodeTries), with the codes of
+/// machines that have tried least weighed first.
 class LobbyService : public Service<LobbyService> {
 public:
     enum class Role { Alone, Host, Joining, Guest };
@@ -53,15 +59,17 @@ public:
         GuestJoined,
         GuestLeft,
         WrongCodeTried,
-        ClosedAfterTries
+        TooManyTries
     };
-    /// Wrong codes that one hosting takes. After them it lets nobody in, the right code included.
-    static constexpr int MaxWrongCodes = 5;
     /// How long a newcomer has to give its code.
     static constexpr std::chrono::seconds CodeWait{10};
+    /// What the service measures its waits and limits by.
+    using Clock = std::function<CodeTries::Clock::time_point()>;
 
     LobbyService();
 
+    /// The steady clock unless a test drives another. Set it before hosting.
+    void SetClock(Clock clock) { now = std::move(clock); }
     Role CurrentRole() const { return role; }
     bool IsOwner() const { return role == Role::Alone || role == Role::Host; }
     int MemberCount() const { return hasPeer ? 2 : 1; }
@@ -92,11 +100,23 @@ private:
     using Entries = std::map<std::string, std::string>;
 
     void Poll();
+    /// Someone who has called the host and not yet been let in or sent away.
+    struct Newcomer {
+        PeerLink::CallerId id;
+        std::uint32_t machine;
+        CodeTries::Clock::time_point since;
+        std::optional<std::string> code;
+    };
+
+    void Handle(PeerLink::Event event);
     void OnConnected();
     void OnEnded(PeerLink::EndReason reason);
     void ReceiveAsHost(LobbyPacket packet);
-    void Admit(const LobbyPacket& packet);
-    void Refuse(PeerLink::EndReason reason);
+    void Hear(PeerLink::CallerId caller, std::string_view packet);
+    void SendAwaySilent();
+    void WeighCodes();
+    void Welcome(PeerLink::CallerId guest);
+    void Refuse(const Newcomer& newcomer, PeerLink::EndReason reason);
     void ReceiveAsGuest(LobbyPacket packet);
     void Send(LobbyPacket::Kind kind, std::string key = {}, std::string value = {});
     void ForgetPeer();
@@ -105,9 +125,10 @@ private:
     Role role = Role::Alone;
     std::unique_ptr<PeerLink> link;
     bool hasPeer = false;
-    std::string code;                                                    ///< The host's, or the one a guest gives.
-    std::optional<std::chrono::steady_clock::time_point> newcomerSince;  ///< A host's peer that has yet to give it.
-    int wrongCodes = 0;
+    std::string code;                 ///< The host's, or the one a guest gives.
+    std::vector<Newcomer> newcomers;  ///< In order of arrival, as many as the link has places.
+    CodeTries tries;
+    Clock now = [] { return CodeTries::Clock::now(); };
     std::deque<Notice> notices;
     Entries ownLobbyData, joinedLobbyData, peerData;
 

@@ -4,13 +4,13 @@
 #include <charconv>
 #include <enet/enet.h>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace cw {
 namespace {
 
-/// More than the one peer, so that latecomers can be told why they are refused.
-constexpr std::size_t ListeningSlots = 4;
+constexpr std::size_t MaxEventsPerPoll = 16;
 constexpr enet_uint32 MinSilenceMilliseconds = 5000;
 constexpr enet_uint32 MaxSilenceMilliseconds = 7000;
 
@@ -44,6 +44,7 @@ public:
         if (host) {
             host->maximumPacketSize = maxPacketBytes;
             host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 1 << 20);
+            host->duplicatePeers = PlacesPerMachine;
         }
     }
     EnetLink(const EnetLink&) = delete;
@@ -51,15 +52,18 @@ public:
     {
         if (peer)
             enet_peer_disconnect_now(peer, 0);
+        for (const auto& [place, id] : callers)
+            enet_peer_disconnect_now(place, static_cast<enet_uint32>(EndReason::Lost));
     }
 
     std::optional<Event> Poll() override
     {
         if (!host || (IsAddressKnown() && !Dial()))
             return Event{Event::Kind::Ended};
+        TakeBackUnanswered();
         // Bounded, so that a flood of strangers cannot hold the frame.
         ENetEvent event;
-        for (std::size_t i = 0; i < ListeningSlots && enet_host_service(host.get(), &event, 0) > 0; ++i)
+        for (std::size_t i = 0; i < MaxEventsPerPoll && enet_host_service(host.get(), &event, 0) > 0; ++i)
             if (auto ours = Handle(event))
                 return ours;
         return std::nullopt;
@@ -77,16 +81,54 @@ public:
         host->maximumPacketSize = maxPacketBytes;
     }
 
-    void Refuse(EndReason reason) override
+    void Admit(CallerId caller) override
     {
+        const auto chosen = std::ranges::find(callers, caller, &Callers::value_type::second);
+        if (chosen == callers.end() || peer)
+            return;
+        peer = chosen->first;
+        callers.erase(chosen);
+        while (!callers.empty())
+            RefuseCaller(callers.begin()->second, EndReason::Full);
+    }
+
+    void RefuseCaller(CallerId caller, EndReason reason) override
+    {
+        const auto refused = std::ranges::find(callers, caller, &Callers::value_type::second);
+        if (refused == callers.end())
+            return;
         // What was queued for it is dropped, and its goodbye is not an event of ours.
-        if (peer)
-            enet_peer_disconnect(std::exchange(peer, nullptr), static_cast<enet_uint32>(reason));
+        enet_peer_disconnect(refused->first, static_cast<enet_uint32>(reason));
+        callers.erase(refused);
     }
 
     std::uint16_t Port() const override { return host->address.port; }
 
 private:
+    using Callers = std::map<ENetPeer*, CallerId>;  ///< Their places are the host's.
+
+    /// When a place began to wait for an answer that may never come.
+    struct Unanswered {
+        enet_uint32 connectId;
+        ENetPeerState state;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    static bool AwaitsAnswer(ENetPeerState state)
+    {
+        switch (state) {
+        case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
+        case ENET_PEER_STATE_CONNECTION_PENDING:
+        case ENET_PEER_STATE_CONNECTION_SUCCEEDED:
+        case ENET_PEER_STATE_DISCONNECT_LATER:
+        case ENET_PEER_STATE_DISCONNECTING:
+        case ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     bool IsAddressKnown() const
     {
         return pendingAddress.valid() && pendingAddress.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -95,24 +137,52 @@ private:
     bool Dial()
     {
         if (const std::optional<ENetAddress> address = pendingAddress.get())
-            Adopt(enet_host_connect(host.get(), &*address, 1, version));
+            peer = Quicken(enet_host_connect(host.get(), &*address, 1, version));
         return peer != nullptr;
     }
 
-    void Adopt(ENetPeer* other)
+    /// ENet would wait half a minute for a handshake that a stranger never finishes, or for the answer to a goodbye,
+    /// and each holds a place meanwhile.
+    void TakeBackUnanswered()
     {
-        peer = other;
-        if (peer)
-            enet_peer_timeout(peer, 0, MinSilenceMilliseconds, MaxSilenceMilliseconds);
+        const auto now = std::chrono::steady_clock::now();
+        for (ENetPeer* place = host->peers; place < host->peers + host->peerCount; ++place) {
+            if (!AwaitsAnswer(place->state) || place == peer || callers.contains(place)) {
+                unanswered.erase(place);
+                continue;
+            }
+            const Unanswered seen{place->connectID, place->state, now};
+            const auto [entry, isNew] = unanswered.try_emplace(place, seen);
+            if (entry->second.connectId != seen.connectId || entry->second.state != seen.state)
+                entry->second = seen;
+            else if (now - entry->second.since > UnansweredLimit) {
+                enet_peer_reset(place);
+                unanswered.erase(entry);
+            }
+        }
+    }
+
+    static ENetPeer* Quicken(ENetPeer* other)
+    {
+        if (other)
+            enet_peer_timeout(other, 0, MinSilenceMilliseconds, MaxSilenceMilliseconds);
+        return other;
     }
 
     std::optional<Event> Handle(const ENetEvent& event)
     {
         const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
-        if (event.type == ENET_EVENT_TYPE_CONNECT && event.peer != peer)
-            Admit(event);
-        if (event.peer != peer)
-            return std::nullopt;
+        if (event.peer == peer)
+            return FromPeer(event, packet.get());
+        if (const auto caller = callers.find(event.peer); caller != callers.end())
+            return FromCaller(event, caller, packet.get());
+        if (event.type == ENET_EVENT_TYPE_CONNECT)
+            return Greet(event);
+        return std::nullopt;
+    }
+
+    std::optional<Event> FromPeer(const ENetEvent& event, const ENetPacket* packet)
+    {
         if (event.type == ENET_EVENT_TYPE_CONNECT)
             return Event{Event::Kind::Connected};
         if (packet)
@@ -121,17 +191,32 @@ private:
         return Event{Event::Kind::Ended, {}, static_cast<EndReason>(event.data)};
     }
 
-    void Admit(const ENetEvent& event)
+    std::optional<Event> FromCaller(const ENetEvent& event, Callers::iterator caller, const ENetPacket* packet)
     {
-        if (peer || event.data != version)
-            enet_peer_disconnect(event.peer, static_cast<enet_uint32>(event.data != version ? EndReason::OtherVersion
-                                                                                            : EndReason::Full));
-        else
-            Adopt(event.peer);
+        const CallerId id = caller->second;
+        if (packet)
+            return Event{Event::Kind::CallerSaid, {packet->data, packet->data + packet->dataLength}, {}, id};
+        callers.erase(caller);
+        return Event{Event::Kind::CallerLeft, {}, static_cast<EndReason>(event.data), id};
+    }
+
+    std::optional<Event> Greet(const ENetEvent& event)
+    {
+        if (peer || event.data != version) {
+            const EndReason reason = event.data != version ? EndReason::OtherVersion : EndReason::Full;
+            enet_peer_disconnect(event.peer, static_cast<enet_uint32>(reason));
+            return std::nullopt;
+        }
+        const CallerId id = ++lastCaller;
+        callers.emplace(Quicken(event.peer), id);
+        return Event{Event::Kind::Called, {}, {}, id, event.peer->address.host};
     }
 
     Host host;
     ENetPeer* peer = nullptr;  ///< Owned by the host.
+    Callers callers;
+    CallerId lastCaller = 0;
+    std::map<const ENetPeer*, Unanswered> unanswered;
     std::uint32_t version;
     std::size_t maxPacketBytes;
 };
@@ -159,7 +244,7 @@ std::optional<std::uint16_t> NetAddress::ParsePort(std::string_view text)
 std::unique_ptr<PeerLink> PeerLink::Listen(std::uint16_t port, std::uint32_t version, std::size_t maxPacketBytes)
 {
     const ENetAddress address{ENET_HOST_ANY, port};
-    Host host = MakeHost(&address, ListeningSlots);
+    Host host = MakeHost(&address, Places);
     return host ? std::make_unique<EnetLink>(std::move(host), version, maxPacketBytes) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ struct NetAddress {
 };
 
 /// A reliable, ordered connection to one other game, over UDP. No call blocks. Destroying it says goodbye.
+///
+/// A listening link hears callers before it has a peer: several may wait side by side, and the link's owner lets one
+/// in or sends each away. Each machine holds a few places at most, and a place whose handshake or goodbye is not
+/// answered soon is taken back, so that neither silent nor half-open callers can fill the host.
 class PeerLink {
 public:
     enum class EndReason : std::uint32_t {
@@ -29,19 +34,31 @@ public:
         OtherVersion = 2,
         NoCode = 3,
         WrongCode = 4,
-        Closed = 5
+        Closed = 5,  ///< Sent by earlier versions, which let nobody in after a few wrong codes.
+        TooManyTries = 6
     };
+    /// One caller of a listening link, from its call until it is let in or has gone. Never reused within a link.
+    using CallerId = std::uint64_t;
 
     struct Event {
-        enum class Kind { Connected, Received, Ended };
+        enum class Kind { Connected, Received, Ended, Called, CallerSaid, CallerLeft };
 
         Kind kind;
         std::string packet;
         EndReason reason = EndReason::Lost;
+        CallerId caller = 0;     ///< For the three about callers.
+        std::uint32_t from = 0;  ///< With Called: the caller's machine, the same for each of its connections.
     };
 
-    /// Waits for a peer, and for the next when that one has gone. It refuses a second one and one of another version.
-    /// Port 0 picks a free one. Null when the port cannot be had.
+    /// Connections from one machine that a listening link holds at once, waiting or in the middle of a handshake.
+    static constexpr std::size_t PlacesPerMachine = 4;
+    /// Connections that it holds at once in all.
+    static constexpr std::size_t Places = 64;
+    /// How long a handshake or a goodbye may go unanswered before its place is taken back.
+    static constexpr std::chrono::milliseconds UnansweredLimit{2000};
+
+    /// Waits for callers, and for more when its peer has gone. While it has a peer it refuses callers as full, and
+    /// always one of another version. Port 0 picks a free one. Null when the port cannot be had.
     static std::unique_ptr<PeerLink> Listen(std::uint16_t port, std::uint32_t version, std::size_t maxPacketBytes);
     /// An address that cannot be reached ends the link after a few seconds.
     static std::unique_ptr<PeerLink> Connect(const NetAddress& address, std::uint32_t version,
@@ -52,8 +69,10 @@ public:
     virtual std::optional<Event> Poll() = 0;
     /// Does nothing without a peer.
     virtual void Send(std::string_view packet) = 0;
-    /// Ends the link to the peer, telling it why, and waits for the next. Nothing more passes between the two.
-    virtual void Refuse(EndReason reason) = 0;
+    /// Makes a caller the peer, and sends the other callers away as full. Nothing for one that has gone.
+    virtual void Admit(CallerId caller) = 0;
+    /// Sends a caller away, telling it why. Nothing more passes between the two.
+    virtual void RefuseCaller(CallerId caller, EndReason reason) = 0;
     /// The port it listens on.
     virtual std::uint16_t Port() const = 0;
 };

@@ -9,12 +9,14 @@
 #include "economy/income/slot_income_generator.h"
 #include "economy/shop/item_store.h"
 #include "platform/online/join_code.h"
+#include "platform/online/strangers.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "playthroughs/yard.h"
 #include "support/factory_builder.h"
 #include "support/networking.h"
 
+#include <numeric>
 #include <random>
 
 namespace cw {
@@ -30,25 +32,58 @@ protected:
     std::optional<LobbyPacket> greeting;  ///< What the peer says first.
     std::vector<LobbyPacket> heard;
     std::optional<PeerLink::EndReason> ended;
+    bool connected = false;
+    /// The lobby's clock, which moves on by a frame's time with each frame of Await unless it is stopped.
+    CodeTries::Clock::time_point serviceTime;
+    bool clockStopped = false;
+    std::vector<std::unique_ptr<Strangers>> strangers;  ///< Polled by Await.
 
     HostilePeer()
     {
         yard.Start({.owned = {"wheel"}});
         yard.Place("wheel", {0, 0, -8});
+        LobbyService::Get().SetClock([this] { return serviceTime; });
+    }
+
+    Strangers& AddStrangers(Strangers::Way way, int machine, int connections, int calls)
+    {
+        return *strangers.emplace_back(std::make_unique<Strangers>(way, Format("127.0.0.{}", machine),
+                                                                   LobbyService::Get().Port(), connections, calls));
+    }
+
+    int StrangersRefused(PeerLink::EndReason reason) const
+    {
+        return std::transform_reduce(strangers.begin(), strangers.end(), 0, std::plus{},
+                                     [&](const auto& group) { return group->Refused(reason); });
     }
 
     bool Await(const std::function<bool()>& done)
     {
         return AwaitPeer(game, [&] {
-            while (const auto event = peer->Poll())
-                if (const auto packet = LobbyPacket::Decode(event->packet))
-                    heard.push_back(*packet);
-                else if (event->kind == PeerLink::Event::Kind::Connected && greeting)
-                    peer->Send(greeting->Encode());
-                else if (event->kind == PeerLink::Event::Kind::Ended)
-                    ended = event->reason;
+            if (!clockStopped)
+                serviceTime += std::chrono::milliseconds(50);
+            for (const auto& group : strangers)
+                group->Poll();
+            while (const auto event = peer ? peer->Poll() : std::nullopt)
+                Handle(*event);
             return done();
         });
+    }
+
+    void Handle(const PeerLink::Event& event)
+    {
+        using enum PeerLink::Event::Kind;
+        if (event.kind == Called)
+            peer->Admit(event.caller);
+        if (event.kind == Connected || event.kind == Called) {
+            connected = true;
+            if (greeting)
+                peer->Send(greeting->Encode());
+        } else if (event.kind == Ended) {
+            ended = event.reason;
+        } else if (const auto packet = LobbyPacket::Decode(event.packet)) {
+            heard.push_back(*packet);
+        }
     }
 
     void Say(Kind kind, std::string key, std::string value)
@@ -112,6 +147,7 @@ protected:
         greeting = std::move(firstWord);
         heard.clear();
         ended.reset();
+        connected = false;
         peer = PeerLink::Connect({"127.0.0.1", LobbyService::Get().Port()}, LobbyPacket::ProtocolVersion, 1 << 20);
     }
 
@@ -120,6 +156,19 @@ protected:
         LobbyService::Get().Host(0);
         Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
         ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    }
+
+    /// Whether the game let the caller in, before it gave up.
+    bool IsWelcomed()
+    {
+        const auto welcomes = [&] { return std::ranges::count(heard, Kind::Welcome, &LobbyPacket::kind); };
+        return Await([&] { return welcomes() > 0 || ended; }) && welcomes() == 1 && !ended;
+    }
+
+    void AwaitFrames(int frames)
+    {
+        const int last = Time::FrameCount() + frames;
+        ASSERT_TRUE(Await([&] { return Time::FrameCount() >= last; }));
     }
 
     /// Whether the game sent it away with that reason, having told it nothing.
@@ -322,30 +371,105 @@ TEST_F(HostilePeer, AsGuestWithoutTheCodeIsToldNothing)
     }
     EXPECT_EQ(LobbyService::Get().Code(), code);
 
-    // Typed as a player might, with a space and in lower case.
+    // The three wrong codes spent this machine's tries, and it gets one back in a while. Typed as a player might,
+    // with a space and in lower case.
     std::string typed = Format("{} {}", code.substr(0, 3), code.substr(3));
     std::ranges::transform(typed, typed.begin(), [](unsigned char c) { return std::tolower(c); });
+    serviceTime += CodeTries::MachineRefill;
     Call(LobbyPacket{Kind::Code, "", JoinCode::Tidy(typed)});
-    EXPECT_TRUE(Await([&] { return std::ranges::count(heard, Kind::Welcome, &LobbyPacket::kind) == 1; }));
+    EXPECT_TRUE(IsWelcomed());
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
 }
 
-TEST_F(HostilePeer, AsGuestHasFewTriesAtTheCode)
+TEST_F(HostilePeer, WrongCodesFromAStrangerNeverShutOutTheGuest)
 {
+    using enum PeerLink::EndReason;
+    clockStopped = true;
     LobbyService::Get().Host(0);
-    const std::string code = LobbyService::Get().Code();
-    for (int i = 0; i < LobbyService::MaxWrongCodes; ++i) {
-        Call(LobbyPacket{Kind::Code, "", "WRONG" + std::to_string(i)});
-        ASSERT_TRUE(IsRefused(PeerLink::EndReason::WrongCode));
-    }
-    Call(LobbyPacket{Kind::Code, "", code});
-    EXPECT_TRUE(IsRefused(PeerLink::EndReason::Closed));
-    EXPECT_TRUE(player.Sees("nobody more can join"));
+    const Strangers& guesser = AddStrangers(Strangers::Way::WrongCodes, 2, 1, CodeTries::PerMachine + 5);
+    ASSERT_TRUE(Await(
+        [&] { return guesser.HasCalledEnough() && guesser.Refused(WrongCode) + guesser.Refused(TooManyTries) == 8; }));
+    EXPECT_EQ(std::pair(guesser.Refused(WrongCode), guesser.Refused(TooManyTries)),
+              std::pair(CodeTries::PerMachine, 5));
+    EXPECT_EQ(guesser.Heard(), 0);
 
-    LobbyService::Get().Host(0);
-    EXPECT_NE(LobbyService::Get().Code(), code);
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
-    EXPECT_TRUE(Await([] { return LobbyService::Get().MemberCount() == 2; }));
+    EXPECT_TRUE(IsWelcomed());
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
+}
+
+TEST_F(HostilePeer, ManyWrongCodesAreSlowedDownTogetherAndTheGuestsIsWeighedFirst)
+{
+    using enum PeerLink::EndReason;
+    constexpr int Tries = CodeTries::PerMachine;
+    clockStopped = true;
+    LobbyService::Get().Host(0);
+    // Three machines spend nine of the ten codes that the host weighs at once, and a fourth spends the last.
+    static_assert(3 * Tries + 1 == CodeTries::Overall);
+    for (int machine = 2; machine <= 4; ++machine) {
+        const Strangers& guessers = AddStrangers(Strangers::Way::WrongCodes, machine, Tries, Tries);
+        ASSERT_TRUE(Await([&] { return guessers.Refused(WrongCode) == Tries; }));
+    }
+    const Strangers& waiting = AddStrangers(Strangers::Way::WrongCodes, 5, Tries, Tries);
+    const auto isWaiting = [&] { return waiting.Refused(WrongCode) == 1 && waiting.Held() == Tries - 1; };
+    ASSERT_TRUE(Await(isWaiting));
+
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    ASSERT_TRUE(Await([&] { return connected; }));
+    AwaitFrames(30);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(isWaiting());
+
+    serviceTime += CodeTries::OverallRefill;
+    EXPECT_TRUE(IsWelcomed());
+    EXPECT_TRUE(Await([&] { return waiting.Refused(Full) == Tries - 1; }));
+    EXPECT_EQ(StrangersRefused(WrongCode), CodeTries::Overall);
+}
+
+TEST_F(HostilePeer, SilentCallersWaitBesideTheGuestWithoutTakingItsPlace)
+{
+    using enum PeerLink::EndReason;
+    constexpr int Places = PeerLink::PlacesPerMachine;
+    LobbyService::Get().Host(0);
+    // Two more than one machine may hold.
+    const Strangers& crowd = AddStrangers(Strangers::Way::Silent, 2, Places + 2, 20);
+    const Strangers& other = AddStrangers(Strangers::Way::Silent, 3, 2, 4);
+    const auto areHeld = [&] { return crowd.Held() == Places && other.Held() == 2; };
+    ASSERT_TRUE(Await(areHeld));
+    AwaitFrames(30);
+    EXPECT_EQ(crowd.Held(), Places);
+    // Sent away when their time to give a code is up, they call again.
+    ASSERT_TRUE(Await([&] { return crowd.Refused(NoCode) >= Places && other.Refused(NoCode) == 2; }));
+    ASSERT_TRUE(Await(areHeld));
+
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    EXPECT_TRUE(IsWelcomed());
+    EXPECT_TRUE(Await([&] { return crowd.Refused(Full) >= Places && other.Refused(Full) == 2; }));
+    EXPECT_EQ(crowd.Heard() + other.Heard(), 0);
+}
+
+TEST_F(HostilePeer, HalfOpenCallsNeitherFillTheHostNorHoldItForLong)
+{
+    constexpr int Machines = PeerLink::Places / PeerLink::PlacesPerMachine;
+    const auto openHalfway = [&](int firstMachine, int machines, int calls) {
+        strangers.clear();
+        LobbyService::Get().Host(0);
+        for (int machine = firstMachine; machine < firstMachine + machines; ++machine)
+            AddStrangers(Strangers::Way::HalfOpen, machine, 2 * PeerLink::PlacesPerMachine, calls);
+    };
+    // As many as leave the guest a place, each machine trying more than it may, and again as soon as the host takes
+    // an unanswered place back.
+    openHalfway(10, Machines - 1, 2000);
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    EXPECT_TRUE(IsWelcomed());
+
+    // More than that, but only for a while: the guest gets in once the host has taken the unanswered places back.
+    openHalfway(40, Machines + 4, 2 * PeerLink::PlacesPerMachine);
+    ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
+    const auto later = std::chrono::steady_clock::now() + 2 * PeerLink::UnansweredLimit;
+    ASSERT_TRUE(Await([&] { return std::chrono::steady_clock::now() > later; }));
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    EXPECT_TRUE(IsWelcomed());
 }
 
 TEST_F(HostilePeer, JoinCodesComeFromNoSeed)
