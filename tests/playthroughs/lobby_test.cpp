@@ -2,6 +2,7 @@
 #include "economy/income/slot_income_generator.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
 #include "playthroughs/yard.h"
 #include "support/child_process.h"
 #include "support/networking.h"
@@ -80,6 +81,9 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     RunningGame guestGame;
     YardPlayer{guestGame}.Start({.money = 7});
     guestGame.Run(11);
+    // The autosave on the disk before the save at quitting, which would otherwise supersede it on a busy machine and
+    // leave no backup to compare.
+    Storage::Get().Flush();
     guestGame.Quit();
     const auto guestSave = OwnSaveFiles(guestGame);
     ASSERT_FALSE(guestSave.second.empty());
