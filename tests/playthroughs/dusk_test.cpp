@@ -175,5 +175,37 @@ TEST_F(Playthrough, DuskNeverComesWhileTheSettingsSayAlwaysDayAndThatChoiceIsKep
     EXPECT_TRUE(LampsAreLit());
 }
 
+TEST_F(Playthrough, NightWarningCountsDownOnlyWhileNightsAreSwitchedOn)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    const auto cycle = [] { return DayNightCycle::Instance(); };
+    const auto choose = [&](std::string_view choice) {
+        yard.Press(KeyCode::Escape);
+        yard.Click(choice);
+        yard.Click("Resume");
+    };
+    const float warningAt = cycle()->dayLength - cycle()->warningLead;
+    ASSERT_TRUE(game.RunUntil([&] { return cycle()->timer >= warningAt + 20; }, warningAt + 30, 0.1f));
+    ASSERT_TRUE(yard.Sees("Night falls in 0:40"));
+
+    // A countdown that stands still would promise a night that never comes.
+    choose("Nights off");
+    game.Run(30, 0.1f);
+    EXPECT_FALSE(yard.Sees("Night falls in"));
+    yard.QuitAndContinue();
+    game.Run(1, 0.1f);
+    EXPECT_FALSE(yard.Sees("Night falls in"));
+
+    // Switched on again, the same day counts down from where it stood, with no second card.
+    choose("Nights on");
+    EXPECT_TRUE(yard.Sees("Night falls in 0:4"));
+    EXPECT_FALSE(yard.Sees("Night falls in a minute"));
+    const float dayLeft = cycle()->dayLength - cycle()->timer;
+    const float from = Time::Now();
+    ASSERT_TRUE(game.RunUntil(DayNightCycle::IsNightNow, dayLeft + 5, 0.1f));
+    EXPECT_NEAR(Time::Now() - from, dayLeft, 0.2f);
+}
+
 }  // namespace
 }  // namespace cw

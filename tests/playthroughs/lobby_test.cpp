@@ -4,6 +4,7 @@
 #include "platform/online/lobby_service.h"
 #include "platform/rendering/camera.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
 #include "player/controller/player_character_controller.h"
 #include "player/motor/capsule_character_motor.h"
 #include "playthroughs/lobby_players.h"
@@ -58,6 +59,9 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     RunningGame guestGame;
     YardPlayer{guestGame}.Start({.money = 7});
     guestGame.Run(11);
+    // The autosave on the disk before the save at quitting, which would otherwise supersede it on a busy machine and
+    // leave no backup to compare.
+    Storage::Get().Flush();
     guestGame.Quit();
     const auto guestSave = OwnSaveFiles(guestGame);
     ASSERT_FALSE(guestSave.second.empty());

@@ -224,6 +224,20 @@ TEST_F(Playthrough, UnstuckNoStairBuiltByAGateLeadsOverIt)
     EXPECT_TRUE(OnFloor()) << "at " << testing::PrintToString(yard.Position());
 }
 
+TEST_F(Playthrough, UnstuckNeverHopsThroughAHedgeIntoAGatedArea)
+{
+    Climber yard{game};
+    yard.Start();
+    // In the corner by the toy works' hedge the ring finds open floor beyond the hedge before any on this side of it.
+    for (const Vector3 spot : {Vector3{38, 0, 15.1f}, Vector3{39.3f, 0, 14}, Vector3{-38, 0, 15.1f}}) {
+        yard.GoTo(spot, 1);
+        yard.GetDown();
+        EXPECT_LT(yard.Position().z, 15.8f)
+            << "from " << testing::PrintToString(spot) << " to " << testing::PrintToString(yard.Position());
+        EXPECT_TRUE(OnFloor()) << "at " << testing::PrintToString(yard.Position());
+    }
+}
+
 TEST_F(Playthrough, UnstuckKeyIsListedAmongTheControls)
 {
     game.Start(0);

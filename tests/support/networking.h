@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/storage.h"
+
 #include "support/faulty_file_system.h"
 #include "support/running_game.h"
 
@@ -23,8 +25,11 @@ namespace cw {
 }
 
 /// The player's own save and its backup, byte for byte.
+/// Once every commit of the running game, if there is one, is on the disk.
 inline std::pair<std::string, std::string> OwnSaveFiles(const RunningGame& game)
 {
+    if (game.IsRunning() && Storage::Find())
+        Storage::Get().Flush();
     return {ReadFile(game.options.dataFolder / "save.json"), ReadFile(game.options.dataFolder / "save.backup.json")};
 }
 

@@ -34,6 +34,7 @@ void StuckRecovery::Describe(Schema<StuckRecovery>& schema)
     schema.Field("ProbeHeight", &StuckRecovery::ProbeHeight);
     schema.Field("RingSearch", &StuckRecovery::RingSearch);
     schema.Field("RingRadius", &StuckRecovery::RingRadius);
+    schema.Field("BoundsHeight", &StuckRecovery::BoundsHeight);
     schema.Action("RequestUnstuck", &StuckRecovery::RequestUnstuck);
 }
 
@@ -119,10 +120,21 @@ Vector3 StuckRecovery::FindSafeSpot() const
             continue;
         // Off the surface along its normal, so that on a slope the sphere clears it too.
         const Vector3 spot = hit->point + hit->normal * (SpotRadius + SpotClearance);
-        if ((!lowest || spot.y < lowest->y) && !Physics::CheckSphere(spot, SpotRadius, solid) && HasFloorAllRound(spot))
+        if ((!lowest || spot.y < lowest->y) && !Physics::CheckSphere(spot, SpotRadius, solid) &&
+            HasFloorAllRound(spot) && !CrossesBounds(spot))
             lowest = spot;
     }
     return lowest.value_or(SpotOverhead());
+}
+
+bool StuckRecovery::CrossesBounds(Vector3 spot) const
+{
+    // The probes start above the bounds and come down on the far side of a hedge as readily as on this one. Along a
+    // line this high only the bounds stand in the way, walls of the scene that no ray sees included.
+    const Vector3 from = Target->Position().WithY(BoundsHeight);
+    const Vector3 across = spot.WithY(BoundsHeight) - from;
+    const QueryFilter bounds{.layers = LayerMask::Everything, .triggers = QueryTriggerInteraction::Ignore};
+    return Physics::Raycast(from, across, across.Magnitude(), bounds).has_value();
 }
 
 bool StuckRecovery::HasFloorAllRound(Vector3 spot)

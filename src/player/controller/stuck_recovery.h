@@ -27,15 +27,20 @@ public:
     float ProbeHeight = 50;  ///< Spots are sought from this far above, and failing that the player is put there.
     bool RingSearch = true;
     float RingRadius = 5;
+    /// Metres above the scene's floor. Only what bounds an area stands this high, as hedges and closed gates do, and a
+    /// hop never crosses it.
+    float BoundsHeight = 40;
 
     static void Describe(Schema<StuckRecovery>& schema);
     static bool IsMoveKeyHeld();
 
     void TeleportToSafeSpot();
     void RequestUnstuck() { TeleportToSafeSpot(); }
-    /// The lowest free spot with floor all round it on a ring around the target (the first of equals), or else one high
-    /// above it.
+    /// The lowest free spot with floor all round it on a ring around the target (the first of equals), on this side of
+    /// the area's bounds, or else one high above it.
     Vector3 FindSafeSpot() const;
+    /// Whether a hop from the target to the spot would cross what bounds the target's area.
+    bool CrossesBounds(Vector3 spot) const;
     /// Whether there is floor under the whole of a body standing at the spot, not just under its middle.
     static bool HasFloorAllRound(Vector3 spot);
     void RecordSample();

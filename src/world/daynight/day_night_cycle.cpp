@@ -149,14 +149,23 @@ void DayNightCycle::Update()
 void DayNightCycle::OnStateRestored()
 {
     Log::Info("Restored {} at {} s", IsNight() ? "night" : "day", timer);
-    // A day saved after its warning must not announce "a minute" that has partly gone by, but it still counts down.
     warned = IsDay() && timer >= dayLength - warningLead;
-    if (warned && !warning && timer < dayLength) {
-        ShowWarning();
-        if (const auto shown = warning ? warning->GetComponent<NightWarning>() : nullptr)
-            shown->SkipBanner();
-    }
     Start();
+    FollowWarning();
+}
+
+void DayNightCycle::FollowWarning()
+{
+    // The countdown promises a nightfall, which a cycle switched off never brings. A day that resumes after its warning
+    // must not announce "a minute" that has partly gone by, but it still counts down.
+    const bool due = !isDisabled && warned && IsDay() && timer >= dayLength - warningLead && timer < dayLength;
+    if (!due)
+        return RemoveWarning();
+    if (warning)
+        return;
+    ShowWarning();
+    if (const auto shown = warning ? warning->GetComponent<NightWarning>() : nullptr)
+        shown->SkipBanner();
 }
 
 void DayNightCycle::EnterPhase(DayNightPhase phase)
@@ -190,6 +199,7 @@ void DayNightCycle::StoreDisabled(bool disabled)
     PlayerPrefs::SetInt(DisabledKey, disabled ? 1 : 0);
     PlayerPrefs::Save();
     Log::Info("Day and night were switched {}", disabled ? "off" : "on");
+    FollowWarning();
 }
 
 void DayNightCycle::CheckTypedWord()

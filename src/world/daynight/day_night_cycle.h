@@ -53,6 +53,8 @@ private:
     void LoadDisabled();
     void StoreDisabled(bool disabled);
     void CheckTypedWord();
+    /// Shows the warning, without its card, or removes it, as the cycle's state calls for after a jump in that state.
+    void FollowWarning();
     void RemoveWarning();
 
     Ref<GameObject> warning;  ///< The instance of warningPrefab.
