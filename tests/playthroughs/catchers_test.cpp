@@ -21,6 +21,29 @@ constexpr Vector3 BuildFloor{0, 0, -8};
 constexpr Vector3 Meadow{-22, 0, -14};
 constexpr float WaitingFrame = 0.05f;
 
+/// The yard's carrier once it has caught up with the player and settled beside it; null if it never does.
+Ref<CarrierFollower> AwaitTheCarrier(RunningGame& game, YardPlayer& yard)
+{
+    const Ref<CarrierFollower> carrier = FindObjectOfType<CarrierFollower>();
+    const auto caughtUp = [&] { return Vector3::Distance(carrier->transform->Position(), yard.Position()) < 3; };
+    if (!carrier || !game.RunUntil(caughtUp, 20))
+        return nullptr;
+    game.Run(1);
+    return carrier;
+}
+
+/// A carrier placed on the build floor, which has followed the player and been handed a critter.
+Ref<CarrierFollower> CarrierGivenACritter(RunningGame& game, YardPlayer& yard)
+{
+    yard.Start({.owned = {"carrier"}});
+    yard.Place("carrier", BuildFloor);
+    yard.CatchCritter();
+    const Ref<CarrierFollower> carrier = AwaitTheCarrier(game, yard);
+    if (carrier)
+        yard.Use(carrier->gameObject);
+    return carrier;
+}
+
 TEST_F(Playthrough, CatchersDroneIsBoughtAndFetchesCritterAfterCritter)
 {
     YardPlayer yard{game};
@@ -80,21 +103,14 @@ TEST_F(Playthrough, CatchersHunterIsTrainedOnceAndBringsCrittersHome)
 TEST_F(Playthrough, CatchersCarrierFollowsAndGivesBackWhatItWasGiven)
 {
     YardPlayer yard{game};
-    yard.Start({.owned = {"carrier"}});
-    yard.Place("carrier", BuildFloor);
-    yard.CatchCritter();
-    auto carrier = FindObjectOfType<CarrierFollower>();
-    const auto caughtUp = [&] { return Vector3::Distance(carrier->transform->Position(), yard.Position()) < 3; };
-    ASSERT_TRUE(game.RunUntil(caughtUp, 20));
-    game.Run(1);
-    yard.Use(carrier->gameObject);
+    auto carrier = CarrierGivenACritter(game, yard);
+    ASSERT_TRUE(carrier);
     EXPECT_FALSE(Hands::AreFull());
     EXPECT_EQ(carrier->Count(), 1);
 
     yard.Restart();
-    carrier = FindObjectOfType<CarrierFollower>();
-    ASSERT_TRUE(game.RunUntil(caughtUp, 20));
-    game.Run(1);
+    carrier = AwaitTheCarrier(game, yard);
+    ASSERT_TRUE(carrier);
     EXPECT_TRUE(carrier->itemVisuals[0]->ActiveSelf());
     yard.Use(carrier->transform->Find("Head")->gameObject);
     EXPECT_TRUE(Hands::AreFull());
@@ -104,14 +120,8 @@ TEST_F(Playthrough, CatchersCarrierFollowsAndGivesBackWhatItWasGiven)
 TEST_F(Playthrough, CatchersCarrierGivesOneBackByTheKeyThatTheControlsBound)
 {
     YardPlayer yard{game};
-    yard.Start({.owned = {"carrier"}});
-    yard.Place("carrier", BuildFloor);
-    yard.CatchCritter();
-    auto carrier = FindObjectOfType<CarrierFollower>();
-    const auto caughtUp = [&] { return Vector3::Distance(carrier->transform->Position(), yard.Position()) < 3; };
-    ASSERT_TRUE(game.RunUntil(caughtUp, 20));
-    game.Run(1);
-    yard.Use(carrier->gameObject);
+    auto carrier = CarrierGivenACritter(game, yard);
+    ASSERT_TRUE(carrier);
     ASSERT_EQ(carrier->Count(), 1);
 
     yard.Press(KeyCode::F1);
@@ -120,9 +130,8 @@ TEST_F(Playthrough, CatchersCarrierGivesOneBackByTheKeyThatTheControlsBound)
     yard.Press(KeyCode::T);
     yard.Click("Continue");
     game.Run(0.3f);
-    carrier = FindObjectOfType<CarrierFollower>();
-    ASSERT_TRUE(game.RunUntil(caughtUp, 20));
-    game.Run(1);
+    carrier = AwaitTheCarrier(game, yard);
+    ASSERT_TRUE(carrier);
     // Low on its side, under the head, which has a prompt of its own.
     yard.LookAt(carrier->transform->TransformPoint({0, 0.3f, 0.3f}));
     yard.Press(KeyCode::R);

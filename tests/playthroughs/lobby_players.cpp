@@ -1,5 +1,7 @@
 #include "playthroughs/lobby_players.h"
 
+#include "platform/online/lobby_service.h"
+
 #include <fstream>
 
 namespace cw {
@@ -17,6 +19,25 @@ bool Noticeboard::Await(RunningGame& game, const char* name) const
 std::string Noticeboard::Read(const char* name) const
 {
     return ReadFile(folder / name);
+}
+
+void HostTheYard(RunningGame& game, YardPlayer& host, const YardProgress& progress)
+{
+    game.options.hostPort = 0;
+    host.Start(progress);
+}
+
+void PostTheWayIn(const Noticeboard& board)
+{
+    board.Post("code", LobbyService::Get().Code());
+    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    // Last, so that whoever sees it finds the other two.
+    board.Post("way in");
+}
+
+bool AwaitTheWayIn(RunningGame& game, const Noticeboard& board)
+{
+    return board.Await(game, "way in");
 }
 
 void OpenTwoPlayers(SimulatedPlayer& player, const std::string& port)

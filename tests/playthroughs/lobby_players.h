@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playthroughs/yard.h"
 #include "support/networking.h"
 #include "support/simulated_player.h"
 
@@ -15,6 +16,13 @@ struct Noticeboard {
     bool Await(RunningGame& game, const char* name) const;
     std::string Read(const char* name) const;
 };
+
+/// Hosts the yard on a port of the system's choosing.
+void HostTheYard(RunningGame& game, YardPlayer& host, const YardProgress& progress = {});
+/// Puts the host's port and join code on the board together: a guest that waits for them sets off when both are there.
+void PostTheWayIn(const Noticeboard& board);
+/// Waits until the host's port and join code are on the board. False if they never came.
+bool AwaitTheWayIn(RunningGame& game, const Noticeboard& board);
 
 /// Opens the menu's Two players panel and types the host's address.
 void OpenTwoPlayers(SimulatedPlayer& player, const std::string& port);

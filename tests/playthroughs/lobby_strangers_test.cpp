@@ -22,7 +22,7 @@ void JoinPastStrangers(const Noticeboard& board)
 {
     RunningGame game;
     SimulatedPlayer guest{game};
-    ASSERT_TRUE(board.Await(game, "code"));
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
     const auto setOff = std::chrono::steady_clock::now();
     std::string outcome;
     for (int attempt = 1; attempt <= 3 && !outcome.starts_with("joined"); ++attempt) {
@@ -50,8 +50,7 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
     ChildProcess guest([&] { JoinPastStrangers(board); });
 
     YardPlayer host{game};
-    game.options.hostPort = 0;
-    host.Start({});
+    HostTheYard(game, host);
     const std::uint16_t port = LobbyService::Get().Port();
     std::vector<std::unique_ptr<Strangers>> guessers, holders, halfOpeners;
     for (int i = 2; i <= 4; ++i)
@@ -78,8 +77,7 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
         pester();
         return std::ranges::all_of(guessers, hasBeenTurnedAway) && holders.front()->CallsMade() >= 4;
     }));
-    board.Post("port", std::to_string(port));
-    board.Post("code", LobbyService::Get().Code());
+    PostTheWayIn(board);
     bool toldOfGuest = false;
     ASSERT_TRUE(AwaitPeer(game, [&] {
         pester();

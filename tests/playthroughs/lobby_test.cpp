@@ -31,7 +31,7 @@ std::size_t Wheels()
 void Visit(RunningGame& game, const Noticeboard& board)
 {
     YardPlayer guest{game};
-    ASSERT_TRUE(board.Await(game, "port"));
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
     JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
     ASSERT_TRUE(AwaitPeer(game, [] { return SceneManager::ActiveSceneIndex() == YardPlayer::Scene && Wheels() == 1; }));
     guest.GoTo(GuestSpot);
@@ -71,12 +71,9 @@ TEST_F(Playthrough, LobbyShowsAGuestTheHostsYardAndLeavesItsOwnAlone)
     ChildProcess third([&] { BeTurnedAway(board); });
 
     YardPlayer host{game};
-    game.options.hostPort = 0;
-    host.Start({.owned = {"wheel", "wheel"}});
+    HostTheYard(game, host, {.owned = {"wheel", "wheel"}});
     host.Place("wheel", {-4, 0, -8});
-    // The code first: the guest sets off as soon as it sees the port.
-    board.Post("code", LobbyService::Get().Code());
-    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    PostTheWayIn(board);
     ASSERT_TRUE(AwaitPeer(game, [&] { return SeesOtherPlayerAt(GuestSpot) || guest.HasEnded(); }));
     host.Place("wheel", {4, 0, -8});
     host.GoTo(HostSpot);
@@ -95,7 +92,7 @@ void ArriveBesideTheHost(const Noticeboard& board)
 {
     RunningGame game;
     SimulatedPlayer guest{game};
-    ASSERT_TRUE(board.Await(game, "port"));
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
     game.StartWithGraphics(0);
     game.Step(2);
     OpenTwoPlayers(guest, board.Read("port"));
@@ -126,10 +123,8 @@ TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
     ChildProcess guest([&] { ArriveBesideTheHost(board); });
 
     YardPlayer host{game};
-    game.options.hostPort = 0;
-    host.Start({});
-    board.Post("code", LobbyService::Get().Code());
-    board.Post("port", std::to_string(LobbyService::Get().Port()));
+    HostTheYard(game, host);
+    PostTheWayIn(board);
     ASSERT_TRUE(AwaitPeer(game, [&] { return !board.Read("arrived").empty() || guest.HasEnded(); }));
     EXPECT_FALSE(guest.HasEnded());
     // The host sees the guest where it arrived, and not inside itself.
@@ -144,7 +139,7 @@ void KnockWithoutTheCode(const Noticeboard& board)
 {
     RunningGame game;
     SimulatedPlayer stranger{game};
-    ASSERT_TRUE(board.Await(game, "code"));
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
     const std::string code = board.Read("code");
     const auto isTurnedAway = [&](const char* words) {
         return AwaitPeer(game, [&] { return stranger.Sees(words); }) && stranger.Sees("You are playing alone");
@@ -170,12 +165,10 @@ TEST_F(Playthrough, LobbyWithoutTheCodeSendsNothingOfTheHosts)
     ChildProcess stranger([&] { KnockWithoutTheCode(board); });
 
     YardPlayer host{game};
-    game.options.hostPort = 0;
-    host.Start({.owned = {"wheel"}});
+    HostTheYard(game, host, {.owned = {"wheel"}});
     host.Place("wheel", {-4, 0, -8});
     EXPECT_THAT(player.Read("Join code"), testing::HasSubstr(LobbyService::Get().Code()));
-    board.Post("port", std::to_string(LobbyService::Get().Port()));
-    board.Post("code", LobbyService::Get().Code());
+    PostTheWayIn(board);
     ASSERT_TRUE(AwaitPeer(game, [&] { return stranger.HasEnded(); }));
     EXPECT_TRUE(stranger.Succeeded());
     EXPECT_TRUE(host.Sees("Someone tried to join with a wrong code"));

@@ -27,16 +27,17 @@ TEST_F(Playthrough, MishapQuittingWithTheUpgradeCardsUpKeepsTheOffer)
     EXPECT_FALSE(yard.Sees("Level up!"));
 }
 
-TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAsItWasAndSaysSo)
+TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAndItsCoinsAsTheyWereAndSaysSo)
 {
     YardPlayer yard{game};
-    yard.Start({.owned = {"wheel"}});
+    yard.Start({.money = 100, .owned = {"wheel"}});
     yard.Place("wheel", {4, 0, -6});
     yard.Restart();
     ASSERT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
+    const float saved = yard.Money();
 
-    // L is the key that skips loading the yard. Two autosaves would have written the empty yard over the save and
-    // its backup.
+    // L is the key that skips loading the yard. Two autosaves would have written the empty yard over the save and its
+    // backup, and what is bought in it goes with a yard that is not saved, so its coins must not be kept either.
     game.Quit();
     game.Start(0);
     yard.KeyDown(KeyCode::L);
@@ -45,31 +46,10 @@ TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAsItWasAndSaysSo)
     game.Run(1);
     EXPECT_TRUE(FindObjectsOfType<SlotIncomeGenerator>().empty());
     EXPECT_TRUE(yard.Sees("Your saved game was not loaded"));
-    game.Run(25, 0.25f);
-
-    yard.QuitAndContinue();
-    EXPECT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
-}
-
-TEST_F(Playthrough, MishapHoldingLOnContinueKeepsTheCoinsOfTheSavedYardToo)
-{
-    YardPlayer yard{game};
-    yard.Start({.money = 100, .owned = {"wheel"}});
-    yard.Place("wheel", {4, 0, -6});
-    yard.Restart();
-    const float saved = yard.Money();
-
-    // What is bought here goes with the yard that is not saved, so the coins paid for it must not be kept either.
-    game.Quit();
-    game.Start(0);
-    yard.KeyDown(KeyCode::L);
-    yard.Click("Continue");
-    yard.KeyUp(KeyCode::L);
-    game.Run(1);
     yard.OpenShop();
     yard.Buy("wheel");
     ASSERT_LT(yard.Money(), saved);
-    game.Run(12, 0.25f);
+    game.Run(25, 0.25f);
 
     yard.QuitAndContinue();
     EXPECT_EQ(yard.Money(), saved);
