@@ -50,6 +50,12 @@ TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAndItsCoinsAsTheyW
     yard.Buy("wheel");
     ASSERT_LT(yard.Money(), saved);
     game.Run(25, 0.25f);
+    // Continued again in the same run, the yard is still not loaded, and the player is told so again.
+    yard.Press(KeyCode::F1);
+    yard.Click("Continue");
+    game.Run(1);
+    EXPECT_TRUE(FindObjectsOfType<SlotIncomeGenerator>().empty());
+    EXPECT_TRUE(yard.Sees("Your saved game was not loaded"));
 
     yard.QuitAndContinue();
     EXPECT_EQ(yard.Money(), saved);

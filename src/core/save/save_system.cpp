@@ -185,12 +185,12 @@ void SaveSystem::SaveAll()
 
 void SaveSystem::SkipRestore(int buildIndex)
 {
-    if (!state->unrestoredScenes.insert(buildIndex).second)
-        return;
-    Log::Warning("Scene {} was started without its saved state, so it is not saved this time.", buildIndex);
+    if (state->unrestoredScenes.insert(buildIndex).second)
+        Log::Warning("Scene {} was started without its saved state, so it is not saved this time.", buildIndex);
+    // Each time, since the skip lasts the whole run: a player who goes back and continues again sees an empty yard.
     if (Slot() == SaveSlot::Own)
         StorageNotices::Post("Your saved game was not loaded, as L was held. It is kept as it was: nothing you do "
-                             "now is saved, coins included. Start again without holding L to play it.");
+                             "now is saved, coins included. Quit, and start the game again to play it.");
 }
 
 bool SaveSystem::SkippedARestore()
