@@ -43,7 +43,8 @@ public:
     {
         if (host) {
             host->maximumPacketSize = maxPacketBytes;
-            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 1 << 20);
+            // For each place: a listening link has many, and strangers may fill each of them with pieces of packets.
+            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 64 << 10);
             host->duplicatePeers = PlacesPerMachine;
         }
     }

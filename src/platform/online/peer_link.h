@@ -52,8 +52,9 @@ public:
 
     /// Connections from one machine that a listening link holds at once, waiting or in the middle of a handshake.
     static constexpr std::size_t PlacesPerMachine = 4;
-    /// Connections that it holds at once in all.
-    static constexpr std::size_t Places = 64;
+    /// Connections that it holds at once in all: so many that only a crowd of 64 machines, each holding all its
+    /// places, could fill them, and a guest finds one free while a few strangers hold theirs.
+    static constexpr std::size_t Places = 256;
     /// How long a handshake or a goodbye may go unanswered before its place is taken back.
     static constexpr std::chrono::milliseconds UnansweredLimit{2000};
 

@@ -448,6 +448,23 @@ TEST_F(HostilePeer, SilentCallersWaitBesideTheGuestWithoutTakingItsPlace)
     EXPECT_EQ(crowd.Heard() + other.Heard(), 0);
 }
 
+TEST_F(HostilePeer, SilentCallersFromSixteenMachinesLeaveTheGuestAPlace)
+{
+    // Each holding all the places it may, and calling again when sent away: once as many as the host had.
+    constexpr int Machines = 16;
+    LobbyService::Get().Host(0);
+    for (int machine = 2; machine < 2 + Machines; ++machine)
+        AddStrangers(Strangers::Way::Silent, machine, PeerLink::PlacesPerMachine, 1000);
+    const auto held = [&] {
+        return std::transform_reduce(strangers.begin(), strangers.end(), 0, std::plus{},
+                                     [](const auto& group) { return group->Held(); });
+    };
+    ASSERT_TRUE(Await([&] { return held() == Machines * PeerLink::PlacesPerMachine; }));
+
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    EXPECT_TRUE(IsWelcomed());
+}
+
 TEST_F(HostilePeer, HalfOpenCallsNeitherFillTheHostNorHoldItForLong)
 {
     constexpr int Machines = PeerLink::Places / PeerLink::PlacesPerMachine;
