@@ -1,5 +1,6 @@
 #include "economy/income/payout_console.h"
 #include "economy/shop/item_pedestal.h"
+#include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
 #include "platform/rendering/camera.h"
 #include "platform/ui/canvas.h"
@@ -175,6 +176,59 @@ TEST_F(Playthrough, DeliveryIsPointedOutAndAParcelShowsItsPromptFromTheFullReach
     yard.Press(KeyCode::E);
     EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
     EXPECT_FALSE(ArrowIsOver(Pad())) << "it moves on to the build floor";
+}
+
+/// Buys a wheel, and stands before its parcel with the crosshair on it.
+Ref<ItemPedestal> FaceNewParcel(RunningGame& game, YardPlayer& yard)
+{
+    yard.Buy("wheel");
+    game.Run(1);
+    const auto parcel = FindObjectOfType<ItemPedestal>();
+    yard.GoTo(Pad() + Vector3{0, 0, 2.5f}, 0.2f);
+    yard.LookAt(parcel->transform->Position());
+    return parcel;
+}
+
+TEST_F(Playthrough, AParcelUsedTwiceGivesOneItemOnADoubleTapOfE)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 60});
+    // Two taps a frame apart, and two within one frame.
+    for (const int framesBetween : {1, 0}) {
+        FaceNewParcel(game, yard);
+        ASSERT_THAT(yard.Prompt(), HasSubstr("Collect: Critter wheel"));
+        for (int tap = 0; tap < 2; ++tap) {
+            yard.KeyDown(KeyCode::E);
+            game.Step(framesBetween);
+            yard.KeyUp(KeyCode::E);
+            game.Step(framesBetween);
+        }
+        game.Run(1);
+        EXPECT_TRUE(ParcelPositions().empty());
+    }
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 2);
+}
+
+TEST_F(Playthrough, AParcelUsedTwiceGivesOneItemThoughUsedOnEveryFrameOfItsLifetime)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 30});
+    const Ref<ItemPedestal> parcel = FaceNewParcel(game, yard);
+    const auto handle = parcel->GetComponent<ItemPedestalInteractable>();
+    yard.KeyDown(KeyCode::E);
+    int frames = 0;
+    for (; parcel && frames < 100; ++frames) {
+        handle->Interact();
+        parcel->Use();
+        game.Step();
+    }
+    yard.KeyUp(KeyCode::E);
+    game.Run(1);
+    EXPECT_GT(frames, 5) << "it lingers for a few frames";
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+    yard.Restart();
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+    EXPECT_TRUE(ParcelPositions().empty());
 }
 
 }  // namespace
