@@ -1,8 +1,12 @@
+#include "core/save/save_system.h"
 #include "economy/income/payout_console.h"
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
+#include "economy/upgrades/upgrade_manager.h"
+#include "interaction/controller/hands.h"
 #include "platform/rendering/camera.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
@@ -97,6 +101,109 @@ TEST_F(Playthrough, ConsoleGivesItsPromptFromEveryPartAndItsTallyStaysInSightAnd
     EXPECT_EQ(yard.Read("/Console/Tally/Count"), "2") << "a bonk and a payout";
     EXPECT_THAT(yard.Read("/Console/Tally/Counts"), HasSubstr("bonks"));
     EXPECT_THAT(yard.Read("/Console/Tally/Counts"), HasSubstr("payouts"));
+}
+
+/// A way out of the yard and back in.
+struct WayOut {
+    const char* name;
+    void (*leaveAndReturn)(RunningGame& game, YardPlayer& yard);
+};
+
+void ToTheMenuAndBack(RunningGame& game, YardPlayer& yard)
+{
+    yard.Press(KeyCode::F1);
+    game.Run(0.5f);
+    yard.Click("Continue");
+    game.Run(0.5f);
+}
+
+const WayOut ByTheMenuKey{"by the menu key", ToTheMenuAndBack};
+const WayOut ByTheShedDoor{"by the shed door", [](RunningGame& game, YardPlayer& yard) {
+                               yard.Use("/Shed/Door");
+                               yard.Hold(KeyCode::E, 1.3f);
+                               ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1) << "in the shed";
+                               game.Run(0.5f);
+                               const Vector3 sideDoor = GameObject::Find("/Side door")->transform->Position();
+                               ASSERT_TRUE(yard.WalkTo(sideDoor, 1.8f));
+                               yard.LookAt(sideDoor + Vector3{0, 1.05f, 0});
+                               yard.Press(KeyCode::F);
+                               game.Run(0.5f);
+                           }};
+const WayOut ByQuitting{"by quitting", [](RunningGame&, YardPlayer& yard) { yard.QuitAndContinue(); }};
+const WayOut ByAKill{"by a kill", [](RunningGame& game, YardPlayer& yard) {
+                         game.Run(1);
+                         SaveSystem::Seal();
+                         yard.QuitAndContinue();
+                     }};
+
+/// What the player finds on coming back: the critter in hand, the coins, or the critter still in the console.
+enum class Back { InHand, Coins, InTheConsole };
+
+TEST_F(Playthrough, ConsoleLeftBeforeItsCoinsAreTakenGivesBackItsCritterOrItsCoinsOnce)
+{
+    using enum PayoutConsoleState;
+    using enum Back;
+    const struct {
+        PayoutConsoleState left;
+        WayOut way;
+        bool secondCritter;  ///< In hand when the player leaves.
+        Back back;
+    } cases[] = {
+        {Armed, ByTheMenuKey, false, InHand},    {Armed, ByTheShedDoor, false, InHand},
+        {Running, ByQuitting, false, InHand},    {Ready, ByTheMenuKey, false, Coins},
+        {Ready, ByQuitting, false, Coins},       {Armed, ByTheMenuKey, true, InTheConsole},
+        {Running, ByAKill, false, InTheConsole}, {Ready, ByAKill, false, Coins},
+    };
+    YardPlayer yard{game};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("left {} {}", static_cast<int>(each.left), each.way.name));
+        game.Quit();
+        yard.Start();
+        yard.CatchCritter();
+        auto console = FindObjectOfType<PayoutConsole>();
+        yard.Use(console->gameObject);
+        if (each.left != Armed)
+            yard.Press(KeyCode::E);
+        if (each.left == Ready) {
+            ASSERT_TRUE(game.RunUntil([&] { return console->state == Ready; }, 5));
+        }
+        if (each.secondCritter)
+            yard.CatchCritter();
+        ASSERT_EQ(console->state, each.left);
+        float money = yard.Money();
+
+        each.way.leaveAndReturn(game, yard);
+        console = FindObjectOfType<PayoutConsole>();
+        const float paid = yard.Money() - money;
+        EXPECT_EQ(Hands::AreFull(), each.back == InHand || each.secondCritter);
+        EXPECT_EQ(console->state, each.back == InTheConsole ? Armed : Idle);
+        EXPECT_EQ(GameObject::Find("/Console/Passenger") != nullptr, each.back == InTheConsole);
+        if (each.back == Coins) {
+            // A payout, as the upgrades that the caught critters brought raise it by 5 % a level.
+            const float raise = UpgradeManager::Multiplier(console->payoutUpgrade, 0.05f);
+            EXPECT_GE(paid, Mathf::RoundToInt(static_cast<float>(console->minPayout) * raise));
+            EXPECT_LE(paid, Mathf::RoundToInt(static_cast<float>(console->maxPayout) * raise));
+        } else {
+            EXPECT_EQ(paid, 0);
+        }
+        if (each.back == InTheConsole) {
+            // The critter that waited there runs as any other.
+            yard.Use(console->gameObject);
+            ASSERT_TRUE(game.RunUntil([&] { return console->state == Ready; }, 5));
+            yard.Press(KeyCode::E);
+            EXPECT_GE(yard.Money(), money + 10);
+        }
+
+        // Given back once: the next visit finds nothing more.
+        money = yard.Money();
+        const bool carrying = Hands::AreFull();
+        ToTheMenuAndBack(game, yard);
+        EXPECT_EQ(yard.Money(), money);
+        EXPECT_EQ(Hands::AreFull(), carrying);
+        EXPECT_EQ(FindObjectOfType<PayoutConsole>()->state, Idle);
+        if (carrying)
+            yard.CashInCritter();
+    }
 }
 
 std::vector<Vector3> ParcelPositions()
