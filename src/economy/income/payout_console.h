@@ -14,8 +14,9 @@ enum class PayoutConsoleState { Idle = 0, Armed = 1, Running = 2, Ready = 3 };
 ///
 /// What is in it is the player's: the critter until the run ends, then the coins until they are taken. That is stored
 /// with the hands and the coins that it came from. Leaving the yard gives it back, the critter into the hands and the
-/// coins into the wallet; a critter that the hands have no room for, or whatever a killed game left in it, waits in the
-/// console, armed, for the next visit. Otherwise it is idle after every scene load.
+/// coins into the wallet. A critter that the hands have no room for, or that a killed game left in it, waits in the
+/// console, armed, for the next visit; coins that a killed game left are paid when the console next starts. Otherwise
+/// it is idle after every scene load.
 class PayoutConsole : public Interactable, public IStateSource {
 public:
     float stepInterval = 0.1f;            ///< Seconds from one light to the next.
