@@ -1,12 +1,17 @@
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "core/save/saveable_entity.h"
 #include "economy/collection/collection_display.h"
 #include "economy/conveyors/conveyor_ports.h"
 #include "economy/conveyors/spline_conveyor.h"
 #include "economy/items/item_definition.h"
 #include "economy/products/product_sell_container.h"
 #include "interaction/controller/player_interaction_controller.h"
+#include "platform/assets/json.h"
 #include "platform/assets/resources.h"
 #include "platform/physics/physics.h"
 #include "platform/rendering/camera.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/ui_node.h"
 #include "playthroughs/factory_player.h"
 #include "support/factory_builder.h"
@@ -46,6 +51,80 @@ int MostChangeInTheGoals(const Bitmap& before, const Bitmap& after)
             }
     }
     return most;
+}
+
+/// Each belt's products, as ids and places, by the belt's id.
+using Loads = std::map<std::string, std::vector<std::pair<int, float>>>;
+
+/// What the yard's belts carried when it was last saved.
+Loads SavedLoads()
+{
+    Loads loads;
+    for (const SpawnedObjectRecord& record : SaveSystem::Data().GetScene(YardPlayer::Scene)->spawned)
+        for (const MemberState& member : record.members)
+            if (member.memberName == "cargo")
+                for (const CarriedProduct& product : Json::FromJson<ConveyorCargo>(member.value).products)
+                    loads[record.id].emplace_back(product.productId, product.progress);
+    return loads;
+}
+
+Loads LoadOf(const SplineConveyor& belt)
+{
+    Loads load{{belt.GetComponent<SaveableEntity>()->Id(), {}}};
+    for (const ConveyorItemSlot& slot : belt.Items())
+        load.begin()->second.emplace_back(slot.productId, slot.progress);
+    return load;
+}
+
+TEST_F(Playthrough, ProductsOnBeltsComeBackAfterARestartThreeTimesInARunAndMoveWithinASecondOfEachLoad)
+{
+    FactoryPlayer yard{game};
+    yard.Start();
+    using namespace FactoryBuilder;
+    Place("generator", {-8, 0, 2});
+    Ref<GameObject> previous = Place("fluff_spinner", {-8, 0, -4});
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        const auto next = Place("pass_through", {x, 0, -4});
+        Link(previous, next);
+        previous = next;
+    }
+    Link(previous, Place("sell_container", {8, 0, -4}));
+    const auto everyBeltCarries = [] {
+        return std::ranges::none_of(FindObjectsOfType<SplineConveyor>(),
+                                    [](const auto& belt) { return belt->Items().empty(); });
+    };
+    ASSERT_TRUE(game.RunUntil(everyBeltCarries, 20, LongFrame));
+
+    for (int load = 1; load <= 3; ++load) {
+        SCOPED_TRACE(Format("load {}", load));
+        yard.Press(KeyCode::F1);
+        ASSERT_EQ(SceneManager::ActiveSceneIndex(), 0);
+        const Loads left = SavedLoads();
+        ASSERT_EQ(left.size(), 4u);
+        yard.Click("Continue");
+        ASSERT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
+
+        // Each belt as it finds its ends again, and the moment when its products move on.
+        Loads restored;
+        std::map<std::string, float> movedAt;
+        while (movedAt.size() < 4 && Time::SinceSceneLoad() < 3) {
+            game.Step(1, LongFrame);
+            for (const Ref<SplineConveyor>& belt : FindObjectsOfType<SplineConveyor>()) {
+                if (!belt->outputPort)
+                    continue;
+                const Loads now = LoadOf(*belt);
+                const std::string& id = now.begin()->first;
+                if (restored.insert(*now.begin()).second)
+                    continue;
+                if (now.begin()->second != restored.at(id))
+                    movedAt.try_emplace(id, Time::SinceSceneLoad());
+            }
+        }
+        EXPECT_EQ(restored, left);
+        ASSERT_EQ(movedAt.size(), 4u);
+        for (const auto& [id, time] : movedAt)
+            EXPECT_LE(time, 1) << id;
+    }
 }
 
 TEST_F(Playthrough, FactoryLabelsInTheWorldStayBehindTheGoals)

@@ -108,15 +108,15 @@ TEST_F(Playthrough, MishapQuittingWithACritterInTheConsoleLetsTheHintsGoOn)
 {
     YardPlayer yard{game};
     yard.Start({.hintStep = 3});
+    yard.CatchCritter();
     for (const int step : {4, 5}) {
-        yard.CatchCritter();
         yard.Use("/Console/Cabinet");
         if (step == 5)
             yard.Press(KeyCode::E);
         yard.Restart();
         EXPECT_EQ(yard.HintStep(), step);
+        ASSERT_TRUE(Hands::AreFull()) << "the critter comes back";
     }
-    yard.CatchCritter();
     yard.CashInCritter();
     EXPECT_EQ(yard.HintStep(), 6);
 }

@@ -1,7 +1,12 @@
+#include "core/save/save_system.h"
 #include "economy/income/payout_console.h"
 #include "economy/shop/item_pedestal.h"
+#include "economy/shop/item_pedestal_interactable.h"
 #include "economy/shop/item_store.h"
+#include "economy/upgrades/upgrade_manager.h"
+#include "interaction/controller/hands.h"
 #include "platform/rendering/camera.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
@@ -98,6 +103,109 @@ TEST_F(Playthrough, ConsoleGivesItsPromptFromEveryPartAndItsTallyStaysInSightAnd
     EXPECT_THAT(yard.Read("/Console/Tally/Counts"), HasSubstr("payouts"));
 }
 
+/// A way out of the yard and back in.
+struct WayOut {
+    const char* name;
+    void (*leaveAndReturn)(RunningGame& game, YardPlayer& yard);
+};
+
+void ToTheMenuAndBack(RunningGame& game, YardPlayer& yard)
+{
+    yard.Press(KeyCode::F1);
+    game.Run(0.5f);
+    yard.Click("Continue");
+    game.Run(0.5f);
+}
+
+const WayOut ByTheMenuKey{"by the menu key", ToTheMenuAndBack};
+const WayOut ByTheShedDoor{"by the shed door", [](RunningGame& game, YardPlayer& yard) {
+                               yard.Use("/Shed/Door");
+                               yard.Hold(KeyCode::E, 1.3f);
+                               ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1) << "in the shed";
+                               game.Run(0.5f);
+                               const Vector3 sideDoor = GameObject::Find("/Side door")->transform->Position();
+                               ASSERT_TRUE(yard.WalkTo(sideDoor, 1.8f));
+                               yard.LookAt(sideDoor + Vector3{0, 1.05f, 0});
+                               yard.Press(KeyCode::F);
+                               game.Run(0.5f);
+                           }};
+const WayOut ByQuitting{"by quitting", [](RunningGame&, YardPlayer& yard) { yard.QuitAndContinue(); }};
+const WayOut ByAKill{"by a kill", [](RunningGame& game, YardPlayer& yard) {
+                         game.Run(1);
+                         SaveSystem::Seal();
+                         yard.QuitAndContinue();
+                     }};
+
+/// What the player finds on coming back: the critter in hand, the coins, or the critter still in the console.
+enum class Back { InHand, Coins, InTheConsole };
+
+TEST_F(Playthrough, ConsoleLeftBeforeItsCoinsAreTakenGivesBackItsCritterOrItsCoinsOnce)
+{
+    using enum PayoutConsoleState;
+    using enum Back;
+    const struct {
+        PayoutConsoleState left;
+        WayOut way;
+        bool secondCritter;  ///< In hand when the player leaves.
+        Back back;
+    } cases[] = {
+        {Armed, ByTheMenuKey, false, InHand},    {Armed, ByTheShedDoor, false, InHand},
+        {Running, ByQuitting, false, InHand},    {Ready, ByTheMenuKey, false, Coins},
+        {Ready, ByQuitting, false, Coins},       {Armed, ByTheMenuKey, true, InTheConsole},
+        {Running, ByAKill, false, InTheConsole}, {Ready, ByAKill, false, Coins},
+    };
+    YardPlayer yard{game};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("left {} {}", static_cast<int>(each.left), each.way.name));
+        game.Quit();
+        yard.Start();
+        yard.CatchCritter();
+        auto console = FindObjectOfType<PayoutConsole>();
+        yard.Use(console->gameObject);
+        if (each.left != Armed)
+            yard.Press(KeyCode::E);
+        if (each.left == Ready) {
+            ASSERT_TRUE(game.RunUntil([&] { return console->state == Ready; }, 5));
+        }
+        if (each.secondCritter)
+            yard.CatchCritter();
+        ASSERT_EQ(console->state, each.left);
+        float money = yard.Money();
+
+        each.way.leaveAndReturn(game, yard);
+        console = FindObjectOfType<PayoutConsole>();
+        const float paid = yard.Money() - money;
+        EXPECT_EQ(Hands::AreFull(), each.back == InHand || each.secondCritter);
+        EXPECT_EQ(console->state, each.back == InTheConsole ? Armed : Idle);
+        EXPECT_EQ(GameObject::Find("/Console/Passenger") != nullptr, each.back == InTheConsole);
+        if (each.back == Coins) {
+            // A payout, as the upgrades that the caught critters brought raise it by 5 % a level.
+            const float raise = UpgradeManager::Multiplier(console->payoutUpgrade, 0.05f);
+            EXPECT_GE(paid, Mathf::RoundToInt(static_cast<float>(console->minPayout) * raise));
+            EXPECT_LE(paid, Mathf::RoundToInt(static_cast<float>(console->maxPayout) * raise));
+        } else {
+            EXPECT_EQ(paid, 0);
+        }
+        if (each.back == InTheConsole) {
+            // The critter that waited there runs as any other.
+            yard.Use(console->gameObject);
+            ASSERT_TRUE(game.RunUntil([&] { return console->state == Ready; }, 5));
+            yard.Press(KeyCode::E);
+            EXPECT_GE(yard.Money(), money + 10);
+        }
+
+        // Given back once: the next visit finds nothing more.
+        money = yard.Money();
+        const bool carrying = Hands::AreFull();
+        ToTheMenuAndBack(game, yard);
+        EXPECT_EQ(yard.Money(), money);
+        EXPECT_EQ(Hands::AreFull(), carrying);
+        EXPECT_EQ(FindObjectOfType<PayoutConsole>()->state, Idle);
+        if (carrying)
+            yard.CashInCritter();
+    }
+}
+
 std::vector<Vector3> ParcelPositions()
 {
     std::vector<Vector3> positions;
@@ -175,6 +283,59 @@ TEST_F(Playthrough, DeliveryIsPointedOutAndAParcelShowsItsPromptFromTheFullReach
     yard.Press(KeyCode::E);
     EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
     EXPECT_FALSE(ArrowIsOver(Pad())) << "it moves on to the build floor";
+}
+
+/// Buys a wheel, and stands before its parcel with the crosshair on it.
+Ref<ItemPedestal> FaceNewParcel(RunningGame& game, YardPlayer& yard)
+{
+    yard.Buy("wheel");
+    game.Run(1);
+    const auto parcel = FindObjectOfType<ItemPedestal>();
+    yard.GoTo(Pad() + Vector3{0, 0, 2.5f}, 0.2f);
+    yard.LookAt(parcel->transform->Position());
+    return parcel;
+}
+
+TEST_F(Playthrough, AParcelUsedTwiceGivesOneItemOnADoubleTapOfE)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 60});
+    // Two taps a frame apart, and two within one frame.
+    for (const int framesBetween : {1, 0}) {
+        FaceNewParcel(game, yard);
+        ASSERT_THAT(yard.Prompt(), HasSubstr("Collect: Critter wheel"));
+        for (int tap = 0; tap < 2; ++tap) {
+            yard.KeyDown(KeyCode::E);
+            game.Step(framesBetween);
+            yard.KeyUp(KeyCode::E);
+            game.Step(framesBetween);
+        }
+        game.Run(1);
+        EXPECT_TRUE(ParcelPositions().empty());
+    }
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 2);
+}
+
+TEST_F(Playthrough, AParcelUsedTwiceGivesOneItemThoughUsedOnEveryFrameOfItsLifetime)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 30});
+    const Ref<ItemPedestal> parcel = FaceNewParcel(game, yard);
+    const auto handle = parcel->GetComponent<ItemPedestalInteractable>();
+    yard.KeyDown(KeyCode::E);
+    int frames = 0;
+    for (; parcel && frames < 100; ++frames) {
+        handle->Interact();
+        parcel->Use();
+        game.Step();
+    }
+    yard.KeyUp(KeyCode::E);
+    game.Run(1);
+    EXPECT_GT(frames, 5) << "it lingers for a few frames";
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+    yard.Restart();
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+    EXPECT_TRUE(ParcelPositions().empty());
 }
 
 }  // namespace

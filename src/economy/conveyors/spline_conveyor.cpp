@@ -6,6 +6,7 @@
 #include "economy/products/product_catalog.h"
 #include "lattice/deformers/lattice_deformer_base.h"
 #include "lattice/volume/lattice_volume.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
 #include "platform/splines/spline_container.h"
 
@@ -30,6 +31,7 @@ void SplineConveyor::Describe(Schema<SplineConveyor>& schema)
     schema.Field("inputPort", &SplineConveyor::inputPort);
     schema.Field("linkRecord", &SplineConveyor::linkRecord, SaveFieldAttribute{},
                  SaveCallbackAttribute{"BeginRestore"});
+    schema.Field("cargo", &SplineConveyor::cargo, SaveFieldAttribute{});
     schema.Action("BeginRestore", &SplineConveyor::BeginRestore);
     schema.Action("RecalculateSlots", &SplineConveyor::RecalculateSlots);
     schema.Action("CheckEndpoints", &SplineConveyor::CheckEndpoints);
@@ -57,6 +59,9 @@ void SplineConveyor::Awake()
     belts->emplace_back(this);
     deformer = GetComponent<LatticeDeformerBase>();
     container = GetComponent<SplineContainer>();
+    cargo.owner = this;
+    if (!std::exchange(*countingLoads, true))
+        SceneManager::SceneLoaded().AddListener(nullptr, [](int) { *restoreCounter = 1; });
     InvokeRepeating(&SplineConveyor::CheckEndpoints, CheckInterval, CheckInterval);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/conveyors/conveyor_cargo.h"
 #include "economy/conveyors/conveyor_link_record.h"
 #include "economy/products/product_flow.h"
 #include "platform/scene/behaviour.h"
@@ -22,8 +23,8 @@ struct ConveyorItemSlot {
 /// A belt from an output port to an input port. It pulls products from the one and offers them to the other; behind a
 /// refused product the rest queue up. Those that carry a lattice bulge its mesh.
 ///
-/// Only its two ends are saved, not what rides it. It removes itself when the machine at either end goes. Its object
-/// must keep the identity pose, since world poses are written into its spline as they are.
+/// It saves its two ends and what rides it, and removes itself when the machine at either end goes. Its object must
+/// keep the identity pose, since world poses are written into its spline as they are.
 class SplineConveyor : public Behaviour {
 public:
     /// The indices of its spline's two knots.
@@ -67,8 +68,10 @@ public:
     void Disconnect(bool destroy);
 
 private:
-    /// Gives each restore a longer wait than the one before, so that a big factory comes back without a stall.
+    /// Gives each restore of a scene load a longer wait than the one before, so that a big factory comes back without a
+    /// stall. Each load starts again, or the belts of a late load would stand idle for seconds.
     static inline RunStatic<int> restoreCounter{1};
+    static inline RunStatic<bool> countingLoads{false};
     /// Oldest first. Searching a busy scene for them would cost a whole frame each time a machine falls.
     static inline RunStatic<std::vector<Ref<SplineConveyor>>> belts;
 
@@ -90,6 +93,8 @@ private:
     bool TryReattach();
     bool HasBothEnds() const;
     Routine RestoreRoutine(int staggerIndex);
+    /// Puts back on the belt what rode it when it was saved.
+    void LoadCargo();
     Routine CheckRoutine();
 
     Ref<SplineContainer> container;
@@ -98,6 +103,7 @@ private:
     float normalizedSpacing = 0;  ///< `spacing` as a fraction of the length.
     Ref<LatticeDeformerBase> deformer;
     ConveyorLinkRecord linkRecord;
+    ConveyorCargo cargo;
     bool placed = false;
     RoutineHandle restoring;
     RoutineHandle checking;

@@ -60,8 +60,10 @@ void SplineConveyor::BuildLinkRecord()
 
 void SplineConveyor::BeginRestore()
 {
-    if (!std::exchange(placed, true))
-        restoring = StartRoutine(RestoreRoutine(++*restoreCounter));
+    if (std::exchange(placed, true))
+        return;
+    cargo.waiting = true;
+    restoring = StartRoutine(RestoreRoutine(++*restoreCounter));
 }
 
 void SplineConveyor::CheckEndpoints()
@@ -158,8 +160,28 @@ Routine SplineConveyor::RestoreRoutine(int staggerIndex)
         Disconnect(true);
         co_return;
     }
+    LoadCargo();
     co_await NextFrame{};
     EnableColliderAndDeformer();
+}
+
+void SplineConveyor::LoadCargo()
+{
+    constexpr float lookAlong = 0.01f;
+    for (const CarriedProduct& product : cargo.Unloaded()) {
+        const std::size_t before = items.size();
+        AddItemAt(product.productId, product.progress);
+        if (items.size() == before) {
+            Log::Warning("{} drops a saved product of the unknown kind {}", DebugName(), product.productId);
+            continue;
+        }
+        // Those that stand still at the end face the way they went, as moving ones do.
+        const Vector3 behind = container->EvaluatePosition(std::max(0.0f, product.progress - lookAlong));
+        const Vector3 ahead = container->EvaluatePosition(std::min(1.0f, product.progress + lookAlong));
+        items.back().item->SetLocalRotation(Quaternion::LookRotation(ahead - behind));
+    }
+    cargo.products.clear();
+    cargo.waiting = false;
 }
 
 Routine SplineConveyor::CheckRoutine()

@@ -8,6 +8,7 @@
 #include "interaction/interactables/key_label.h"
 #include "platform/math/random.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/player_prefs.h"
 
 namespace cw {
 namespace {
@@ -65,6 +66,7 @@ bool PayoutConsole::Interact()
 
 void PayoutConsole::Arm()
 {
+    Hold(Holding::Critter);
     state = State::Armed;
     lightIndex = 0;
     ShowLights();
@@ -79,8 +81,8 @@ void PayoutConsole::Run()
 
 void PayoutConsole::Payout()
 {
-    const int amount = Random::Range(minPayout, maxPayout + 1);
-    Pay(Mathf::RoundToInt(static_cast<float>(amount) * UpgradeManager::Multiplier(payoutUpgrade, BonusPerLevel)));
+    Hold(Holding::Nothing);
+    Pay(DrawPayout());
     Achievements::Unlock(Achievements::FirstPayout);
     lightIndex = 0;
     if (activityCounter)
@@ -105,6 +107,7 @@ void PayoutConsole::Start()
     Log::Info("{} pays {:.2f} times the base amount", DebugName(),
               UpgradeManager::Multiplier(payoutUpgrade, BonusPerLevel));
     ShowLights();
+    TakeUpWhatItHeld();
 }
 
 void PayoutConsole::Update()
@@ -115,9 +118,70 @@ void PayoutConsole::Update()
     if (stepTimer > 0 || lights.empty())
         return;
     stepTimer = stepInterval;
-    if (++lightIndex >= std::ssize(lights))
+    if (++lightIndex >= std::ssize(lights)) {
         state = State::Ready;
+        Hold(Holding::Coins);
+    }
     ShowLights();
+}
+
+std::string PayoutConsole::HoldingKey() const
+{
+    return Format("console.{}.holding", id);
+}
+
+PayoutConsole::Holding PayoutConsole::Held() const
+{
+    const int held = PlayerPrefs::GetInt(HoldingKey());
+    return held == static_cast<int>(Holding::Critter) || held == static_cast<int>(Holding::Coins)
+               ? static_cast<Holding>(held)
+               : Holding::Nothing;
+}
+
+void PayoutConsole::Hold(Holding holding)
+{
+    if (holding == Holding::Nothing)
+        PlayerPrefs::DeleteKey(HoldingKey());
+    else
+        PlayerPrefs::SetInt(HoldingKey(), static_cast<int>(holding));
+    PlayerPrefs::Save();
+}
+
+void PayoutConsole::GiveBack()
+{
+    const Holding held = Held();
+    if (held == Holding::Coins) {
+        Hold(Holding::Nothing);
+        Pay(DrawPayout());
+        Log::Info("{} was left with its coins uncollected, and pays them", DebugName());
+    } else if (held == Holding::Critter && Hands::CanTake()) {
+        Hold(Holding::Nothing);
+        Hands::Fill();
+        Log::Info("{} was left before its run ended, and gives back its critter", DebugName());
+    }
+    state = State::Idle;
+}
+
+void PayoutConsole::TakeUpWhatItHeld()
+{
+    switch (Held()) {
+    case Holding::Critter:
+        // Raised, so that the critter shows in it again.
+        armEvent.Invoke();
+        Log::Info("{} has its critter back from the last visit", DebugName());
+        break;
+    case Holding::Coins:
+        GiveBack();
+        break;
+    case Holding::Nothing:
+        break;
+    }
+}
+
+int PayoutConsole::DrawPayout() const
+{
+    const int amount = Random::Range(minPayout, maxPayout + 1);
+    return Mathf::RoundToInt(static_cast<float>(amount) * UpgradeManager::Multiplier(payoutUpgrade, BonusPerLevel));
 }
 
 std::string PayoutConsole::StatePrompt() const

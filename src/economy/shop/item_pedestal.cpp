@@ -71,6 +71,11 @@ void ItemPedestal::NameAfterItem()
 
 void ItemPedestal::Use()
 {
+    // A parcel switches its pedestal off as it is opened, so that nothing opens it again in the moment that it lingers.
+    if (!Enabled()) {
+        Log::Info("{} was switched off, and gives nothing more", DebugName());
+        return;
+    }
     // Without a store the unit would have nowhere to go, so the pedestal must stay.
     if (!item || !ItemStore::Instance()) {
         Log::Error("{} has no item, or no store to hand it to", DebugName());

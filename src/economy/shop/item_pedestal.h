@@ -26,7 +26,8 @@ public:
     ObjectId CatalogueInstanceId() const { return catalogueInstanceId; }
     void ResolveItem();
     void NameAfterItem();
-    /// Adds one unit to the collection, each time.
+    /// Adds one unit to the collection, each time while the component is enabled. One that must give its unit only once
+    /// switches itself off from `onUsed`.
     void Use();
     void ShowHintOnce();
 

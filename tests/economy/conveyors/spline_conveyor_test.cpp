@@ -1,10 +1,13 @@
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
 #include "core/save/saveable_entity.h"
+#include "economy/conveyors/earlier_line.h"
 #include "economy/factory_test.h"
 #include "economy/products/product_nodes.h"
+#include "economy/products/product_sell_container.h"
 #include "lattice/deformers/lattice_deformer_base.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_notices.h"
 #include "support/faulty_file_system.h"
@@ -65,6 +68,42 @@ protected:
     {
         return static_cast<int>(
             std::ranges::count_if(Belts(), [](const auto& each) { return each->outputPort != nullptr; }));
+    }
+    /// Each belt's products, by the belt's id, as ids and places.
+    using Loads = std::map<std::string, std::vector<std::pair<int, float>>>;
+    static Loads LoadsOfBelts()
+    {
+        Loads loads;
+        for (const Ref<SplineConveyor>& belt : Belts()) {
+            auto& load = loads[belt->GetComponent<SaveableEntity>()->Id()];
+            for (const ConveyorItemSlot& slot : belt->Items())
+                load.emplace_back(slot.productId, slot.progress);
+        }
+        return loads;
+    }
+    /// Steps until every belt has found its ends again, and says what each carried when it had, before it moved on.
+    Loads LoadsOnceRestored()
+    {
+        Loads restored;
+        const std::size_t belts = Belts().size();
+        for (int frame = 0; frame < 60 && restored.size() < belts; ++frame) {
+            game.Step();
+            for (const auto& [id, load] : LoadsOfBelts())
+                if (SaveSystem::FindRegistered(id).As<SaveableEntity>()->GetComponent<SplineConveyor>()->outputPort)
+                    restored.try_emplace(id, load);
+        }
+        EXPECT_EQ(restored.size(), belts) << "every belt is restored";
+        return restored;
+    }
+    /// Replaces the world in the save file, in the commit of the preferences beside it.
+    void WriteWorld(SaveData data)
+    {
+        SaveSystem::SaveActiveScene();
+        Storage::Get().Flush();
+        const std::filesystem::path file = game.options.dataFolder / "save.json";
+        data.generation = SaveData::FromText(ReadFile(file))->generation;
+        WriteFile(file, data.ToText());
+        SaveSystem::Seal();
     }
 };
 
@@ -150,6 +189,87 @@ TEST_F(Conveyor, ComesBackInStaggeredRestoresThatAnEndpointCheckWaitsFor)
     ASSERT_EQ(Belts().size(), 3u);
     EXPECT_TRUE(Belts()[2]->GetComponent<Collider>()->Enabled());
     EXPECT_TRUE(Belts()[2]->GetComponent<LatticeDeformerBase>()->IsReady());
+}
+
+TEST_F(Conveyor, WaitsAsLittleAtEveryLoadOfARunAsAtTheFirst)
+{
+    BuildSavedChain(3);
+    for (int load = 0; load < 3; ++load) {
+        SceneManager::LoadScene(Scene);
+        game.Step();
+        std::vector<int> linkedByFrame;
+        for (int frame = 0; frame < 9; ++frame) {
+            game.Step();
+            linkedByFrame.push_back(LinkedBelts());
+        }
+        EXPECT_THAT(linkedByFrame, ElementsAre(0, 0, 0, 1, 1, 2, 2, 3, 3)) << "load " << load;
+    }
+}
+
+TEST_F(Conveyor, ComesBackCarryingWhatRodeItWhereItWasThroughASaveBeforeItsRestore)
+{
+    BuildSavedChain(2);
+    Belts()[0]->AddItemAt(Felt, 0.2f);
+    Belts()[0]->AddItemAt(Fluff, 0.7f);
+    Belts()[1]->AddItemAt(Plushie, 1);
+    const Loads saved = LoadsOfBelts();
+    game.Restart(Scene);
+    game.Step();
+    game.Restart(Scene);
+    ASSERT_EQ(LoadsOnceRestored(), saved);
+    EXPECT_EQ(ShownProducts(), 3);
+    EXPECT_THAT(Belts()[1]->Items().back().item->Forward(), IsNear(Vector3::Right, 1e-3f));
+
+    // They go on where they stopped, and none is lost or doubled on the way.
+    game.Run(1);
+    EXPECT_NE(LoadsOfBelts(), saved);
+    std::vector<int> held;
+    for (const auto& holder : FindObjectsOfType<ProductHolder>())
+        if (holder->HasProduct())
+            held.push_back(holder->productId);
+    for (const auto& [id, load] : LoadsOfBelts())
+        for (const auto& product : load)
+            held.push_back(product.first);
+    std::ranges::sort(held);
+    EXPECT_THAT(held, ElementsAre(Fluff, Felt, Plushie));
+}
+
+TEST_F(Conveyor, PutsBackOnlyWhatFitsOnItFromAnEditedFile)
+{
+    BuildSavedChain(1);
+    const std::string beltId = Belts()[0]->GetComponent<SaveableEntity>()->Id();
+    SaveSystem::SaveActiveScene();
+    SaveData data = SaveSystem::Data();
+    for (MemberState& member : data.GetScene(Scene)->GetSpawned(beltId)->members)
+        if (member.memberName == "cargo")
+            member.value = R"({"products": [{"productId": 1, "progress": 2}, {"productId": 0, "progress": -1},)"
+                           R"( {"productId": 99, "progress": 0.5}]})";
+    WriteWorld(data);
+    game.Restart(Scene);
+    EXPECT_EQ(LoadsOnceRestored(), (Loads{{beltId, {{Fluff, 0}, {Felt, 1}}}}));
+    EXPECT_THAT(std::exchange(game.warnings, {}), Contains(HasSubstr("unknown kind 99")));
+}
+
+TEST_F(Conveyor, ComesBackEmptyFromAFileOfTheVersionBeforeWithAllElseAsItWas)
+{
+    WriteWorld(*SaveData::FromText(EarlierLine::Save));
+    game.Restart(Scene);
+    ASSERT_EQ(Belts().size(), 2u);
+    const Loads restored = LoadsOnceRestored();
+    for (const auto& [id, load] : restored)
+        EXPECT_THAT(load, testing::IsEmpty()) << id;
+    const auto bin = FindObjectOfType<ProductSellContainer>();
+    EXPECT_EQ(bin->Total(), 3);
+    EXPECT_EQ(StorageNotices::TakeNext(), std::nullopt);
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+
+    // The line runs, and what rides it now is saved.
+    PowerGrid::Instance()->supply = 1000;
+    game.Run(4);
+    const Loads riding = LoadsOfBelts();
+    ASSERT_GT(FactoryBuilder::CountRidingProducts(), 0);
+    game.Restart(Scene);
+    EXPECT_EQ(LoadsOnceRestored(), riding);
 }
 
 TEST_F(Conveyor, KeepsItsRecordThroughASaveBeforeItsRestoreButGivesWayToANewerBelt)
