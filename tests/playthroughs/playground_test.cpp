@@ -116,7 +116,7 @@ TEST_F(Playthrough, SecretsAllTenBlueprintsCanBeReachedAndStayFound)
         EXPECT_TRUE(GameObject::Find(ornament)) << ornament;
 }
 
-TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestart)
+TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestartAndEachFindSaysHowMany)
 {
     YardPlayer yard{game};
     yard.Start();
@@ -127,6 +127,9 @@ TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestart)
         ASSERT_EQ(std::ssize(acorns), left);
         EXPECT_FALSE(Earned(Achievements::AllCollectibles));
         yard.Use(acorns.front()->gameObject);
+        // Long enough to be read, and it says how far the hunt has come.
+        game.Run(5);
+        EXPECT_TRUE(yard.Sees(Format("A golden acorn! Found under the yard's trees: {}/5", 6 - left)));
     }
     EXPECT_TRUE(Earned(Achievements::AllCollectibles));
 }
