@@ -1,6 +1,7 @@
 #include "economy/achievements/achievements.h"
 #include "economy/items/item_definition.h"
 #include "economy/progression/persistent_collectible.h"
+#include "economy/progression/progression_registry.h"
 #include "economy/progression/unlock_pickup.h"
 #include "interaction/controller/hands.h"
 #include "interaction/interactables/task_item_interactable.h"
@@ -8,6 +9,7 @@
 #include "platform/rendering/material.h"
 #include "platform/rendering/renderer.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/player_prefs.h"
 #include "playthroughs/yard.h"
 
 namespace cw {
@@ -145,6 +147,20 @@ TEST_F(Playthrough, ShedSideDoorSkipsTheChores)
     EXPECT_TRUE(player.Sees("Slip out"));
     player.Press(KeyCode::F);
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
+}
+
+TEST_F(Playthrough, ShedVisitedAgainFromTheYardShowsTheFullShelfAndTheWayOut)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    PlayerPrefs::SetInt(ProgressionRegistry::StepKey(1), 1);
+    yard.GoTo({0, 0, -29.5f});
+    yard.LookAt({0, 1.15f, -31.2f});
+    yard.Hold(KeyCode::E, 1.3f);
+    game.Run(1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_TRUE(yard.Sees("On the shelf: 3/3"));
+    EXPECT_TRUE(yard.Sees("All tidy! The green door leads out to your yard."));
 }
 
 }  // namespace
