@@ -10,7 +10,9 @@
 #include "platform/rendering/renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
+#include "support/pixels.h"
 
 namespace cw {
 
@@ -134,6 +136,22 @@ TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestartAndEachFindSaysHowMany)
         EXPECT_TRUE(yard.Sees(Format("A golden acorn! Found under the yard's trees: {}/5", 6 - left)));
     }
     EXPECT_TRUE(Earned(Achievements::AllCollectibles));
+}
+
+// A notice at the foot of the screen reaches over the corner where the mallet is held. None lets it show through.
+TEST_F(Playthrough, SecretsNoticeOverTheMalletHidesItWhole)
+{
+    YardPlayer yard{game};
+    yard.Start({.graphics = true});
+    yard.Use(FindObjectsOfType<PersistentCollectible>().front()->gameObject);
+    game.Run(0.5f);
+    const Bitmap frame = yard.SaveFrame("acorn_notice_over_the_mallet");
+    const UiNode notice = *UiNode::Of(*GameObject::Find("Finds/Notice"));
+    const Rect box = notice.toSurface.Map(notice.rect);
+    // Inside the border, past the end of the words, where the mallet's head is behind.
+    for (int x = Mathf::FloorToInt(box.Max().x) - 40; x < Mathf::FloorToInt(box.Max().x) - 16; ++x)
+        for (int y = Mathf::FloorToInt(box.Center().y) - 8; y < Mathf::FloorToInt(box.Center().y) + 8; ++y)
+            ASSERT_THAT(frame.At(x, y), IsColor(0xff, 0xf6, 0xe3)) << x << ", " << y;
 }
 
 TEST_F(Playthrough, ShedSideDoorSkipsTheChores)
