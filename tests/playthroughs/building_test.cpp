@@ -122,6 +122,60 @@ TEST_F(Playthrough, BuildingIsRefusedOnATakenCellAndWhenThePiecesRunOut)
     EXPECT_TRUE(HoldsMallet());
 }
 
+bool GhostIsDrawn()
+{
+    const auto ghost = FindObjectOfType<PlacementGhost>();
+    return ghost &&
+           std::ranges::any_of(ghost->renderers, [](const Ref<Renderer>& each) { return each->IsActiveAndEnabled(); });
+}
+
+TEST_F(Playthrough, BlocksAreRefusedWhereTheyWouldOverlapAnythingSolidAndTheGhostSaysWhy)
+{
+    // The delivery pad's mast stands at (10, -22), half a metre thick.
+    constexpr Vector3 besideTheMast{10.5f, 0, -21.5f}, clearGround{13.5f, 0, -18.5f};
+    Builder yard{game};
+    yard.Start({.owned = {"block_plan"}, .graphics = true});
+    yard.GoTo({12.5f, 0, -18});
+    yard.ChooseFromCollection("block_plan");
+
+    yard.BuildAt(besideTheMast);
+    EXPECT_TRUE(yard.Sees("Something is in the way"));
+    EXPECT_FALSE(FindObjectOfType<PlacementGhost>()->IsValid());
+    yard.SaveFrame("block_refused_beside_the_mast");
+    EXPECT_FALSE(FindObjectOfType<PlacedObject>());
+
+    // Aimed past everything, the ghost does not stay behind where the crosshair was.
+    yard.LookAt(clearGround);
+    game.Run(0.5f);
+    EXPECT_TRUE(GhostIsDrawn());
+    EXPECT_THAT(FindObjectOfType<PlacementGhost>()->TargetPosition(), IsNear(clearGround, 0.01f));
+    yard.LookAt(SimulatedPlayer::Position() + Vector3{0, 60, -5});
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_TRUE(yard.Sees("Aim at a surface nearby"));
+    EXPECT_FALSE(GhostIsDrawn());
+    EXPECT_FALSE(FindObjectOfType<PlacedObject>());
+
+    yard.BuildAt(clearGround);
+    EXPECT_TRUE(PieceAt(clearGround));
+}
+
+// The fence at the yard's end was drawn but not solid: the crosshair went through it, and so did the blocks.
+TEST_F(Playthrough, BlocksAimedAtTheFenceShowWhereTheCrosshairMeetsItAndAreRefused)
+{
+    constexpr Vector3 rail{-6.3f, 0.95f, -36};
+    Builder yard{game};
+    yard.Start({.owned = {"block_plan"}, .graphics = true});
+    yard.GoTo({-6, 0, -33});
+    yard.ChooseFromCollection("block_plan");
+    yard.BuildAt(rail);
+    game.Run(0.5f);
+    yard.SaveFrame("block_at_the_fence");
+    ASSERT_TRUE(GhostIsDrawn());
+    EXPECT_LT(Vector3::Distance(FindObjectOfType<PlacementGhost>()->TargetPosition(), rail), 0.5f);
+    EXPECT_TRUE(yard.Sees("Something is in the way"));
+    EXPECT_FALSE(FindObjectOfType<PlacedObject>());
+}
+
 TEST_F(Playthrough, BuildingEndsOnARightClickAPanelTakeOffAndNightfall)
 {
     Builder yard{game};

@@ -1,4 +1,6 @@
 #include "platform/rendering/light.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
 #include "world/creatures/damageable.h"
 #include "world/creatures/wandering_creature.h"
@@ -63,7 +65,14 @@ TEST_F(Playthrough, DuskBringsCrittersToBiteTheWheelsAndDawnSendsThemRunning)
     EXPECT_EQ(FindObjectsOfType<Damageable>().size(), left.size() - 1);
 }
 
-TEST_F(Playthrough, NightWarningAboveTheShopIsSeenUntilNightFalls)
+/// Where a widget of a screen canvas is, in the window's pixels.
+Rect OnScreen(std::string_view widget)
+{
+    const UiNode node = *UiNode::Of(*GameObject::Find(widget));
+    return node.toSurface.Map(node.rect);
+}
+
+TEST_F(Playthrough, NightWarningOverTheShopsCardIsSeenAtEveryFrameUntilNightFalls)
 {
     YardPlayer yard{game};
     yard.Start({.money = 100, .hintStep = 8, .graphics = true});
@@ -71,33 +80,40 @@ TEST_F(Playthrough, NightWarningAboveTheShopIsSeenUntilNightFalls)
     const float warningAt = cycle->dayLength - cycle->warningLead;
     ASSERT_TRUE(game.RunUntil([&] { return cycle->timer >= warningAt - 5; }, warningAt, 0.1f));
     yard.OpenShop();
+    // The card keeps clear of the warning's place; moved there, it shows which of the two is drawn over the other.
+    GameObject::Find("Shop/Card")->GetComponent<RectTransform>()->anchoredPosition = {110, 200};
     ASSERT_TRUE(yard.Sees("Critter wheel"));
     ASSERT_TRUE(game.RunUntil([&] { return yard.Sees("Night falls in a minute!"); }, 10, 0.1f));
     ASSERT_LT(cycle->timer, warningAt + 0.2f);
+    // The countdown that follows shares the warning's top right corner, and is smaller.
+    const Rect card = OnScreen("Shop/Card"), warning = OnScreen("Night warning/Banner");
+    ASSERT_TRUE(card.Contains(warning.Min()) && card.Contains(warning.Max()));
     yard.SaveFrame("night_warning_over_the_shop");
     EXPECT_TRUE(yard.Sees("At nightfall tools are put away"));
 
     // The card gives way to a line that counts down, which a player still in the shop, or closing it, finds.
     int unseen = 0;
-    const auto watch = [&](float seconds) {
-        const float until = cycle->timer + seconds;
+    const auto watchUntil = [&](float timer) {
         ASSERT_TRUE(game.RunUntil(
             [&] {
+                if (!cycle->IsDay())
+                    return true;
                 unseen += yard.Sees("Night falls in") ? 0 : 1;
-                return !cycle->IsDay() || cycle->timer >= until;
+                return cycle->timer >= timer;
             },
-            seconds + 1, 0.1f));
-        ASSERT_TRUE(cycle->IsDay());
+            cycle->warningLead + 1, 0.1f));
     };
-    watch(15);
+    watchUntil(warningAt + 15);
     EXPECT_TRUE(yard.Sees("Night falls in 0:45"));
     yard.SaveFrame("night_countdown_over_the_shop");
-    yard.Click("Shop/Card/Close");
-    watch(10);
+    yard.Press(KeyCode::Escape);
+    EXPECT_FALSE(yard.Sees("Critter wheel"));
+    watchUntil(warningAt + 25);
     yard.SaveFrame("night_countdown");
-    EXPECT_TRUE(game.RunUntil(DayNightCycle::IsNightNow, 40, 0.1f));
-    game.Step();
+    watchUntil(cycle->dayLength);
     EXPECT_EQ(unseen, 0);
+    EXPECT_TRUE(DayNightCycle::IsNightNow());
+    game.Step();
     EXPECT_FALSE(yard.Sees("Night falls in"));
 }
 

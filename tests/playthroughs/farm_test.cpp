@@ -35,6 +35,11 @@ TEST_F(Playthrough, FarmPlotIsSownWateredAndHarvestedAcrossRestarts)
     EXPECT_FALSE(Hands::AreFull());
     EXPECT_EQ(yard.Prompt(), "Water the seeds [E]");
     yard.Press(KeyCode::E);
+    // While it grows it says so, and a press changes nothing.
+    game.Step();
+    EXPECT_EQ(yard.Prompt(), "The carrots are growing\nWait until they are ripe, then harvest them [E]");
+    yard.Press(KeyCode::E);
+    EXPECT_EQ(GameObject::Find("/Grow plot")->GetComponent<GrowPlot>()->state, PlotState::Growing);
     game.Run(5, LongFrame);
 
     yard.Restart();

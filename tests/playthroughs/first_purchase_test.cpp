@@ -75,5 +75,50 @@ TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
     EXPECT_EQ(yard.Money(), money + 2);
 }
 
+TEST_F(Playthrough, BuyingAPlanKeepsTheSaveUpHintUntilTheCoinsAreSaved)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 22, .hintStep = 6});
+    yard.Buy("block_plan");
+    EXPECT_EQ(yard.Money(), 17);
+    EXPECT_EQ(yard.HintStep(), 6);
+    EXPECT_TRUE(yard.Sees("Save up 30 coins"));
+    EXPECT_FALSE(yard.Sees("Buy a critter wheel"));
+
+    while (yard.Money() < 30) {
+        yard.CatchCritter();
+        yard.CashInCritter();
+    }
+    EXPECT_EQ(yard.HintStep(), 7);
+    EXPECT_TRUE(yard.Sees("Buy a critter wheel"));
+}
+
+// The wallet tells the hints of 30 coins once a visit, and here it did so while they still asked for the payout.
+TEST_F(Playthrough, BuyingTheWheelMovesOnFromTheSaveUpHintWhenTheCoinsCameFirst)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 40, .hintStep = 5});
+    yard.CatchCritter();
+    yard.CashInCritter();
+    ASSERT_EQ(yard.HintStep(), 6);
+    yard.Buy("wheel");
+    EXPECT_EQ(yard.HintStep(), 7);
+    EXPECT_TRUE(yard.Sees("Buy a critter wheel"));
+}
+
+TEST_F(Playthrough, TheBuildingTabSaysThatAPlanComesToTheDeliveryPadFirst)
+{
+    YardPlayer yard{game};
+    yard.Start({.money = 20});
+    yard.OpenShop();
+    yard.Click("Shop/Card/Tabs/Building tab");
+    EXPECT_THAT(yard.Read("Shop/Card/Category"), testing::HasSubstr("delivery pad"));
+    yard.Click("Shop/Card/Building/Block plan/Buy");
+    yard.Click("Shop/Card/Close");
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 0);
+    yard.CollectDelivery();
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+}
+
 }  // namespace
 }  // namespace cw

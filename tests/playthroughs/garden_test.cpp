@@ -7,12 +7,21 @@
 namespace cw {
 namespace {
 
+TEST_F(Playthrough, GardenTrapSaysItIsNotSetUntilItCanBeBaited)
+{
+    YardPlayer yard{game};
+    yard.Start({.hintStep = 5});
+    yard.Use("Box trap/Bait");
+    EXPECT_EQ(yard.Prompt(), "The trap is not set yet\nIt takes bait once you have saved up for a wheel [E]");
+    EXPECT_FALSE(Hands::AreFull());
+}
+
 TEST_F(Playthrough, GardenBathesBedsTrapsAndFreesACritter)
 {
     YardPlayer yard{game};
     yard.Start();
     yard.Use("Box trap/Bait");
-    EXPECT_THAT(yard.Prompt(), testing::HasSubstr("Nothing in the trap yet"));
+    EXPECT_EQ(yard.Prompt(), "Nothing in the trap yet\nWait for a critter, then take it [E]");
     game.Run(31, 0.1f);
     yard.Press(KeyCode::E);
     ASSERT_TRUE(Hands::AreFull());

@@ -70,6 +70,47 @@ TEST_F(Playthrough, MenuRebindsKeysAndKeepsThem)
     EXPECT_THAT(game.warnings, testing::IsEmpty());
 }
 
+TEST_F(Playthrough, RebindingIsCancelledByEscAndRefusesAFixedKeyOrSwapsWithTheActionThatHadIt)
+{
+    game.Start(0);
+    player.Click("Open controls");
+    player.Click("Interact/Key");
+    player.Press(KeyCode::Escape);
+    EXPECT_FALSE(player.Sees("Press the new key"));
+    EXPECT_EQ(player.Read("Interact/Key"), "E");
+    EXPECT_EQ(player.Read("Controls panel/Note"), "Use stays on E.");
+
+    // A fixed key, a click included, is refused in words, and the prompt waits on for another.
+    player.Click("Interact/Key");
+    EXPECT_EQ(player.Read("Key prompt/Card/Note"), "Esc keeps the old key.");
+    for (const auto& [key, name] :
+         {std::pair{KeyCode::Tab, "Tab"}, {KeyCode::W, "W"}, {KeyCode::Mouse0, "Left Click"}}) {
+        player.Press(key);
+        EXPECT_TRUE(player.Sees("Press the new key")) << name;
+        EXPECT_EQ(player.Read("Key prompt/Card/Note"),
+                  Format("{} cannot be changed, so Use cannot have it. Press another key, or Esc.", name));
+    }
+    player.Press(KeyCode::Q);
+    EXPECT_FALSE(player.Sees("Press the new key"));
+    EXPECT_EQ(player.Read("Interact/Key"), "Q");
+    EXPECT_EQ(player.Read("Collect/Key"), "E");
+    EXPECT_EQ(player.Read("Controls panel/Note"), "Use is on Q, and Drop or demolish took its old key, E.");
+
+    // The flyer's keys are apart from the walking ones: W moves it, though walking keeps W to itself.
+    player.Click("FlyForward/Key");
+    player.Press(KeyCode::UpArrow);
+    player.Click("FlyForward/Key");
+    player.Press(KeyCode::W);
+    EXPECT_EQ(player.Read("FlyForward/Key"), "W");
+
+    game.Restart(0);
+    const Ref<KeyBindings> bindings = KeyBindings::Instance();
+    EXPECT_EQ(bindings->GetKeyCode("Interact"), KeyCode::Q);
+    EXPECT_EQ(bindings->GetKeyCode("Collect"), KeyCode::E);
+    EXPECT_EQ(bindings->GetKeyCode("FlyForward"), KeyCode::W);
+    EXPECT_THAT(game.warnings, testing::IsEmpty());
+}
+
 TEST_F(Playthrough, MenuStillWorksAfterLeavingAPausedLevel)
 {
     game.Start(0);

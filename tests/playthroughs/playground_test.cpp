@@ -1,6 +1,7 @@
 #include "economy/achievements/achievements.h"
 #include "economy/items/item_definition.h"
 #include "economy/progression/persistent_collectible.h"
+#include "economy/progression/progression_registry.h"
 #include "economy/progression/unlock_pickup.h"
 #include "interaction/controller/hands.h"
 #include "interaction/interactables/task_item_interactable.h"
@@ -8,7 +9,10 @@
 #include "platform/rendering/material.h"
 #include "platform/rendering/renderer.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
+#include "support/pixels.h"
 
 namespace cw {
 
@@ -116,7 +120,7 @@ TEST_F(Playthrough, SecretsAllTenBlueprintsCanBeReachedAndStayFound)
         EXPECT_TRUE(GameObject::Find(ornament)) << ornament;
 }
 
-TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestart)
+TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestartAndEachFindSaysHowMany)
 {
     YardPlayer yard{game};
     yard.Start();
@@ -127,8 +131,27 @@ TEST_F(Playthrough, SecretsAcornsAddUpAcrossARestart)
         ASSERT_EQ(std::ssize(acorns), left);
         EXPECT_FALSE(Earned(Achievements::AllCollectibles));
         yard.Use(acorns.front()->gameObject);
+        // Long enough to be read, and it says how far the hunt has come.
+        game.Run(5);
+        EXPECT_TRUE(yard.Sees(Format("A golden acorn! Found under the yard's trees: {}/5", 6 - left)));
     }
     EXPECT_TRUE(Earned(Achievements::AllCollectibles));
+}
+
+// A notice at the foot of the screen reaches over the corner where the mallet is held. None lets it show through.
+TEST_F(Playthrough, SecretsNoticeOverTheMalletHidesItWhole)
+{
+    YardPlayer yard{game};
+    yard.Start({.graphics = true});
+    yard.Use(FindObjectsOfType<PersistentCollectible>().front()->gameObject);
+    game.Run(0.5f);
+    const Bitmap frame = yard.SaveFrame("acorn_notice_over_the_mallet");
+    const UiNode notice = *UiNode::Of(*GameObject::Find("Finds/Notice"));
+    const Rect box = notice.toSurface.Map(notice.rect);
+    // Inside the border, past the end of the words, where the mallet's head is behind.
+    for (int x = Mathf::FloorToInt(box.Max().x) - 40; x < Mathf::FloorToInt(box.Max().x) - 16; ++x)
+        for (int y = Mathf::FloorToInt(box.Center().y) - 8; y < Mathf::FloorToInt(box.Center().y) + 8; ++y)
+            ASSERT_THAT(frame.At(x, y), IsColor(0xff, 0xf6, 0xe3)) << x << ", " << y;
 }
 
 TEST_F(Playthrough, ShedSideDoorSkipsTheChores)
@@ -142,6 +165,20 @@ TEST_F(Playthrough, ShedSideDoorSkipsTheChores)
     EXPECT_TRUE(player.Sees("Slip out"));
     player.Press(KeyCode::F);
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
+}
+
+TEST_F(Playthrough, ShedVisitedAgainFromTheYardShowsTheFullShelfAndTheWayOut)
+{
+    YardPlayer yard{game};
+    yard.Start();
+    PlayerPrefs::SetInt(ProgressionRegistry::StepKey(1), 1);
+    yard.GoTo({0, 0, -29.5f});
+    yard.LookAt({0, 1.15f, -31.2f});
+    yard.Hold(KeyCode::E, 1.3f);
+    game.Run(1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_TRUE(yard.Sees("On the shelf: 3/3"));
+    EXPECT_TRUE(yard.Sees("All tidy! The green door leads out to your yard."));
 }
 
 }  // namespace

@@ -79,6 +79,28 @@ TEST_F(Playthrough, SettingsOpenOnEscapeAndPauseTheLevel)
     EXPECT_FALSE(player.Sees("Volume"));
 }
 
+TEST_F(Playthrough, SettingsOpenAsThePausePanelWhenTheWindowLosesFocus)
+{
+    game.Start(1);
+    game.Step();
+    player.SetFocus(false);
+    game.Step();
+    player.SetFocus(true);
+    game.Step();
+    EXPECT_TRUE(player.Sees("Paused"));
+    EXPECT_EQ(Time::Scale(), 0);
+    player.Click("Resume");
+    EXPECT_FALSE(player.Sees("Paused"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The menu has nothing to pause.
+    game.Restart(0);
+    player.SetFocus(false);
+    player.SetFocus(true);
+    game.Step();
+    EXPECT_FALSE(player.Sees("Paused"));
+}
+
 TEST_F(Playthrough, SettingsDeleteEverythingAsksFirstAndLeavesANewGame)
 {
     game.Start(2);

@@ -26,14 +26,12 @@ void TidyTheShedAndLeave(SimulatedPlayer& player, const std::function<void(int)>
         WalkUpAndPressF(player, crate, 0.3f);
         EXPECT_TRUE(player.Sees(Format("On the shelf: {}/3", placed)));
         WalkUpAndPressF(player, "/Shelf", 1.2f);
-        // The last one ends the hint, and the tally with it.
         ++placed;
-        EXPECT_EQ(player.Sees(Format("On the shelf: {}/3", placed)), placed < 3);
+        EXPECT_TRUE(player.Sees(Format("On the shelf: {}/3", placed)));
         if (shelved)
             shelved(placed);
     }
-    EXPECT_TRUE(player.Sees("All tidy"));
-    EXPECT_FALSE(player.Sees("On the shelf"));
+    EXPECT_TRUE(player.Sees("All tidy! The green door leads out to your yard."));
     WalkUpAndPressF(player, "/Door", 1.2f);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/physics.h"
 #include "platform/rendering/camera.h"
 #include "platform/ui/text.h"
 #include "playthroughs/yard.h"
@@ -125,6 +126,37 @@ TEST_F(Playthrough, SignpostsAtEveryWayOutPointAlongTheWay)
     }
     for (const char* place : {"Way out", "Gates", "Arena entrance", "Race track", "Flyer pad", "Delivery pad"})
         EXPECT_THAT(named, Contains(place));
+}
+
+// The hint that sends a new player to the meadow shows at the shop's counter, where the shop was first opened.
+TEST_F(Playthrough, MeadowHintIsFollowedBySignsSeenFromTheShopCounter)
+{
+    YardPlayer yard{game};
+    yard.Start({.hintStep = 1});
+    yard.OpenShop();
+    yard.Press(KeyCode::Escape);
+    ASSERT_TRUE(yard.Sees("Bonk a critter in the meadow"));
+    const Vector3 eye = Camera::Main()->transform->Position();
+
+    int leading = 0;
+    for (const Ref<Text>& label : FindObjectsOfType<Text>()) {
+        Transform& board = *label->transform;
+        if (label->text != "Meadow" || !board.IsChildOf(GameObject::Find("/Fingerposts")->transform))
+            continue;
+        const Vector3 sight = board.Position() - eye;
+        const bool facing = Vector3::Dot(board.Forward(), sight.Normalized()) > 0.5f;
+        const bool blocked = Physics::Raycast(eye, sight.Normalized(), sight.Magnitude() - 0.3f,
+                                              {LayerMask::Named({"Default", "Ground", "Food", "Interactable"}),
+                                               QueryTriggerInteraction::Ignore})
+                                 .has_value();
+        if (!facing || blocked || sight.Magnitude() > 12)
+            continue;
+        const Vector3 post = board.Parent()->Position();
+        EXPECT_LT(Vector3::Angle(ArrowDirection(board), LeadOfTheWay(post, Destination("Meadow", post))),
+                  ArrowTolerance);
+        ++leading;
+    }
+    EXPECT_GE(leading, 1) << "a board that says Meadow, near, facing the counter and in plain view";
 }
 
 TEST_F(Playthrough, ToyFactoryGoalsPointAlongItsChain)

@@ -101,6 +101,13 @@ void SettingsMenu::Update()
     SyncSliders();
 }
 
+void SettingsMenu::OnApplicationPause(bool paused)
+{
+    if (paused && SceneManager::ActiveSceneIndex() != TitleSceneIndex && settingsPanel &&
+        !settingsPanel->ActiveInHierarchy())
+        TogglePanel();
+}
+
 void SettingsMenu::TogglePanel()
 {
     const bool opening = !settingsPanel->ActiveInHierarchy();

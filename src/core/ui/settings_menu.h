@@ -49,6 +49,8 @@ private:
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override { SaveWindowSize(); }
+    /// A window left for another opens the pause panel, so that whoever comes back is told that the game waited.
+    void OnApplicationPause(bool paused) override;
     /// The next scene applies the stored size, which would undo what the player did to the window meanwhile.
     void OnSceneUnloading() override { SaveWindowSize(); }
 

@@ -74,8 +74,11 @@ void GridPlacementManager::UpdatePreview()
         return;
     const Ray ray = AimRay();
     const std::optional<Aim> aim = FindAim(ray);
-    if (!aim)
+    if (!aim) {
+        // Left where it was, the ghost would promise a place that the crosshair no longer points at.
+        ghost->LoseTarget();
         return;
+    }
 
     const SurfaceKind previousKind = CurrentSurfaceKind();
     currentNormal = aim->normal;

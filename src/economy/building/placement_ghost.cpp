@@ -79,7 +79,10 @@ void PlacementGhost::SetTarget(Vector3 position, Vector3 normal, bool usable)
 
 void PlacementGhost::SetTargetPosition(Vector3 position)
 {
-    hasTarget = true;
+    if (!std::exchange(hasTarget, true)) {
+        ShowRenderers(true);
+        return SnapToPosition(position);
+    }
     if (!animate || moveRate <= 0)
         return SnapToPosition(position);
     if (IsNear(position, targetPosition, LeastMove))
@@ -94,6 +97,19 @@ void PlacementGhost::SetSurface(Vector3 normal, bool usable)
     surfaceNormal = normal.Normalized();
     surfaceUsable = usable;
     UpdateTargetRotation();
+}
+
+void PlacementGhost::LoseTarget()
+{
+    hasTarget = false;
+    ShowRenderers(false);
+}
+
+void PlacementGhost::ShowRenderers(bool shown)
+{
+    for (const Ref<Renderer>& renderer : renderers)
+        if (renderer)
+            renderer->SetEnabled(shown);
 }
 
 void PlacementGhost::SnapToPosition(Vector3 position)
@@ -132,7 +148,7 @@ std::string PlacementGhost::GetInvalidReason() const
     if (!hasTarget)
         return "Aim at a surface nearby";
     if (IsBlocked())
-        return "Another piece is in the way";
+        return sensor->Count() > 0 ? "Another piece is in the way" : "Something is in the way";
     if (IsSurfaceAllowed())
         return "It cannot go here";
     return Format("It cannot go on a {}", surfaceNames[static_cast<int>(GridMath::SurfaceKindOf(surfaceNormal))]);

@@ -45,7 +45,10 @@ public:
 
     /// On a surface that is not usable it stands upright, and the piece's surface rules do not apply.
     void SetTarget(Vector3 position, Vector3 normal, bool usable);
+    /// From nowhere, the ghost appears at the position at once.
     void SetTargetPosition(Vector3 position);
+    /// Hides the ghost until it is given a target again: there is nowhere near to aim at.
+    void LoseTarget();
     void SetSurface(Vector3 normal, bool usable);
     void SnapToPosition(Vector3 position);
     void SnapToTarget();
@@ -69,6 +72,7 @@ private:
     void OnDisable() override;
     void Update() override;
     void PrepareMaterials();
+    void ShowRenderers(bool shown);
     void StepMove();
     void StepTurn();
     void Turn(float degrees);
@@ -84,7 +88,7 @@ private:
     Vector3 surfaceNormal = Vector3::Up;
     bool surfaceUsable = false;
     Ref<Transform> cameraTransform;
-    bool hasTarget = true;  ///< Not from Init until it is first sent somewhere.
+    bool hasTarget = true;  ///< Not from Init until it is first sent somewhere, nor after LoseTarget.
     Vector3 targetPosition;
     Quaternion targetRotation;
     Vector3 moveStart;

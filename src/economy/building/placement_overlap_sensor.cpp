@@ -11,6 +11,7 @@ void PlacementOverlapSensor::Describe(Schema<PlacementOverlapSensor>& schema)
 {
     using Self = PlacementOverlapSensor;
     schema.Field("overlapMask", &Self::overlapMask);
+    schema.Field("obstacleMask", &Self::obstacleMask);
     schema.Field("logChanges", &Self::logChanges);
     schema.Action("Rescan", &Self::Rescan);
     schema.Action("Clear", &Self::Clear);
@@ -23,13 +24,23 @@ std::vector<Ref<PlacedObject>> PlacementOverlapSensor::Tracked() const
     return live;
 }
 
+bool PlacementOverlapSensor::HasObstacle() const
+{
+    return std::ranges::any_of(obstacles, [](const Ref<Collider>& each) { return each && each->IsActiveAndEnabled(); });
+}
+
 void PlacementOverlapSensor::Rescan()
 {
     tracked.clear();
+    obstacles.clear();
     if (!ownCollider)
         return;
-    for (const Ref<Collider>& collider : FindOverlaps())
-        Track(*collider);
+    for (const Ref<Collider>& collider : FindOverlaps()) {
+        if (collider == ownCollider || collider->transform->IsChildOf(transform->Root()))
+            continue;
+        if (!Track(*collider) && obstacleMask.Contains(collider->gameObject->Layer()))
+            obstacles.push_back(collider);
+    }
     NotifyIfChanged();
     if (logChanges)
         Log::Info("{} overlaps {} pieces", DebugName(), Count());
@@ -38,6 +49,7 @@ void PlacementOverlapSensor::Rescan()
 void PlacementOverlapSensor::Clear()
 {
     tracked.clear();
+    obstacles.clear();
     NotifyIfChanged();
 }
 
@@ -78,13 +90,14 @@ void PlacementOverlapSensor::Awake()
 void PlacementOverlapSensor::OnEnable()
 {
     tracked.clear();
+    obstacles.clear();
     isEmptyFlag = true;
 }
 
 std::vector<Ref<Collider>> PlacementOverlapSensor::FindOverlaps() const
 {
     constexpr float shrink = 0.95f;
-    const QueryFilter filter{overlapMask, QueryTriggerInteraction::Ignore};
+    const QueryFilter filter{overlapMask | obstacleMask, QueryTriggerInteraction::Ignore};
     const Bounds bounds = ownCollider->GetBounds();
     const auto box = ownCollider.As<BoxCollider>();
     if (!box)

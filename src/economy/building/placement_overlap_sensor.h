@@ -8,10 +8,12 @@ namespace cw {
 
 class PlacedObject;
 
-/// Knows which placed pieces are inside the trigger on its object.
+/// Knows which placed pieces are inside the trigger on its object, and whether anything else solid is.
 class PlacementOverlapSensor : public Behaviour, public ITriggerHandler {
 public:
     LayerMask overlapMask = LayerMask::Everything;  ///< For Rescan only.
+    /// Solid things that are no piece but take the room all the same, as a post or a machine. Found by Rescan alone.
+    LayerMask obstacleMask = LayerMask::Nothing;
     bool logChanges = false;
     Event<bool> OccupancyChanged;  ///< True when it has become empty.
 
@@ -20,7 +22,9 @@ public:
     /// A piece that was destroyed is in none of these.
     std::vector<Ref<PlacedObject>> Tracked() const;
     int Count() const { return static_cast<int>(Tracked().size()); }
-    bool IsEmpty() const { return Count() == 0; }
+    bool IsEmpty() const { return Count() == 0 && !HasObstacle(); }
+    /// Something solid other than a piece was inside at the last Rescan.
+    bool HasObstacle() const;
 
     /// Looks at once, where trigger messages wait for the physics step. Neighbours that only touch it are not found.
     void Rescan();
@@ -33,12 +37,17 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { tracked.clear(); }
+    void OnDisable() override
+    {
+        tracked.clear();
+        obstacles.clear();
+    }
     std::vector<Ref<Collider>> FindOverlaps() const;
     /// Returns the piece that the collider belongs to, if any.
     Ref<PlacedObject> Track(const Collider& collider);
 
     std::vector<Ref<PlacedObject>> tracked;
+    std::vector<Ref<Collider>> obstacles;
     Ref<Collider> ownCollider;
     bool isEmptyFlag = true;  ///< What was last reported.
 };

@@ -42,7 +42,8 @@ bool GrowPlotInteractable::IsReady() const
 
 bool GrowPlotInteractable::CanInteract()
 {
-    return plot && plot->state != PlotState::Growing && !plot->interactionLocked;
+    // A growing plot takes no press, but is looked at all the same, so that its prompt says how it is getting on.
+    return plot && !plot->interactionLocked;
 }
 
 std::string GrowPlotInteractable::GetPrompt()

@@ -22,6 +22,7 @@ void ItemDefinition::Describe(Schema<ItemDefinition>& schema)
     schema.Field("canRotate", &ItemDefinition::canRotate);
     schema.Field("raisesEvent", &ItemDefinition::raisesEvent);
     schema.Field("keptForGood", &ItemDefinition::keptForGood);
+    schema.Field("onBought", &ItemDefinition::onBought);
     schema.Action("Unlock", &ItemDefinition::Unlock);
     schema.Action("RaiseEvent", &ItemDefinition::RaiseEvent);
     schema.Check([](const ItemDefinition& item) -> std::string {

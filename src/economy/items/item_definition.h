@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/event.h"
 #include "platform/scene/game_object.h"
 
 namespace cw {
@@ -22,6 +23,8 @@ public:
     bool raisesEvent = false;  ///< Using it raises it through the GameEventHub, and places nothing.
     /// Nothing uses it up, so one is enough for good: the shop sells no second while one is owned or on its way.
     bool keptForGood = false;
+    /// Once it is paid for and on its way: for a hint that asks for this item and no other.
+    Event<> onBought;
 
     static void Describe(Schema<ItemDefinition>& schema);
 

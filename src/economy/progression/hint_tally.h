@@ -13,6 +13,7 @@ public:
     std::vector<Ref<GameObject>> objects;  ///< One for each thing; its being shown counts.
     Ref<Text> label;
     std::string prefix;
+    bool countGone = false;  ///< Counts the things no longer shown instead, as pickups that have been taken.
 
     static void Describe(Schema<HintTally>& schema);
 

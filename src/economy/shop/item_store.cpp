@@ -83,6 +83,7 @@ void ItemStore::Buy(Ref<ItemDefinition> item)
     pedestal->GetComponent<ItemPedestal>()->SetItem(item);
     Log::Info("Bought {}", item->id);
     onBought.Invoke();
+    item->onBought.Invoke();
 }
 
 Ref<ItemDefinition> ItemStore::FindByName(const std::string& name) const

@@ -24,9 +24,9 @@ TEST_F(KeyRebinding, BindsTheLowestAcceptedKeyOnceAndAddsUnknownActions)
     EXPECT_EQ(listener->PendingAction(), "Whistle");
 
     player.KeyDown(KeyCode::Z);
-    player.Press(KeyCode::Escape);
+    player.Press(KeyCode::Backspace);
     player.Press(KeyCode::A);
-    EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("Whistle"), KeyCode::Escape);
+    EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("Whistle"), KeyCode::Backspace);
     EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("Jump"), KeyCode::Space);
     EXPECT_EQ(heard, "start start stop ");
     EXPECT_EQ(game.warnings.size(), 2u);

@@ -42,6 +42,16 @@ constexpr std::array Sights{
           "{children: [{canvas: {sortOrder: 1}, children: [{rect: {size: [300, 40]}, text: Hello there}]}, {canvas: "
           "{}, children: [{rect: {size: [400, 300]}, image: {}}]}]}",
           true},
+    Sight{
+        "in a list, scrolled into view",
+        "{canvas: {}, children: [{rect: {size: [300, 100]}, list: {}, components: {ScrollView: {}}, children: [{rect: "
+        "{size: [0, 40]}, text: Hello there}, {rect: {size: [0, 400]}}]}]}",
+        true},
+    Sight{
+        "in a list, scrolled out of view",
+        "{canvas: {}, children: [{rect: {size: [300, 100]}, list: {}, components: {ScrollView: {}}, children: [{rect: "
+        "{size: [0, 400]}}, {rect: {size: [0, 40]}, text: Hello there}]}]}",
+        false},
     Sight{"behind a crosshair",
           "{children: [{canvas: {}, children: [{rect: {size: [300, 40]}, text: Hello there}]}, {canvas: {sortOrder: "
           "1}, children: [{rect: {size: [9, 9]}, image: {}}]}]}",

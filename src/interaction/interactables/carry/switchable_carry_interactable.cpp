@@ -14,6 +14,7 @@ void SwitchableCarryInteractable::Describe(Schema<SwitchableCarryInteractable>& 
     schema.Field("disabledPrompt", &Self::disabledPrompt);
     schema.Field("enabledCarryingPrompt", &Self::enabledCarryingPrompt);
     schema.Action("Enable", &Self::Enable);
+    schema.Action("SetDisabledPrompt", &Self::SetDisabledPrompt);
     schema.Action("RefreshIndicator", &Self::RefreshIndicator);
 }
 

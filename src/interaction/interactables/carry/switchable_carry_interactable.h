@@ -18,6 +18,8 @@ public:
     std::string GetCustomPrompt() override;
     bool Interact() override;
     void Enable();
+    /// For a source whose state before it is armed changes, as a trap that cannot take bait yet.
+    void SetDisabledPrompt(std::string prompt) { disabledPrompt = std::move(prompt); }
     bool IsEnabled() const { return isEnabled; }
     void RefreshIndicator();
 
