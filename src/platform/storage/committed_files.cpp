@@ -1,8 +1,10 @@
 #include "platform/storage/committed_files.h"
 
 #include "platform/scene/log.h"
+#include "platform/storage/damaged_copies.h"
 
 #include <array>
+#include <limits>
 
 namespace cw {
 namespace {
@@ -21,6 +23,10 @@ Found Examine(std::optional<std::string> text, const CommittedFiles::Reader& rea
     Found found{std::move(text), std::nullopt};
     if (found.text)
         found.generation = read(*found.text);
+    // No commit can follow a generation at the limit, and no run of the game counts that far: only damage or a
+    // hand puts it there.
+    if (found.generation && (*found.generation < 0 || *found.generation == std::numeric_limits<std::int64_t>::max()))
+        found.generation.reset();
     return found;
 }
 
@@ -67,11 +73,17 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
     };
     Found* chosenWorld = chosen ? chosen->first : soundOne(worldMain, worldBackup);
     Found* chosenPreferences = chosen ? chosen->second : soundOne(preferencesMain, preferencesBackup);
-    // The first commit to write a world, cut short before its preferences: the moment before it had no world.
-    const bool firstWorldCutShort = !chosen && chosenWorld && chosenPreferences && !worldBackup.text &&
-                                    *chosenWorld->generation > *chosenPreferences->generation;
-    if (firstWorldCutShort)
-        chosenWorld = nullptr;
+    // The first commit to write a world, cut short before its preferences: the moment before it had no world. A lost
+    // backup leaves the same files, though, so the world is kept beside them: it is not in use, but not gone either.
+    bool firstWorldCutShort = !chosen && chosenWorld == &worldMain && chosenPreferences && !worldBackup.text &&
+                              *chosenWorld->generation > *chosenPreferences->generation;
+    if (firstWorldCutShort) {
+        opened.unpairedWorld = setAside ? world.SetAsideMain(UnpairedKind) : std::nullopt;
+        // A world that cannot be kept is used as it is, rather than written over by the next commit.
+        firstWorldCutShort = opened.unpairedWorld.has_value();
+        if (firstWorldCutShort)
+            chosenWorld = nullptr;
+    }
     const bool anyWorld = worldMain.text || worldBackup.text;
     const bool anyPreferences = preferencesMain.text || preferencesBackup.text;
     opened.unmatched = !chosen && !firstWorldCutShort && anyWorld && anyPreferences;

@@ -42,6 +42,8 @@ public:
         bool unmatched = false;
         /// A newer main file was left out: the commit that wrote it was cut short.
         bool cutShort = false;
+        /// A sound world newer than every preferences file, with no backup, was moved here: it pairs with nothing.
+        std::optional<std::filesystem::path> unpairedWorld;
     };
 
     struct Commit {

@@ -1,5 +1,6 @@
 #include "core/save/save_test.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/preference_store.h"
 #include "platform/storage/storage_notices.h"
 
 #include <csignal>
@@ -164,6 +165,42 @@ TEST_F(SaveDurability, AReadableButDamagedFileIsSetAsideAndTheBackupTakesItsPlac
     Enter(Farm);
     EXPECT_THAT(CrateCounts(), ElementsAre(1));
     EXPECT_THAT(game.warnings, Contains(HasSubstr("missing")));
+}
+
+TEST_F(SaveDurability, AGenerationThatNoCommitCanFollowIsDamageAndTheCommitBeforeItIsInUse)
+{
+    const std::filesystem::path preferences = game.options.dataFolder / "preferences.json";
+    Enter(Farm);
+    SpawnCrate(0);
+    for (const int count : {1, 2}) {
+        PlayerPrefs::SetInt("coins", count);
+        SaveEverythingAs(count);
+    }
+    Abandon();
+    // Both main files at the limit, each with a digest that fits, as a hand would write them.
+    constexpr long long Limit = std::numeric_limits<long long>::max();
+    SaveData world = SaveData::FromText(ReadFile(mainFile)).value();
+    world.generation = Limit;
+    WriteFile(mainFile, world.ToText());
+    {
+        CommittedFiles scratch(*files, game.options.dataFolder / "scratch");
+        CommittedFiles::Opened opened;
+        opened.preferences = ReadFile(preferences);
+        WriteFile(preferences, PreferenceStore(scratch, opened, false).Serialize(Limit));
+    }
+    ASSERT_EQ(PreferenceStore::ReadGeneration(ReadFile(preferences)), Limit);
+
+    Enter(Farm);
+    EXPECT_THAT(CrateCounts(), ElementsAre(1));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+    EXPECT_TRUE(WasWarnedOfDamage());
+    // And commits go on from there.
+    PlayerPrefs::SetInt("coins", 3);
+    SaveEverythingAs(3);
+    Restart();
+    EXPECT_THAT(CrateCounts(), ElementsAre(3));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_EQ(Storage::Get().Generation(), SaveData::FromText(ReadFile(mainFile)).value().generation);
 }
 
 TEST_F(SaveDurability, TheScreenSaysWhileSavingFailsAndWhenItWorksAgain)
