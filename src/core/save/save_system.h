@@ -58,6 +58,9 @@ public:
     static bool ReplaceGuestSave(const std::string& text);
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
+    /// The wipe: forgets the world and every preference, and removes the player's files of both as one commit, so
+    /// that a crash on the way leaves all of them or none. Nothing more is written in this run.
+    static void DeleteEverything();
     /// How the storage reads and writes the player's own world, in step with the preferences.
     static WorldFormat FileFormat();
     /// Something in the data could not be restored. The backup keeps what it has for the rest of the run, and the

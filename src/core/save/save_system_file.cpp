@@ -5,6 +5,7 @@
 #include "platform/scene/log.h"
 #include "platform/scene/run_static.h"
 #include "platform/storage/backed_up_file.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_notices.h"
@@ -300,6 +301,22 @@ bool SaveSystem::ReplaceGuestSave(const std::string& text)
     if (error)
         Log::Error("The host's save could not be written to {}: {}.", MainPath().string(), error.message());
     return !error;
+}
+
+void SaveSystem::DeleteEverything()
+{
+    if (!IsOwn() && OwnsFiles()) {
+        if (const std::error_code error = File().Delete())
+            Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
+    }
+    state->data.emplace();
+    state->ownData.reset();
+    ForgetRestored();
+    state->ownWorldCommitted = false;
+    state->sealed = true;
+    PlayerPrefs::DeleteAll();
+    if (Storage::Find())
+        Storage::Get().Wipe();
 }
 
 void SaveSystem::Seal()

@@ -30,10 +30,16 @@ Found Examine(std::optional<std::string> text, const CommittedFiles::Reader& rea
     return found;
 }
 
+/// What the deletion mark holds, for each extent of a removal.
+constexpr std::string_view WorldMark = "world";
+constexpr std::string_view EverythingMark = "world and preferences";
+
 }  // namespace
 
 CommittedFiles::CommittedFiles(FileSystem& files, const std::filesystem::path& folder)
-    : world(files, folder / "save.json", folder / "save.backup.json"),
+    : files(&files),
+      deletionMark(folder / "deleting.mark"),
+      world(files, folder / "save.json", folder / "save.backup.json"),
       preferences(files, folder / "preferences.json", folder / "preferences.backup.json"),
       thread([this] { Run(); })
 {}
@@ -50,10 +56,18 @@ CommittedFiles::~CommittedFiles()
 
 CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reader& readPreferences, bool setAside)
 {
-    Found worldMain = Examine(world.MainText(), readWorld);
-    Found worldBackup = Examine(world.BackupText(), readWorld);
-    Found preferencesMain = Examine(preferences.MainText(), readPreferences);
-    Found preferencesBackup = Examine(preferences.BackupText(), readPreferences);
+    // A removal that was cut short is as good as done: its files are not read, and go now.
+    bool preferencesGone = false;
+    const bool worldGone = MarkedForDeletion(preferencesGone).value_or(false);
+    if (worldGone && setAside) {
+        if (const std::error_code error = FinishDeletion(preferencesGone))
+            Log::Error("The saved game could not be deleted: {}.", error.message());
+    }
+    const auto text = [](bool gone, std::optional<std::string> text) { return gone ? std::nullopt : text; };
+    Found worldMain = Examine(text(worldGone, world.MainText()), readWorld);
+    Found worldBackup = Examine(text(worldGone, world.BackupText()), readWorld);
+    Found preferencesMain = Examine(text(preferencesGone, preferences.MainText()), readPreferences);
+    Found preferencesBackup = Examine(text(preferencesGone, preferences.BackupText()), readPreferences);
 
     // Main files first, then the backups, then the two pairs that a commit cut short can leave.
     const std::array<std::pair<Found*, Found*>, 4> pairs{{{&worldMain, &preferencesMain},
@@ -152,9 +166,38 @@ std::error_code CommittedFiles::Delete(bool preferencesToo)
     std::unique_lock lock(mutex);
     waiting.reset();
     changed.wait(lock, [this] { return !writing; });
+    // Removing the files one by one would leave, after a crash between them, preferences without their world: the
+    // coins and items of a yard that is gone.
+    if (const std::error_code error = files->Replace(deletionMark, preferencesToo ? EverythingMark : WorldMark))
+        return error;
+    return FinishDeletion(preferencesToo);
+}
+
+std::optional<bool> CommittedFiles::MarkedForDeletion(bool& preferencesToo) const
+{
+    std::string mark;
+    if (files->Read(deletionMark, mark))
+        return std::nullopt;
+    if (mark != WorldMark && mark != EverythingMark) {
+        Log::Warning("{} is not a mark that this game writes; it is ignored.", deletionMark.string());
+        return std::nullopt;
+    }
+    preferencesToo = mark == EverythingMark;
+    return true;
+}
+
+std::error_code CommittedFiles::FinishDeletion(bool preferencesToo)
+{
+    unfinishedDeletion = preferencesToo;
     const std::error_code worldError = world.Delete();
     const std::error_code preferencesError = preferencesToo ? preferences.Delete() : std::error_code();
-    return worldError ? worldError : preferencesError;
+    if (worldError || preferencesError)
+        return worldError ? worldError : preferencesError;
+    // Only once every file is gone, so that a crash on the way leaves the mark to finish with.
+    if (const std::error_code error = files->Remove(deletionMark))
+        return error;
+    unfinishedDeletion.reset();
+    return {};
 }
 
 void CommittedFiles::Run()
@@ -177,6 +220,10 @@ void CommittedFiles::Run()
 
 std::error_code CommittedFiles::Write(const Commit& commit)
 {
+    if (unfinishedDeletion) {
+        if (const std::error_code error = FinishDeletion(*unfinishedDeletion))
+            return error;
+    }
     if (const std::error_code error = preferences.RefreshBackup())
         return error;
     if (commit.world) {

@@ -70,12 +70,20 @@ public:
     std::optional<std::error_code> TakeOutcome();
     /// From now on both backups keep what they have: what was read has turned out to lack something.
     void KeepBackups();
-    /// Removes the world's files, and both files of the preferences if `preferencesToo`. Waits for the writer.
+    /// Removes the world's files, and both files of the preferences if `preferencesToo`, as one commit: a mark that
+    /// names what goes reaches the disk first, in one step, and a start that finds it finishes the removal. So a crash
+    /// on the way leaves all of those files or none of them. Waits for the writer.
     std::error_code Delete(bool preferencesToo);
 
     const BackedUpFile& File(Side side) const { return side == Side::World ? world : preferences; }
 
 private:
+    FileSystem* files;
+    /// Lasts from the start of a removal to its end.
+    std::filesystem::path deletionMark;
+    /// A removal of the world alone, or of everything, that failed on the way: the next commit finishes it first, or
+    /// the next start would remove what that commit wrote.
+    std::optional<bool> unfinishedDeletion;
     BackedUpFile world, preferences;
     std::int64_t nextGeneration = 1;
 
@@ -89,6 +97,9 @@ private:
 
     void Run();
     std::error_code Write(const Commit& commit);
+    /// What the mark on the disk names: nothing when there is no mark, or one that is not ours.
+    std::optional<bool> MarkedForDeletion(bool& preferencesToo) const;
+    std::error_code FinishDeletion(bool preferencesToo);
 };
 
 }  // namespace cw

@@ -200,6 +200,20 @@ void Storage::Seal()
     preferences->Seal();
 }
 
+void Storage::Wipe()
+{
+    worldText.reset();
+    preferences->Clear();
+    commitRequested = false;
+    retryAt.reset();
+    if (!sealed && OwnsFolder()) {
+        if (const std::error_code error = committed->Delete(true))
+            Log::Error("The saved game could not be deleted: {}.", error.message());
+    }
+    sealed = true;
+    preferences->Seal();
+}
+
 void Storage::CheckOutcome()
 {
     const std::optional<std::error_code> outcome = committed->TakeOutcome();

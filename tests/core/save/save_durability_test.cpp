@@ -1,3 +1,4 @@
+#include "core/save/auto_save_controller.h"
 #include "core/save/save_test.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/preference_store.h"
@@ -201,6 +202,46 @@ TEST_F(SaveDurability, AGenerationThatNoCommitCanFollowIsDamageAndTheCommitBefor
     EXPECT_THAT(CrateCounts(), ElementsAre(3));
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
     EXPECT_EQ(Storage::Get().Generation(), SaveData::FromText(ReadFile(mainFile)).value().generation);
+}
+
+TEST_F(SaveDurability, AWipeCutShortAtAnyOfItsFileOperationsLeavesTheMomentBeforeOrAfterIt)
+{
+    for (int cut = 0;; ++cut) {
+        std::filesystem::remove_all(game.options.dataFolder);
+        Enter(Farm);
+        SpawnCrate(0);
+        for (const int count : {1, 2}) {
+            PlayerPrefs::SetInt("coins", count);
+            SaveEverythingAs(count);
+        }
+        // A failure for good stands for a crash: nothing after it reaches the disk.
+        files->FailAfter(cut, Outage::ForGood);
+        AutoSaveController::DeleteEverythingAndQuit();
+        game.Step();
+        ASSERT_FALSE(game.IsRunning());
+        const bool wasCut = files->HasFailed();
+        files->Repair();
+        game.errors.clear();
+        if (!wasCut) {
+            for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
+                EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"))
+                    << "left after the wipe";
+        }
+
+        // Twice: what the first start finds, it keeps.
+        for (int start = 0; start < 2; ++start) {
+            Enter(Farm);
+            const bool before = CrateCounts() == std::vector{2} && PlayerPrefs::GetInt("coins", -1) == 2;
+            const bool after = CrateCounts().empty() && !PlayerPrefs::HasKey("coins");
+            EXPECT_TRUE(before || after) << "cut after " << cut << " operations, start " << start << ": "
+                                         << CrateCounts().size() << " crates, " << PlayerPrefs::GetInt("coins", -1)
+                                         << " coins";
+            EXPECT_TRUE(after || wasCut) << cut;
+            Abandon();
+        }
+        if (!wasCut)
+            break;
+    }
 }
 
 TEST_F(SaveDurability, TheScreenSaysWhileSavingFailsAndWhenItWorksAgain)
