@@ -228,6 +228,9 @@ void Storage::CheckOutcome()
                                                                    StorageNotices::Describe(*outcome)));
     } else {
         StorageNotices::Clear(StorageNotices::Topic::Saving, "The game is saved again.");
+        // The folder took the files after all.
+        if (lock->Result() == FolderLock::Outcome::FolderUnwritable)
+            StorageNotices::Clear(StorageNotices::Topic::Folder);
     }
 }
 
