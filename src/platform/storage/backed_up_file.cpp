@@ -92,12 +92,13 @@ std::optional<std::filesystem::path> BackedUpFile::SetAsideMain(std::string_view
     return aside;
 }
 
-std::optional<std::filesystem::path> BackedUpFile::KeepDamagedCopy(std::string_view contents) const
+std::optional<std::filesystem::path> BackedUpFile::KeepDamagedCopy(std::string_view contents,
+                                                                   std::string_view kind) const
 {
-    std::filesystem::path aside = DamagedCopyName(*files, mainPath);
+    std::filesystem::path aside = DamagedCopyName(*files, mainPath, kind);
     if (files->Replace(aside, contents))
         return std::nullopt;
-    RemoveOldDamagedCopies(*files, mainPath, aside);
+    RemoveOldDamagedCopies(*files, mainPath, aside, kind);
     return aside;
 }
 

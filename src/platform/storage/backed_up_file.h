@@ -49,7 +49,8 @@ public:
     /// moved (see damaged_copies.h).
     std::optional<std::filesystem::path> SetAsideMain(std::string_view kind = "damaged");
     /// Writes `contents`, found damaged after they were read, beside the main file as SetAsideMain names it.
-    std::optional<std::filesystem::path> KeepDamagedCopy(std::string_view contents) const;
+    std::optional<std::filesystem::path> KeepDamagedCopy(std::string_view contents,
+                                                         std::string_view kind = "damaged") const;
     /// From now on the backup keeps what it has: what was read has turned out to lack something.
     void KeepBackup();
 

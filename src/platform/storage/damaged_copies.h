@@ -12,6 +12,8 @@ constexpr int KeptDamagedCopies = 3;
 /// without the preferences that go with it.
 inline constexpr std::string_view DamagedKind = "damaged";
 inline constexpr std::string_view UnpairedKind = "unpaired";
+/// A sound world that held something the game could not restore, as it was saved.
+inline constexpr std::string_view UnrestoredKind = "unrestored";
 
 /// Removes all but the newest `kept` copies of `file` of one kind (those named by DamagedCopyName), after `justMade`
 /// was made. That one always stays, whatever its name says: a clock set back names a new copy older than the rest.

@@ -116,16 +116,28 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
     const std::string soundPreferences = ReadFile(preferences);
     const std::string soundPreferencesBackup = ReadFile(preferencesBackup);
     // A sound file with sound records, one of which means nothing to this game.
-    for (const std::string& damaged : {Rewritten(sound, R"("prefabKey": "crate")", R"("prefabKey": "crata")"),
-                                       Rewritten(sound, R"("value": "2")", R"("value": "2x")")}) {
+    for (const auto& [damaged, lost] :
+         {std::pair{Rewritten(sound, R"("prefabKey": "crate")", R"("prefabKey": "crata")"), "an object"},
+          {Rewritten(sound, R"("value": "2")", R"("value": "2x")"), "a saved value"}}) {
         ASSERT_FALSE(damaged.empty());
+        for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder)) {
+            if (entry.path().filename().string().starts_with("save.unrestored_"))
+                std::filesystem::remove(entry.path());
+        }
         WriteFile(mainFile, damaged);
         WriteFile(backupFile, soundBackup);
         WriteFile(preferences, soundPreferences);
         WriteFile(preferencesBackup, soundPreferencesBackup);
         Enter(Farm);
         EXPECT_THAT(game.warnings, Contains(HasSubstr("could not be restored")));
-        EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("could not be restored")));
+        // The notice says what was lost, and where the yard as it was saved is kept for good.
+        const std::optional<std::string> notice = StorageNotices::TakeNext();
+        ASSERT_THAT(notice, Optional(HasSubstr(Format("could not be restored: {}.", lost))));
+        const std::size_t at = notice->find("save.unrestored_");
+        ASSERT_NE(at, std::string::npos) << *notice;
+        const std::filesystem::path copy =
+            game.options.dataFolder / notice->substr(at, notice->find(".json", at) + 5 - at);
+        EXPECT_EQ(ReadFile(copy), damaged);
         game.warnings.clear();
         SaveEverythingAs(3);
         SaveEverythingAs(4);
@@ -136,6 +148,10 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
         SaveEverythingAs(5);
         SaveEverythingAs(6);
         EXPECT_EQ(OnDisk(backupFile), soundBackup);
+        // Nor does the next start, which refreshes the backup, touch the copy.
+        Restart();
+        SaveEverythingAs(7);
+        EXPECT_EQ(OnDisk(copy), damaged);
         Abandon();
     }
 }
