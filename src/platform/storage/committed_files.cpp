@@ -57,8 +57,9 @@ CommittedFiles::~CommittedFiles()
 CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reader& readPreferences, bool setAside)
 {
     // A removal that was cut short is as good as done: its files are not read, and go now.
-    bool preferencesGone = false;
-    const bool worldGone = MarkedForDeletion(preferencesGone).value_or(false);
+    const std::optional<bool> marked = MarkedForDeletion();
+    const bool worldGone = marked.has_value();
+    const bool preferencesGone = marked.value_or(false);
     if (worldGone && setAside) {
         if (const std::error_code error = FinishDeletion(preferencesGone))
             Log::Error("The saved game could not be deleted: {}.", error.message());
@@ -173,7 +174,7 @@ std::error_code CommittedFiles::Delete(bool preferencesToo)
     return FinishDeletion(preferencesToo);
 }
 
-std::optional<bool> CommittedFiles::MarkedForDeletion(bool& preferencesToo) const
+std::optional<bool> CommittedFiles::MarkedForDeletion() const
 {
     std::string mark;
     if (files->Read(deletionMark, mark))
@@ -182,8 +183,7 @@ std::optional<bool> CommittedFiles::MarkedForDeletion(bool& preferencesToo) cons
         Log::Warning("{} is not a mark that this game writes; it is ignored.", deletionMark.string());
         return std::nullopt;
     }
-    preferencesToo = mark == EverythingMark;
-    return true;
+    return mark == EverythingMark;
 }
 
 std::error_code CommittedFiles::FinishDeletion(bool preferencesToo)

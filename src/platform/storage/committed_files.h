@@ -97,8 +97,9 @@ private:
 
     void Run();
     std::error_code Write(const Commit& commit);
-    /// What the mark on the disk names: nothing when there is no mark, or one that is not ours.
-    std::optional<bool> MarkedForDeletion(bool& preferencesToo) const;
+    /// Whether a removal that the mark on the disk names takes the preferences too; nothing when there is no mark, or
+    /// one that is not ours.
+    std::optional<bool> MarkedForDeletion() const;
     std::error_code FinishDeletion(bool preferencesToo);
 };
 
