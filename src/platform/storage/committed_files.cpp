@@ -9,6 +9,9 @@
 namespace cw {
 namespace {
 
+/// Half of what the number can hold.
+constexpr std::int64_t HighestGeneration = std::numeric_limits<std::int64_t>::max() / 2;
+
 /// One of the four files as it was found.
 struct Found {
     std::optional<std::string> text;
@@ -23,9 +26,9 @@ Found Examine(std::optional<std::string> text, const CommittedFiles::Reader& rea
     Found found{std::move(text), std::nullopt};
     if (found.text)
         found.generation = read(*found.text);
-    // No commit can follow a generation at the limit, and no run of the game counts that far: only damage or a
-    // hand puts it there.
-    if (found.generation && (*found.generation < 0 || *found.generation == std::numeric_limits<std::int64_t>::max()))
+    // Every generation that is read must leave room for the commits after it, and no player commits anywhere near
+    // this many times: only damage or a hand puts one there.
+    if (found.generation && (*found.generation < 0 || *found.generation >= HighestGeneration))
         found.generation.reset();
     return found;
 }

@@ -139,6 +139,9 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
     };
     const std::string limit = Format("{}", std::numeric_limits<std::int64_t>::max());
     const std::string worldAtLimit = "w" + limit, preferencesAtLimit = "p" + limit;
+    // One below the limit: the next commit would reach it.
+    const std::string nearLimit = Format("{}", std::numeric_limits<std::int64_t>::max() - 1);
+    const std::string worldNearLimit = "w" + nearLimit, preferencesNearLimit = "p" + nearLimit;
     const auto none = std::optional<std::string>();
     for (const Case& each : {
              Case{"w5", "w4", "p5", "p4", PairOf(5), false, 6},
@@ -148,8 +151,9 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
              // Damage in either main file.
              Case{"w?", "w4", "p5", "p4", PairOf(4), false, 6, 1},
              Case{"w5", "w4", "", "p4", PairOf(4), false, 6, 1},
-             // No commit can follow a generation at the limit: it is damage too.
+             // A generation at the limit, or so near it that the commits after it would reach it, is damage too.
              Case{worldAtLimit.c_str(), "w5", preferencesAtLimit.c_str(), "p5", PairOf(5), false, 6, 2},
+             Case{worldNearLimit.c_str(), "w5", preferencesNearLimit.c_str(), "p5", PairOf(5), false, 6, 2},
              // Files from before commits count as generation 0, and pair with each other.
              Case{"w0", nullptr, "p0", nullptr, PairOf(0), false, 1},
              // With no world at all, the preferences stand alone; and so they do when the first world to be written
