@@ -1,5 +1,7 @@
+#include "app/earlier_crash.h"
 #include "app/earlier_yard.h"
 #include "economy/wallet/money_wallet.h"
+#include "platform/storage/preference_store.h"
 #include "support/busy_yard.h"
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
@@ -274,6 +276,43 @@ TEST_F(SavedFiles, OfABusyYardFromTheVersionBeforeKeepTheirBalanceOverRestarts)
     }
 }
 
+TEST_F(SavedFiles, LeftByACrashOfTheVersionBeforeRestartWithTheirExactWorthSettledOnceAndNeverAgain)
+{
+    const fs::path preferences = data / "preferences.json";
+    fs::create_directories(data);
+    WriteFile(data / "save.json", EarlierCrash::Save);
+    WriteFile(data / "save.backup.json", EarlierCrash::SaveBackup);
+    WriteFile(preferences, EarlierCrash::Preferences);
+    WriteFile(data / "preferences.backup.json", EarlierCrash::PreferencesBackup);
+    // The sale was paid, and its products are still in the bin.
+    ASSERT_EQ(CoinsIn(preferences), EarlierCrash::Coins + EarlierCrash::InTheBin);
+    ASSERT_EQ(BinTotalIn(data / "save.json"), EarlierCrash::InTheBin);
+
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
+        EXPECT_EQ(output, "");
+        EXPECT_EQ(CoinsIn(preferences), EarlierCrash::Coins) << "run " << run;
+        EXPECT_EQ(BinTotalIn(data / "save.json"), EarlierCrash::InTheBin) << "run " << run;
+        EXPECT_FALSE(Json::parse(ReadFile(preferences)).contains(EarlierCrash::SalesKey)) << "run " << run;
+    }
+
+    // In a file of this version, a count of sales is no part of the balance, whatever it says.
+    const std::string text = ReadFile(preferences);
+    {
+        CommittedFiles scratch(*MakeDiskFileSystem(), folder / "scratch");
+        CommittedFiles::Opened opened;
+        opened.preferences = text;
+        PreferenceStore store(scratch, opened, false);
+        store.Set(EarlierCrash::SalesKey, 20);
+        WriteFile(preferences, store.Serialize(PreferenceStore::ReadGeneration(text).value()));
+    }
+    ASSERT_TRUE(PreferenceStore::ReadGeneration(ReadFile(preferences)));
+    EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(CoinsIn(preferences), EarlierCrash::Coins);
+    EXPECT_EQ(BinTotalIn(data / "save.json"), EarlierCrash::InTheBin);
+}
+
 TEST_F(SavedFiles, ThatAreDamagedButReadableGiveWayToTheirBackupsWhichStayWhole)
 {
     const std::size_t objects = SaveBusyYard();
@@ -370,6 +409,62 @@ wait $!
     EXPECT_FALSE(fs::exists(data / "log.previous.txt"));
     EXPECT_FALSE(fs::exists(data / "save.backup.json")) << "written once, by the first copy alone";
     EXPECT_THAT(ReadFile(data / "save.json"), HasSubstr("\"buildIndex\": 20"));
+}
+
+TEST_F(SavedFiles, OfASoundYardWithoutItsBackupKeepTheYardInUseOrBesideThemAndSayWhich)
+{
+    const std::size_t objects = SaveBusyYard();
+    const fs::path copy = folder / "sound";
+    fs::copy(data, copy);
+    const std::string preferences = ReadFile(data / "preferences.json");
+    const std::string before = ReadFile(data / "preferences.backup.json");
+    const std::string staleDigest =
+        Edit(preferences, [&](Json& json) { json["#digest"] = Json::parse(before).at("#digest"); });
+    const std::string cutShort = preferences.substr(0, preferences.size() / 2);
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> main, backup;  ///< Of the preferences; nothing when there is none.
+        bool inUse;                               ///< Whether the yard is in use, or kept beside the files.
+    };
+    for (const Case& each : {
+             // The world is newer than every preferences file, as after the first commit to write one was cut short.
+             Case{"the preferences of the commit before", before, before, false},
+             {"the preferences of the commit before, with no backup", before, std::nullopt, false},
+             {"the preferences of the commit before, with a backup cut short", before, cutShort, false},
+             {"the preferences of the commit before, with a stale backup", before, staleDigest, false},
+             // No preferences to pair with at all.
+             {"no preferences", std::nullopt, std::nullopt, true},
+             {"preferences cut short", cutShort, std::nullopt, true},
+             {"preferences with a stale digest", staleDigest, std::nullopt, true},
+         }) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(data);
+        fs::copy(copy, data);
+        fs::remove(data / "save.backup.json");
+        for (const auto& [name, text] :
+             {std::pair{"preferences.json", each.main}, {"preferences.backup.json", each.backup}}) {
+            fs::remove(data / name);
+            if (text)
+                WriteFile(data / name, *text);
+        }
+
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
+            if (run == 0) {
+                EXPECT_THAT(output, HasSubstr(each.inUse ? "the yard is used" : "it is kept as save.unpaired_"));
+            }
+            std::vector<std::string> holding;
+            for (const auto& entry : fs::directory_iterator(data)) {
+                if (entry.path().filename().string().starts_with("save") && ObjectsIn(entry.path()) == objects)
+                    holding.push_back(entry.path().filename().string());
+            }
+            if (each.inUse)
+                EXPECT_THAT(holding, testing::UnorderedElementsAre("save.json", "save.backup.json")) << run;
+            else
+                EXPECT_THAT(holding, testing::ElementsAre(testing::StartsWith("save.unpaired_"))) << run;
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "platform/scene/application.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
-#include "platform/storage/player_prefs.h"
 
 namespace cw {
 
@@ -31,14 +30,11 @@ void AutoSaveController::LoadNow()
 
 void AutoSaveController::DeleteEverythingAndQuit()
 {
-    SaveSystem::DeleteSave();
+    // What is held in memory goes first; the files go last, all at once.
     if (const Ref<LevelProgress> progress = LevelProgress::Instance())
         progress->DeleteSaved();
     ProgressionRegistry::ResetAllScenes();
-    PlayerPrefs::DeleteAll();
-
-    SaveSystem::Seal();
-    PlayerPrefs::Seal();
+    SaveSystem::DeleteEverything();
     Application::Quit();
 }
 

@@ -129,7 +129,8 @@ void CheckSaveData(const Node& node)
 }
 
 /// What a digest would have caught in a file that has none. Our writer never gives a record an empty id, two
-/// records of one scene the same id, or a member no names, and a hand or a flipped bit easily does.
+/// records of one scene the same id, or a member no names, nor leaves out every scene, and a hand or a flipped bit
+/// easily does.
 void CheckWithoutDigest(const SaveData& data)
 {
     const auto checkMembers = [](const std::vector<MemberState>& members) {
@@ -147,6 +148,9 @@ void CheckWithoutDigest(const SaveData& data)
     };
     if (data.generation != 0)
         throw DataError("a generation without a digest");
+    // Those versions wrote the world only once a scene had been saved into it.
+    if (data.scenes.empty())
+        throw DataError("no scene");
     for (const SceneSaveData& section : data.scenes) {
         std::unordered_set<std::string_view> ids;
         checkIds(section.objects, ids);

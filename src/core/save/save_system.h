@@ -58,11 +58,15 @@ public:
     static bool ReplaceGuestSave(const std::string& text);
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
+    /// The wipe: forgets the world and every preference, and removes the player's files of both as one commit, so
+    /// that a crash on the way leaves all of them or none. Nothing more is written in this run.
+    static void DeleteEverything();
     /// How the storage reads and writes the player's own world, in step with the preferences.
     static WorldFormat FileFormat();
-    /// Something in the data could not be restored. The backup keeps what it has for the rest of the run, and the
-    /// player is told.
-    static void ReportLoss(std::string_view what);
+    /// Something in the data could not be restored: `what` for the log, and `lost` in the player's words, a noun
+    /// such as "belt". The backup keeps what it has for the rest of the run, a copy of the yard as it was saved is
+    /// kept beside it for good, and the player is told what was lost and where the copy is.
+    static void ReportLoss(std::string_view what, std::string_view lost = "object");
 
     // Saving and restoring the live objects: save_system.cpp.
 

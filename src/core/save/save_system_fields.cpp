@@ -123,7 +123,7 @@ std::optional<Value> SaveSystem::TextToValue(const std::string& text, const Valu
         type.read(TextToNode(text, type.kind), value.Data(), plain);
         return value;
     } catch (const DataError&) {
-        ReportLoss(Format("The saved value \"{}\" of a field of type {}", text, type.name()));
+        ReportLoss(Format("The saved value \"{}\" of a field of type {}", text, type.name()), "saved value");
         return Value(type);
     }
 }

@@ -5,9 +5,13 @@
 #include "platform/scene/log.h"
 #include "platform/scene/run_static.h"
 #include "platform/storage/backed_up_file.h"
+#include "platform/storage/damaged_copies.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_notices.h"
+
+#include <map>
 
 namespace cw {
 namespace {
@@ -24,7 +28,9 @@ struct FileState {
     /// The player's own world while a visit has the guest's in `data`: every commit of the preferences needs it.
     std::optional<SaveData> ownData;
     bool sealed = false;
-    bool lossReported = false;
+    /// What the player's own world lost in this run, by what it was, and where the yard as it was saved is kept.
+    std::map<std::string, int, std::less<>> losses;
+    std::optional<std::string> lossCopy;
     /// The player's own backup is kept for the rest of the run once a load lost something, visits or not.
     bool ownBackupKept = false;
     /// The player's own world was saved in this run, so every commit writes it.
@@ -208,7 +214,7 @@ void SaveSystem::Validate(SaveData& data)
     }
 }
 
-void SaveSystem::ReportLoss(std::string_view what)
+void SaveSystem::ReportLoss(std::string_view what, std::string_view lost)
 {
     if (!Storage::Find())
         return;  // Values are being read outside a game.
@@ -218,9 +224,29 @@ void SaveSystem::ReportLoss(std::string_view what)
     else
         File().KeepBackup();
     state->ownBackupKept = state->ownBackupKept || state->slot == SaveSlot::Own;
-    if (state->slot == SaveSlot::Own && !std::exchange(state->lossReported, true))
-        StorageNotices::Post("Part of the saved yard could not be restored. The save before it is kept as " +
-                             BackupPath().filename().string() + ".");
+    if (state->slot != SaveSlot::Own)
+        return;
+    ++state->losses[std::string(lost)];
+    // The backup is refreshed at the next start, so the yard as it was saved is kept where nothing replaces it.
+    if (!state->lossCopy) {
+        const std::optional<std::string>& saved = Storage::Get().WorldText();
+        const auto copy = saved && OwnsFiles() ? File().KeepDamagedCopy(*saved, UnrestoredKind)
+                                               : std::optional<std::filesystem::path>();
+        state->lossCopy = copy ? Format("The yard as it was saved is kept as {}.", copy->filename().string())
+                               : std::string("The save before it is kept until the game ends.");
+        if (copy)
+            Log::Info("The yard as it was saved is kept as {}.", copy->string());
+    }
+    std::string list;
+    for (auto each = state->losses.begin(); each != state->losses.end(); ++each) {
+        const auto& [noun, count] = *each;
+        const bool last = std::next(each) == state->losses.end();
+        list += list.empty() ? "" : last ? " and " : ", ";
+        const bool vowel = !noun.empty() && std::string_view("aeiou").find(noun.front()) != std::string_view::npos;
+        list += count == 1 ? Format("{} {}", vowel ? "an" : "a", noun) : Format("{} {}s", count, noun);
+    }
+    StorageNotices::Revise("lost",
+                           Format("Part of the saved yard could not be restored: {}. {}", list, *state->lossCopy));
 }
 
 void SaveSystem::Write()
@@ -300,6 +326,22 @@ bool SaveSystem::ReplaceGuestSave(const std::string& text)
     if (error)
         Log::Error("The host's save could not be written to {}: {}.", MainPath().string(), error.message());
     return !error;
+}
+
+void SaveSystem::DeleteEverything()
+{
+    if (!IsOwn() && OwnsFiles()) {
+        if (const std::error_code error = File().Delete())
+            Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
+    }
+    state->data.emplace();
+    state->ownData.reset();
+    ForgetRestored();
+    state->ownWorldCommitted = false;
+    state->sealed = true;
+    PlayerPrefs::DeleteAll();
+    if (Storage::Find())
+        Storage::Get().Wipe();
 }
 
 void SaveSystem::Seal()

@@ -1,5 +1,6 @@
 #include "core/ui/save_notice_board.h"
 
+#include "platform/input/input.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/storage_notices.h"
 #include "platform/ui/text.h"
@@ -15,21 +16,19 @@ void SaveNoticeBoard::Describe(Schema<SaveNoticeBoard>& schema)
 
 void SaveNoticeBoard::Update()
 {
-    remaining -= Time::UnscaledDeltaTime();
-    if (remaining <= 0) {
-        const std::optional<std::string> next = StorageNotices::TakeNext();
-        passing = next.value_or("");
-        remaining = next ? duration : 0;
-    }
     std::vector<std::string> lines = StorageNotices::Held();
-    if (!passing.empty())
-        lines.push_back(passing);
+    const std::optional<std::string> showing = StorageNotices::Showing();
+    if (showing)
+        lines.push_back(*showing);
     std::string text;
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "\n") + line;
     if (message)
         message->text = text;
     SetActive(panel, !text.empty());
+    // The cursor is captured only in play: every panel and menu frees it.
+    if (showing && !away && Cursor::LockState() == CursorLockMode::Locked)
+        StorageNotices::Seen(Time::UnscaledDeltaTime(), duration);
 }
 
 }  // namespace cw

@@ -6,21 +6,22 @@ namespace cw {
 
 class Text;
 
-/// Tells the player about trouble with their saved progress: each new notice for a while, and a lasting state, such as
-/// saving that fails, for as long as it lasts.
+/// Tells the player about trouble with their saved progress: a lasting state, such as saving that fails, for as long
+/// as it lasts, and below it each notice in turn. A notice stays until the player has had it in view for `duration`
+/// seconds in play: under a panel, in a menu or with the game in the background, time does not count.
 class SaveNoticeBoard : public Behaviour {
 public:
     Ref<GameObject> panel;  ///< Not this object itself.
     Ref<Text> message;
-    float duration = 9;  ///< Real seconds for each passing notice.
+    float duration = 6;  ///< Real seconds in view that each notice needs.
 
     static void Describe(Schema<SaveNoticeBoard>& schema);
 
 private:
     void Update() override;
+    void OnApplicationPause(bool paused) override { away = paused; }
 
-    std::string passing;
-    float remaining = 0;
+    bool away = false;
 };
 
 }  // namespace cw

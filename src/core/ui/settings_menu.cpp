@@ -228,10 +228,7 @@ void SettingsMenu::Quit()
 
 void SettingsMenu::ResetAll()
 {
-    SaveSystem::DeleteSave();
-    PlayerPrefs::DeleteAll();
-    SaveSystem::Seal();
-    PlayerPrefs::Seal();
+    SaveSystem::DeleteEverything();
     Log::Info("Deleted the save and all preferences");
     Application::Quit();
 }

@@ -141,7 +141,7 @@ bool SplineConveyor::TryReattach()
         Log::Warning("{} gives way to a belt that was drawn while it waited", DebugName());
     } catch (const std::runtime_error& failure) {
         Log::Error("{} cannot be restored: {}", DebugName(), failure.what());
-        SaveSystem::ReportLoss(Format("The belt {}", DebugName()));
+        SaveSystem::ReportLoss(Format("The belt {}", DebugName()), "belt");
     }
     return false;
 }

@@ -2,9 +2,12 @@
 
 #include "core/assets/prefab_pool.h"
 #include "core/save/save_attributes.h"
+#include "core/save/saveable_entity.h"
 #include "economy/products/product_catalog.h"
 #include "economy/wallet/money_wallet.h"
+#include "platform/scene/log.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/player_prefs.h"
 
 #include <limits>
 
@@ -99,6 +102,29 @@ void ProductSellContainer::Restock()
     // A saved total below nothing can only come from a damaged file or a hostile host.
     total = std::max({total, worth, 0});
     earned = std::max(earned, 0);
+    SettleSalesOfTheVersionBefore();
+}
+
+void ProductSellContainer::SettleSalesOfTheVersionBefore()
+{
+    const auto entity = GetComponentInParent<SaveableEntity>(Include::Inactive);
+    const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
+    if (!entity || entity->Id().empty() || !wallet || !PlayerPrefs::CameBeforeCommits())
+        return;
+    const std::string key = Format("sales.{}.earned", entity->Id());
+    if (!PlayerPrefs::HasKey(key))
+        return;
+    // A count below nothing can only come from a damaged file.
+    const int stored = std::max(PlayerPrefs::GetInt(key, earned), 0);
+    PlayerPrefs::DeleteKey(key);
+    if (stored != earned) {
+        Log::Info("{}: the saved sales come to {} and those of the version before to {}; the balance follows the "
+                  "saved world.",
+                  DebugName(), earned, stored);
+        const double change = static_cast<double>(earned) - static_cast<double>(stored);
+        wallet->SetMoney(static_cast<float>(std::max(0.0, static_cast<double>(wallet->Money()) + change)));
+    }
+    PlayerPrefs::Save();
 }
 
 void ProductSellContainer::ReleaseShownObjects()

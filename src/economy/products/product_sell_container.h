@@ -39,6 +39,10 @@ private:
     void Sell(bool byHand);
     /// Shows the restored products again.
     void Restock();
+    /// The version before the world and the preferences were stored together paid a sale and counted it in the
+    /// preferences at once, while the bin reached the disk only with the next autosave; its next start took back
+    /// what the world had not seen. Its files are settled so once, the count goes, and this version's never are.
+    void SettleSalesOfTheVersionBefore();
 
     std::deque<Ref<Transform>> freeAnchors;  ///< In the order they will be used.
     std::map<ObjectId, Ref<Transform>> anchorOfObject;

@@ -82,33 +82,34 @@ std::error_code BackedUpFile::Delete()
 
 namespace cw {
 
-std::optional<std::filesystem::path> BackedUpFile::SetAsideMain()
+std::optional<std::filesystem::path> BackedUpFile::SetAsideMain(std::string_view kind)
 {
     goodContents.reset();
-    std::filesystem::path aside = DamagedCopyName(*files, mainPath);
+    std::filesystem::path aside = DamagedCopyName(*files, mainPath, kind);
     if (files->Rename(mainPath, aside))
         return std::nullopt;
-    RemoveOldDamagedCopies(*files, mainPath);
+    RemoveOldDamagedCopies(*files, mainPath, aside, kind);
     return aside;
 }
 
-std::optional<std::filesystem::path> BackedUpFile::KeepDamagedCopy(std::string_view contents) const
+std::optional<std::filesystem::path> BackedUpFile::KeepDamagedCopy(std::string_view contents,
+                                                                   std::string_view kind) const
 {
-    std::filesystem::path aside = DamagedCopyName(*files, mainPath);
+    std::filesystem::path aside = DamagedCopyName(*files, mainPath, kind);
     if (files->Replace(aside, contents))
         return std::nullopt;
-    RemoveOldDamagedCopies(*files, mainPath);
+    RemoveOldDamagedCopies(*files, mainPath, aside, kind);
     return aside;
 }
 
-std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::path& file)
+std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::path& file, std::string_view kind)
 {
     const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
     const std::string stamp = Format("{:%Y-%m-%d_%H-%M-%S}", now);
     std::filesystem::path name;
-    for (int attempt = LastDamagedCopyNumber(file, stamp) + 1; name.empty() || files.Exists(name); ++attempt) {
+    for (int attempt = LastDamagedCopyNumber(file, stamp, kind) + 1; name.empty() || files.Exists(name); ++attempt) {
         name = file;
-        name.replace_filename(Format("{}.damaged_{}{}{}", file.stem().string(), stamp,
+        name.replace_filename(Format("{}.{}_{}{}{}", file.stem().string(), kind, stamp,
                                      attempt > 1 ? Format("_{}", attempt) : "", file.extension().string()));
     }
     return name;

@@ -45,10 +45,12 @@ public:
     std::error_code Delete();
 
     /// Moves a damaged main file out of the way, beside it under a name with the date and time, so that nothing
-    /// overwrites it. Returns the new name, or nothing if it could not be moved.
-    std::optional<std::filesystem::path> SetAsideMain();
+    /// overwrites it. Returns the new name, or nothing if it could not be moved. `kind` says in the name why it was
+    /// moved (see damaged_copies.h).
+    std::optional<std::filesystem::path> SetAsideMain(std::string_view kind = "damaged");
     /// Writes `contents`, found damaged after they were read, beside the main file as SetAsideMain names it.
-    std::optional<std::filesystem::path> KeepDamagedCopy(std::string_view contents) const;
+    std::optional<std::filesystem::path> KeepDamagedCopy(std::string_view contents,
+                                                         std::string_view kind = "damaged") const;
     /// From now on the backup keeps what it has: what was read has turned out to lack something.
     void KeepBackup();
 
@@ -61,7 +63,8 @@ private:
     bool backupKept = false;
 };
 
-/// A name beside `file`, not yet taken, that says it holds a damaged copy and when it was found.
-std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::path& file);
+/// A name beside `file`, not yet taken, that says it holds a copy of that kind and when it was found.
+std::filesystem::path DamagedCopyName(FileSystem& files, const std::filesystem::path& file,
+                                      std::string_view kind = "damaged");
 
 }  // namespace cw

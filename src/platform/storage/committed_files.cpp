@@ -1,11 +1,16 @@
 #include "platform/storage/committed_files.h"
 
 #include "platform/scene/log.h"
+#include "platform/storage/damaged_copies.h"
 
 #include <array>
+#include <limits>
 
 namespace cw {
 namespace {
+
+/// Half of what the number can hold.
+constexpr std::int64_t HighestGeneration = std::numeric_limits<std::int64_t>::max() / 2;
 
 /// One of the four files as it was found.
 struct Found {
@@ -21,13 +26,23 @@ Found Examine(std::optional<std::string> text, const CommittedFiles::Reader& rea
     Found found{std::move(text), std::nullopt};
     if (found.text)
         found.generation = read(*found.text);
+    // Every generation that is read must leave room for the commits after it, and no player commits anywhere near
+    // this many times: only damage or a hand puts one there.
+    if (found.generation && (*found.generation < 0 || *found.generation >= HighestGeneration))
+        found.generation.reset();
     return found;
 }
+
+/// What the deletion mark holds, for each extent of a removal.
+constexpr std::string_view WorldMark = "world";
+constexpr std::string_view EverythingMark = "world and preferences";
 
 }  // namespace
 
 CommittedFiles::CommittedFiles(FileSystem& files, const std::filesystem::path& folder)
-    : world(files, folder / "save.json", folder / "save.backup.json"),
+    : files(&files),
+      deletionMark(folder / "deleting.mark"),
+      world(files, folder / "save.json", folder / "save.backup.json"),
       preferences(files, folder / "preferences.json", folder / "preferences.backup.json"),
       thread([this] { Run(); })
 {}
@@ -44,10 +59,19 @@ CommittedFiles::~CommittedFiles()
 
 CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reader& readPreferences, bool setAside)
 {
-    Found worldMain = Examine(world.MainText(), readWorld);
-    Found worldBackup = Examine(world.BackupText(), readWorld);
-    Found preferencesMain = Examine(preferences.MainText(), readPreferences);
-    Found preferencesBackup = Examine(preferences.BackupText(), readPreferences);
+    // A removal that was cut short is as good as done: its files are not read, and go now.
+    const std::optional<bool> marked = MarkedForDeletion();
+    const bool worldGone = marked.has_value();
+    const bool preferencesGone = marked.value_or(false);
+    if (worldGone && setAside) {
+        if (const std::error_code error = FinishDeletion(preferencesGone))
+            Log::Error("The saved game could not be deleted: {}.", error.message());
+    }
+    const auto text = [](bool gone, std::optional<std::string> text) { return gone ? std::nullopt : text; };
+    Found worldMain = Examine(text(worldGone, world.MainText()), readWorld);
+    Found worldBackup = Examine(text(worldGone, world.BackupText()), readWorld);
+    Found preferencesMain = Examine(text(preferencesGone, preferences.MainText()), readPreferences);
+    Found preferencesBackup = Examine(text(preferencesGone, preferences.BackupText()), readPreferences);
 
     // Main files first, then the backups, then the two pairs that a commit cut short can leave.
     const std::array<std::pair<Found*, Found*>, 4> pairs{{{&worldMain, &preferencesMain},
@@ -67,11 +91,17 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
     };
     Found* chosenWorld = chosen ? chosen->first : soundOne(worldMain, worldBackup);
     Found* chosenPreferences = chosen ? chosen->second : soundOne(preferencesMain, preferencesBackup);
-    // The first commit to write a world, cut short before its preferences: the moment before it had no world.
-    const bool firstWorldCutShort = !chosen && chosenWorld && chosenPreferences && !worldBackup.text &&
-                                    *chosenWorld->generation > *chosenPreferences->generation;
-    if (firstWorldCutShort)
-        chosenWorld = nullptr;
+    // The first commit to write a world, cut short before its preferences: the moment before it had no world. A lost
+    // backup leaves the same files, though, so the world is kept beside them: it is not in use, but not gone either.
+    bool firstWorldCutShort = !chosen && chosenWorld == &worldMain && chosenPreferences && !worldBackup.text &&
+                              *chosenWorld->generation > *chosenPreferences->generation;
+    if (firstWorldCutShort) {
+        opened.unpairedWorld = setAside ? world.SetAsideMain(UnpairedKind) : std::nullopt;
+        // A world that cannot be kept is used as it is, rather than written over by the next commit.
+        firstWorldCutShort = opened.unpairedWorld.has_value();
+        if (firstWorldCutShort)
+            chosenWorld = nullptr;
+    }
     const bool anyWorld = worldMain.text || worldBackup.text;
     const bool anyPreferences = preferencesMain.text || preferencesBackup.text;
     opened.unmatched = !chosen && !firstWorldCutShort && anyWorld && anyPreferences;
@@ -140,9 +170,37 @@ std::error_code CommittedFiles::Delete(bool preferencesToo)
     std::unique_lock lock(mutex);
     waiting.reset();
     changed.wait(lock, [this] { return !writing; });
+    // Removing the files one by one would leave, after a crash between them, preferences without their world: the
+    // coins and items of a yard that is gone.
+    if (const std::error_code error = files->Replace(deletionMark, preferencesToo ? EverythingMark : WorldMark))
+        return error;
+    return FinishDeletion(preferencesToo);
+}
+
+std::optional<bool> CommittedFiles::MarkedForDeletion() const
+{
+    std::string mark;
+    if (files->Read(deletionMark, mark))
+        return std::nullopt;
+    if (mark != WorldMark && mark != EverythingMark) {
+        Log::Warning("{} is not a mark that this game writes; it is ignored.", deletionMark.string());
+        return std::nullopt;
+    }
+    return mark == EverythingMark;
+}
+
+std::error_code CommittedFiles::FinishDeletion(bool preferencesToo)
+{
+    unfinishedDeletion = preferencesToo;
     const std::error_code worldError = world.Delete();
     const std::error_code preferencesError = preferencesToo ? preferences.Delete() : std::error_code();
-    return worldError ? worldError : preferencesError;
+    if (worldError || preferencesError)
+        return worldError ? worldError : preferencesError;
+    // Only once every file is gone, so that a crash on the way leaves the mark to finish with.
+    if (const std::error_code error = files->Remove(deletionMark))
+        return error;
+    unfinishedDeletion.reset();
+    return {};
 }
 
 void CommittedFiles::Run()
@@ -165,6 +223,10 @@ void CommittedFiles::Run()
 
 std::error_code CommittedFiles::Write(const Commit& commit)
 {
+    if (unfinishedDeletion) {
+        if (const std::error_code error = FinishDeletion(*unfinishedDeletion))
+            return error;
+    }
     if (const std::error_code error = preferences.RefreshBackup())
         return error;
     if (commit.world) {

@@ -42,6 +42,8 @@ public:
         bool unmatched = false;
         /// A newer main file was left out: the commit that wrote it was cut short.
         bool cutShort = false;
+        /// A sound world newer than every preferences file, with no backup, was moved here: it pairs with nothing.
+        std::optional<std::filesystem::path> unpairedWorld;
     };
 
     struct Commit {
@@ -68,12 +70,20 @@ public:
     std::optional<std::error_code> TakeOutcome();
     /// From now on both backups keep what they have: what was read has turned out to lack something.
     void KeepBackups();
-    /// Removes the world's files, and both files of the preferences if `preferencesToo`. Waits for the writer.
+    /// Removes the world's files, and both files of the preferences if `preferencesToo`, as one commit: a mark that
+    /// names what goes reaches the disk first, in one step, and a start that finds it finishes the removal. So a crash
+    /// on the way leaves all of those files or none of them. Waits for the writer.
     std::error_code Delete(bool preferencesToo);
 
     const BackedUpFile& File(Side side) const { return side == Side::World ? world : preferences; }
 
 private:
+    FileSystem* files;
+    /// Lasts from the start of a removal to its end.
+    std::filesystem::path deletionMark;
+    /// A removal of the world alone, or of everything, that failed on the way: the next commit finishes it first, or
+    /// the next start would remove what that commit wrote.
+    std::optional<bool> unfinishedDeletion;
     BackedUpFile world, preferences;
     std::int64_t nextGeneration = 1;
 
@@ -87,6 +97,10 @@ private:
 
     void Run();
     std::error_code Write(const Commit& commit);
+    /// Whether a removal that the mark on the disk names takes the preferences too; nothing when there is no mark, or
+    /// one that is not ours.
+    std::optional<bool> MarkedForDeletion() const;
+    std::error_code FinishDeletion(bool preferencesToo);
 };
 
 }  // namespace cw

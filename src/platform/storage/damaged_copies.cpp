@@ -19,12 +19,13 @@ struct Age {
     auto operator<=>(const Age&) const = default;
 };
 
-/// Reads what DamagedCopyName put in the name. Nothing for a file that is not a damaged copy of `file`.
-std::optional<Age> AgeOfCopy(const std::filesystem::path& copy, const std::filesystem::path& file)
+/// Reads what DamagedCopyName put in the name. Nothing for a file that is not a copy of `file` of that kind.
+std::optional<Age> AgeOfCopy(const std::filesystem::path& copy, const std::filesystem::path& file,
+                             std::string_view kind)
 {
     constexpr std::size_t StampLength = std::string_view("2000-01-01_00-00-00").size();
     const std::string name = copy.filename().string();
-    const std::string start = file.stem().string() + ".damaged_";
+    const std::string start = Format("{}.{}_", file.stem().string(), kind);
     const std::string end = file.extension().string();
     if (name.size() < start.size() + StampLength + end.size() || !name.starts_with(start) || !name.ends_with(end))
         return std::nullopt;
@@ -43,13 +44,13 @@ std::optional<Age> AgeOfCopy(const std::filesystem::path& copy, const std::files
     return age;
 }
 
-std::vector<std::pair<Age, std::filesystem::path>> CopiesOf(const std::filesystem::path& file)
+std::vector<std::pair<Age, std::filesystem::path>> CopiesOf(const std::filesystem::path& file, std::string_view kind)
 {
     std::vector<std::pair<Age, std::filesystem::path>> copies;
     std::error_code error;
     for (const auto& entry :
          std::filesystem::directory_iterator(file.has_parent_path() ? file.parent_path() : ".", error)) {
-        if (const std::optional<Age> age = AgeOfCopy(entry.path(), file))
+        if (const std::optional<Age> age = AgeOfCopy(entry.path(), file, kind))
             copies.emplace_back(*age, entry.path());
     }
     return copies;
@@ -57,22 +58,25 @@ std::vector<std::pair<Age, std::filesystem::path>> CopiesOf(const std::filesyste
 
 }  // namespace
 
-void RemoveOldDamagedCopies(FileSystem& files, const std::filesystem::path& file, int kept)
+void RemoveOldDamagedCopies(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& justMade,
+                            std::string_view kind, int kept)
 {
-    auto copies = CopiesOf(file);
-    if (std::ssize(copies) <= kept)
+    auto copies = CopiesOf(file, kind);
+    std::erase_if(copies, [&](const auto& copy) { return copy.second.filename() == justMade.filename(); });
+    const int othersKept = std::max(kept - 1, 0);
+    if (std::ssize(copies) <= othersKept)
         return;
     std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return copy.first; });
-    for (const auto& [age, copy] : copies | std::views::drop(kept)) {
+    for (const auto& [age, copy] : copies | std::views::drop(othersKept)) {
         if (const std::error_code removal = files.Remove(copy))
             Log::Warning("The old damaged copy {} could not be removed: {}.", copy.string(), removal.message());
     }
 }
 
-int LastDamagedCopyNumber(const std::filesystem::path& file, std::string_view stamp)
+int LastDamagedCopyNumber(const std::filesystem::path& file, std::string_view stamp, std::string_view kind)
 {
     int last = 0;
-    for (const auto& [age, copy] : CopiesOf(file)) {
+    for (const auto& [age, copy] : CopiesOf(file, kind)) {
         if (age.stamp == stamp)
             last = std::max(last, age.attempt);
     }

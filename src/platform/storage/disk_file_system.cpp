@@ -56,6 +56,14 @@ struct LockAttempt {
     std::error_code problem;
 };
 
+/// Whether the folder holds anything under the lock's name. A link that leads nowhere counts: the folder took it, so
+/// the lock fails for the link's sake, not the folder's.
+bool LockEntryExists(const fs::path& lockFile)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(lockFile, ignored));
+}
+
 /// The lock file opened in neither way. If it was not there, the folder refused to make it.
 LockAttempt FailedLock(bool existed, std::error_code openError)
 {
@@ -99,8 +107,7 @@ bool IsHeldElsewhere(std::error_code error)
 
 LockAttempt LockFolder(const fs::path& lockFile)
 {
-    std::error_code ignored;
-    const bool existed = fs::exists(lockFile, ignored);
+    const bool existed = LockEntryExists(lockFile);
     std::error_code writeError = SimulatedFault(&FolderLock::Faults::openForWriting);
     HANDLE file = INVALID_HANDLE_VALUE;
     if (!writeError) {
@@ -158,8 +165,7 @@ bool IsHeldElsewhere(std::error_code error)
 
 LockAttempt LockFolder(const fs::path& lockFile)
 {
-    std::error_code ignored;
-    const bool existed = fs::exists(lockFile, ignored);
+    const bool existed = LockEntryExists(lockFile);
     std::error_code writeError = SimulatedFault(&FolderLock::Faults::openForWriting);
     int file = -1;
     if (!writeError) {

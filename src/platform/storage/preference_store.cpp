@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace cw {
 namespace {
@@ -73,8 +74,18 @@ struct Parsed {
 /// Nothing unless the whole text is sound.
 std::optional<Parsed> Parse(std::string_view text)
 {
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object())
+    // Our writer never gives a key twice; the parser would keep the last of them.
+    std::set<std::string, std::less<>> keys;
+    bool repeated = false;
+    const Json json = Json::parse(
+        text,
+        [&](int depth, Json::parse_event_t event, Json& parsed) {
+            if (depth == 1 && event == Json::parse_event_t::key && !keys.insert(parsed.get<std::string>()).second)
+                repeated = true;
+            return true;
+        },
+        false);
+    if (!json.is_object() || repeated)
         return std::nullopt;
     Parsed parsed;
     std::optional<std::string> digest;
@@ -141,6 +152,7 @@ PreferenceStore::PreferenceStore(CommittedFiles& files, const CommittedFiles::Op
     if (std::optional<Parsed> parsed = opened.preferences ? Parse(*opened.preferences) : std::nullopt) {
         values = std::move(parsed->values);
         verified = parsed->verified;
+        beforeCommits = parsed->generation == 0;
         readText = *opened.preferences;
     }
     if (std::optional<Parsed> previous = opened.previousPreferences ? Parse(*opened.previousPreferences) : std::nullopt)

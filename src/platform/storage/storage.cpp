@@ -117,6 +117,24 @@ void Storage::Open(const std::filesystem::path& folder)
                                  ? "The saved yard was missing, so the save before it is in use."
                                  : "Your settings and progress were missing, so the previous copy of them is in use.");
     }
+    if (opened.unpairedWorld) {
+        const std::string kept = opened.unpairedWorld->filename().string();
+        Log::Warning("The saved yard in {} is newer than every preferences file beside it and has no backup, so it is "
+                     "not in use; it is kept as {}.",
+                     folder.string(), kept);
+        StorageNotices::Post(Format("A saved yard was found without the coins and items that go with it, so the game "
+                                    "goes on from before it. That yard is kept as {}.",
+                                    kept));
+    }
+    if (opened.world && !opened.preferences) {
+        Log::Warning("{} has a saved yard but no preferences to go with it; the yard is used without them.",
+                     folder.string());
+        // Damaged preferences have been reported above.
+        if (std::ranges::none_of(opened.damaged,
+                                 [](const auto& damaged) { return damaged.first == Side::Preferences; }))
+            StorageNotices::Post("Your saved yard is in use, but your settings and progress were missing, and there "
+                                 "was no copy to use instead.");
+    }
     if (opened.unmatched)
         Log::Warning("No save in {} matches the preferences beside it; each is used as it is.", folder.string());
     if (opened.cutShort)
@@ -182,6 +200,20 @@ void Storage::Seal()
     preferences->Seal();
 }
 
+void Storage::Wipe()
+{
+    worldText.reset();
+    preferences->Clear();
+    commitRequested = false;
+    retryAt.reset();
+    if (!sealed && OwnsFolder()) {
+        if (const std::error_code error = committed->Delete(true))
+            Log::Error("The saved game could not be deleted: {}.", error.message());
+    }
+    sealed = true;
+    preferences->Seal();
+}
+
 void Storage::CheckOutcome()
 {
     const std::optional<std::error_code> outcome = committed->TakeOutcome();
@@ -196,6 +228,9 @@ void Storage::CheckOutcome()
                                                                    StorageNotices::Describe(*outcome)));
     } else {
         StorageNotices::Clear(StorageNotices::Topic::Saving, "The game is saved again.");
+        // The folder took the files after all.
+        if (lock->Result() == FolderLock::Outcome::FolderUnwritable)
+            StorageNotices::Clear(StorageNotices::Topic::Folder);
     }
 }
 

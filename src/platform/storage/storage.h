@@ -57,6 +57,9 @@ public:
     void Delete(bool preferencesToo);
     /// Commits what has changed, then writes nothing more in this run. Follows a wipe.
     void Seal();
+    /// Forgets the world and every preference, and removes all their files as one commit (see CommittedFiles::Delete).
+    /// Nothing more is written in this run.
+    void Wipe();
 
 private:
     std::shared_ptr<FileSystem> files;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/run_static.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <map>
@@ -9,18 +10,50 @@
 namespace cw {
 namespace {
 
+struct Posted {
+    std::string key;  ///< Empty unless it may be revised.
+    std::string text;
+};
+
 struct Board {
-    std::deque<std::string> posted;
+    std::deque<Posted> waiting;
+    double inView = 0;  ///< Of the first waiting text.
+    std::deque<std::string> past;
     std::map<StorageNotices::Topic, std::string> held;
 };
 
+/// Enough to read again what one start and one run can find.
+constexpr std::size_t PastKept = 8;
+
 RunStatic<Board> board;
+
+std::optional<std::string> Retire()
+{
+    if (board->waiting.empty())
+        return std::nullopt;
+    std::string text = std::move(board->waiting.front().text);
+    board->waiting.pop_front();
+    board->inView = 0;
+    board->past.push_front(text);
+    if (board->past.size() > PastKept)
+        board->past.pop_back();
+    return text;
+}
 
 }  // namespace
 
 void StorageNotices::Post(std::string text)
 {
-    board->posted.push_back(std::move(text));
+    board->waiting.push_back({{}, std::move(text)});
+}
+
+void StorageNotices::Revise(std::string_view key, std::string text)
+{
+    const auto posted = std::ranges::find(board->waiting, key, &Posted::key);
+    if (posted != board->waiting.end())
+        posted->text = std::move(text);
+    else
+        board->waiting.push_back({std::string(key), std::move(text)});
 }
 
 void StorageNotices::Hold(Topic topic, std::string text)
@@ -52,13 +85,23 @@ std::string StorageNotices::Describe(std::error_code error)
     return message;
 }
 
+std::optional<std::string> StorageNotices::Showing()
+{
+    return board->waiting.empty() ? std::nullopt : std::optional(board->waiting.front().text);
+}
+
+void StorageNotices::Seen(double seconds, double needed)
+{
+    if (board->waiting.empty())
+        return;
+    board->inView += seconds;
+    if (board->inView >= needed)
+        Retire();
+}
+
 std::optional<std::string> StorageNotices::TakeNext()
 {
-    if (board->posted.empty())
-        return std::nullopt;
-    std::string text = std::move(board->posted.front());
-    board->posted.pop_front();
-    return text;
+    return Retire();
 }
 
 std::vector<std::string> StorageNotices::Held()
@@ -67,6 +110,12 @@ std::vector<std::string> StorageNotices::Held()
     for (const auto& [topic, text] : board->held)
         texts.push_back(text);
     return texts;
+}
+
+std::vector<std::string> StorageNotices::Past(std::size_t count)
+{
+    return {board->past.begin(),
+            board->past.begin() + static_cast<std::ptrdiff_t>(std::min(count, board->past.size()))};
 }
 
 }  // namespace cw

@@ -1,5 +1,7 @@
+#include "core/save/auto_save_controller.h"
 #include "core/save/save_test.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/preference_store.h"
 #include "platform/storage/storage_notices.h"
 
 #include <csignal>
@@ -114,16 +116,28 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
     const std::string soundPreferences = ReadFile(preferences);
     const std::string soundPreferencesBackup = ReadFile(preferencesBackup);
     // A sound file with sound records, one of which means nothing to this game.
-    for (const std::string& damaged : {Rewritten(sound, R"("prefabKey": "crate")", R"("prefabKey": "crata")"),
-                                       Rewritten(sound, R"("value": "2")", R"("value": "2x")")}) {
+    for (const auto& [damaged, lost] :
+         {std::pair{Rewritten(sound, R"("prefabKey": "crate")", R"("prefabKey": "crata")"), "an object"},
+          {Rewritten(sound, R"("value": "2")", R"("value": "2x")"), "a saved value"}}) {
         ASSERT_FALSE(damaged.empty());
+        for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder)) {
+            if (entry.path().filename().string().starts_with("save.unrestored_"))
+                std::filesystem::remove(entry.path());
+        }
         WriteFile(mainFile, damaged);
         WriteFile(backupFile, soundBackup);
         WriteFile(preferences, soundPreferences);
         WriteFile(preferencesBackup, soundPreferencesBackup);
         Enter(Farm);
         EXPECT_THAT(game.warnings, Contains(HasSubstr("could not be restored")));
-        EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("could not be restored")));
+        // The notice says what was lost, and where the yard as it was saved is kept for good.
+        const std::optional<std::string> notice = StorageNotices::TakeNext();
+        ASSERT_THAT(notice, Optional(HasSubstr(Format("could not be restored: {}.", lost))));
+        const std::size_t at = notice->find("save.unrestored_");
+        ASSERT_NE(at, std::string::npos) << *notice;
+        const std::filesystem::path copy =
+            game.options.dataFolder / notice->substr(at, notice->find(".json", at) + 5 - at);
+        EXPECT_EQ(ReadFile(copy), damaged);
         game.warnings.clear();
         SaveEverythingAs(3);
         SaveEverythingAs(4);
@@ -134,6 +148,10 @@ TEST_F(SaveDurability, ABackupOutlastsAMainFileThatLostPartOfItsContentsOnTheWay
         SaveEverythingAs(5);
         SaveEverythingAs(6);
         EXPECT_EQ(OnDisk(backupFile), soundBackup);
+        // Nor does the next start, which refreshes the backup, touch the copy.
+        Restart();
+        SaveEverythingAs(7);
+        EXPECT_EQ(OnDisk(copy), damaged);
         Abandon();
     }
 }
@@ -164,6 +182,82 @@ TEST_F(SaveDurability, AReadableButDamagedFileIsSetAsideAndTheBackupTakesItsPlac
     Enter(Farm);
     EXPECT_THAT(CrateCounts(), ElementsAre(1));
     EXPECT_THAT(game.warnings, Contains(HasSubstr("missing")));
+}
+
+TEST_F(SaveDurability, AGenerationThatNoCommitCanFollowIsDamageAndTheCommitBeforeItIsInUse)
+{
+    const std::filesystem::path preferences = game.options.dataFolder / "preferences.json";
+    Enter(Farm);
+    SpawnCrate(0);
+    for (const int count : {1, 2}) {
+        PlayerPrefs::SetInt("coins", count);
+        SaveEverythingAs(count);
+    }
+    Abandon();
+    // Both main files at the limit, each with a digest that fits, as a hand would write them.
+    constexpr long long Limit = std::numeric_limits<long long>::max();
+    SaveData world = SaveData::FromText(ReadFile(mainFile)).value();
+    world.generation = Limit;
+    WriteFile(mainFile, world.ToText());
+    {
+        CommittedFiles scratch(*files, game.options.dataFolder / "scratch");
+        CommittedFiles::Opened opened;
+        opened.preferences = ReadFile(preferences);
+        WriteFile(preferences, PreferenceStore(scratch, opened, false).Serialize(Limit));
+    }
+    ASSERT_EQ(PreferenceStore::ReadGeneration(ReadFile(preferences)), Limit);
+
+    Enter(Farm);
+    EXPECT_THAT(CrateCounts(), ElementsAre(1));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+    EXPECT_TRUE(WasWarnedOfDamage());
+    // And commits go on from there.
+    PlayerPrefs::SetInt("coins", 3);
+    SaveEverythingAs(3);
+    Restart();
+    EXPECT_THAT(CrateCounts(), ElementsAre(3));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_EQ(Storage::Get().Generation(), SaveData::FromText(ReadFile(mainFile)).value().generation);
+}
+
+TEST_F(SaveDurability, AWipeCutShortAtAnyOfItsFileOperationsLeavesTheMomentBeforeOrAfterIt)
+{
+    for (int cut = 0;; ++cut) {
+        std::filesystem::remove_all(game.options.dataFolder);
+        Enter(Farm);
+        SpawnCrate(0);
+        for (const int count : {1, 2}) {
+            PlayerPrefs::SetInt("coins", count);
+            SaveEverythingAs(count);
+        }
+        // A failure for good stands for a crash: nothing after it reaches the disk.
+        files->FailAfter(cut, Outage::ForGood);
+        AutoSaveController::DeleteEverythingAndQuit();
+        game.Step();
+        ASSERT_FALSE(game.IsRunning());
+        const bool wasCut = files->HasFailed();
+        files->Repair();
+        game.errors.clear();
+        if (!wasCut) {
+            for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
+                EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"))
+                    << "left after the wipe";
+        }
+
+        // Twice: what the first start finds, it keeps.
+        for (int start = 0; start < 2; ++start) {
+            Enter(Farm);
+            const bool before = CrateCounts() == std::vector{2} && PlayerPrefs::GetInt("coins", -1) == 2;
+            const bool after = CrateCounts().empty() && !PlayerPrefs::HasKey("coins");
+            EXPECT_TRUE(before || after) << "cut after " << cut << " operations, start " << start << ": "
+                                         << CrateCounts().size() << " crates, " << PlayerPrefs::GetInt("coins", -1)
+                                         << " coins";
+            EXPECT_TRUE(after || wasCut) << cut;
+            Abandon();
+        }
+        if (!wasCut)
+            break;
+    }
 }
 
 TEST_F(SaveDurability, TheScreenSaysWhileSavingFailsAndWhenItWorksAgain)

@@ -152,8 +152,13 @@ TEST(SaveFormat, AnyChangeToAFileWithADigestAndLostIdsOrNamesInOneWithoutAreDama
     // Without a digest, as the versions before wrote them, only ids and names can show the damage.
     std::string earlier = written.substr(0, written.find(",\n  \"generation\"")) + "\n}";
     ASSERT_TRUE(SaveData::FromText(earlier));
+    // Those versions wrote no world before a scene was saved in it.
+    std::string earlierScenesEmptied = earlier;
+    earlierScenesEmptied.replace(earlierScenesEmptied.find("\"scenes\": ["),
+                                 earlierScenesEmptied.find("\"global\"") - earlierScenesEmptied.find("\"scenes\": ["),
+                                 "\"scenes\": [],\n  ");
     for (const std::string& damaged :
-         {replaced(earlier, "wheel-2", "wheel-1"), replaced(earlier, "\"wheel-1\"", "\"\""),
+         {earlierScenesEmptied, replaced(earlier, "wheel-2", "wheel-1"), replaced(earlier, "\"wheel-1\"", "\"\""),
           replaced(earlier, "\"wheel-1\"", "\"gate\""), replaced(earlier, "\"bank\"", "\"\""),
           replaced(earlier, "\"members\": [", "\"members\": [{}, "),
           replaced(earlier, R"("memberName": "slots")", R"("memberName": "")"),

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <unistd.h>
 
 namespace cw {
@@ -132,7 +133,15 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
         Pair opened;
         bool cutShort;
         std::int64_t next;
+        /// The main files found damaged, and whether the world was kept aside for pairing with nothing.
+        std::size_t damaged = 0;
+        bool unpaired = false;
     };
+    const std::string limit = Format("{}", std::numeric_limits<std::int64_t>::max());
+    const std::string worldAtLimit = "w" + limit, preferencesAtLimit = "p" + limit;
+    // One below the limit: the next commit would reach it.
+    const std::string nearLimit = Format("{}", std::numeric_limits<std::int64_t>::max() - 1);
+    const std::string worldNearLimit = "w" + nearLimit, preferencesNearLimit = "p" + nearLimit;
     const auto none = std::optional<std::string>();
     for (const Case& each : {
              Case{"w5", "w4", "p5", "p4", PairOf(5), false, 6},
@@ -140,14 +149,18 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
              Case{"w6", "w5", "p5", "p4", PairOf(5), true, 7},
              Case{"w6", "w5", "p5", "p5", PairOf(5), true, 7},
              // Damage in either main file.
-             Case{"w?", "w4", "p5", "p4", PairOf(4), false, 6},
-             Case{"w5", "w4", "", "p4", PairOf(4), false, 6},
+             Case{"w?", "w4", "p5", "p4", PairOf(4), false, 6, 1},
+             Case{"w5", "w4", "", "p4", PairOf(4), false, 6, 1},
+             // A generation at the limit, or so near it that the commits after it would reach it, is damage too.
+             Case{worldAtLimit.c_str(), "w5", preferencesAtLimit.c_str(), "p5", PairOf(5), false, 6, 2},
+             Case{worldNearLimit.c_str(), "w5", preferencesNearLimit.c_str(), "p5", PairOf(5), false, 6, 2},
              // Files from before commits count as generation 0, and pair with each other.
              Case{"w0", nullptr, "p0", nullptr, PairOf(0), false, 1},
              // With no world at all, the preferences stand alone; and so they do when the first world to be written
              // was cut short before them.
              Case{nullptr, nullptr, "p3", "p2", {none, "p3"}, false, 4},
-             Case{"w4", nullptr, "p3", "p2", {none, "p3"}, true, 5},
+             // That world is kept beside them, since its backup may have been lost.
+             Case{"w4", nullptr, "p3", "p2", {none, "p3"}, true, 5, 0, true},
              // Nothing pairs: each side takes its newest sound file.
              Case{"w9", "w8", "p3", nullptr, {"w9", "p3"}, false, 10},
          }) {
@@ -166,6 +179,13 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
         EXPECT_EQ(Pair(opened.world, opened.preferences), each.opened) << each.worldMain;
         EXPECT_EQ(opened.cutShort, each.cutShort) << each.worldMain;
         EXPECT_EQ(committed.NextGeneration(), each.next) << each.worldMain;
+        EXPECT_EQ(opened.damaged.size(), each.damaged) << each.worldMain;
+        ASSERT_EQ(opened.unpairedWorld.has_value(), each.unpaired) << each.worldMain;
+        if (each.unpaired) {
+            EXPECT_THAT(opened.unpairedWorld->filename().string(), testing::StartsWith("save.unpaired_"));
+            EXPECT_EQ(ReadFile(*opened.unpairedWorld), each.worldMain);
+            EXPECT_FALSE(std::filesystem::exists(folder / "save.json"));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/save/save_system.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/storage_notices.h"
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
 
@@ -57,7 +58,7 @@ TEST_F(DamagedCopies, GoOldestFirstAndNothingElseGoesWithThem)
         WriteFile(folder / Format("save.damaged_{}.json", copy), copy);
 
     const auto disk = MakeDiskFileSystem();
-    RemoveOldDamagedCopies(*disk, folder / "save.json");
+    RemoveOldDamagedCopies(*disk, folder / "save.json", folder / "save.damaged_2024-05-01_10-00-00_10.json");
     std::vector<std::string> left;
     for (const auto& [name, contents] : Folder())
         left.push_back(name);
@@ -95,6 +96,37 @@ TEST_F(DamagedCopies, OfAFileFoundDamagedAtEveryStartAreTheNewestThree)
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
+}
+
+TEST_F(DamagedCopies, MadeAfterTheClockWasSetBackStayAndAreTheOnesTheScreenNames)
+{
+    // Copies from a clock that ran ahead, then a world and preferences found damaged.
+    const std::vector<std::string> ahead{"2099-01-01_00-00-00", "2099-01-02_00-00-00", "2099-01-03_00-00-00"};
+    for (const std::string& stamp : ahead) {
+        WriteFile(folder / Format("save.damaged_{}.json", stamp), stamp);
+        WriteFile(folder / Format("preferences.damaged_{}.json", stamp), stamp);
+    }
+    WriteFile(folder / "save.json", "not a save");
+    WriteFile(folder / "preferences.json", "not preferences");
+    game.Start();
+    std::vector<std::string> notices;
+    while (const std::optional<std::string> notice = StorageNotices::TakeNext())
+        notices.push_back(*notice);
+    game.Quit();
+    game.warnings.clear();
+
+    for (const char* file : {"save.json", "preferences.json"}) {
+        SCOPED_TRACE(file);
+        const char* damaged = fs::path(file).stem() == "save" ? "not a save" : "not preferences";
+        EXPECT_THAT(CopiesOf(file), UnorderedElementsAre(ahead[1], ahead[2], damaged));
+    }
+    // The screen names the new copy of the world, which is still there.
+    const auto named = std::ranges::find_if(
+        notices, [](const std::string& text) { return text.find("save.damaged_") != std::string::npos; });
+    ASSERT_NE(named, notices.end());
+    const std::size_t at = named->find("save.damaged_");
+    const std::string name = named->substr(at, named->find(".json", at) + 5 - at);
+    EXPECT_EQ(ReadFile(folder / name), "not a save") << *named;
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ TEST_F(Files, AreSavedUnlessAnotherRunningCopyOfTheGameHoldsThem)
         const char* warning = nullptr;  ///< What the log says, if anything.
         const char* notice = nullptr;   ///< What the screen says until the game ends, if anything.
         bool keepsOthersOut = false;
+        /// What a second lock of the folder meets, when it is not the lock of the game that runs.
+        std::optional<FolderLock::Outcome> forAnother;
     };
     const std::vector<Case> cases{
         {.what = "a stale lock that the player may read but not write",
@@ -84,6 +86,10 @@ TEST_F(Files, AreSavedUnlessAnotherRunningCopyOfTheGameHoldsThem)
         {.what = "a lock that is a folder",
          .prepare = [&] { std::filesystem::create_directory(lockFile); },
          .keepsOthersOut = true},
+        {.what = "a lock that is a link to nowhere",
+         .prepare = [&] { std::filesystem::create_symlink(folder / "gone" / "in_use.lock", lockFile); },
+         .warning = "cannot be locked",
+         .forAnother = FolderLock::Outcome::Unlockable},
         {.what = "a network folder without locks",
          .faults = {.lock = std::make_error_code(std::errc::no_lock_available)},
          .warning = "cannot be locked"},
@@ -117,8 +123,11 @@ TEST_F(Files, AreSavedUnlessAnotherRunningCopyOfTheGameHoldsThem)
         PlayerPrefs::SetInt("coins", 7);
         Storage::Get().CommitAndWait();
         EXPECT_THAT(ReadFile(folder / "preferences.json"), HasSubstr("\"coins\""));
+        // Saved, so nothing on the screen says otherwise.
+        EXPECT_THAT(StorageNotices::Held(), IsEmpty());
         EXPECT_EQ(FolderLock(folder).Result(),
-                  each.keepsOthersOut ? FolderLock::Outcome::TakenByAnother : FolderLock::Outcome::Locked);
+                  each.forAnother.value_or(each.keepsOthersOut ? FolderLock::Outcome::TakenByAnother
+                                                               : FolderLock::Outcome::Locked));
         game.Quit();
         std::filesystem::remove_all(folder);
     }

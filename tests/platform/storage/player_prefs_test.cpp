@@ -80,7 +80,9 @@ TEST_F(Preferences, ADamagedFileGivesWayToThePreviousOneAndNeverReplacesIt)
     flippedKey.replace(flippedKey.find("coins"), 5, "coint");
     for (const std::string& damage :
          {std::string(), std::string("{\"coins\": 2"), std::string("[]"), std::string("{\"coins\": {}}"),
-          std::string("{\"coins\": 99999999999}"), std::string("{\"coins\": null}"), flippedKey}) {
+          std::string("{\"coins\": 99999999999}"), std::string("{\"coins\": null}"),
+          // Our writer never gives a key twice.
+          std::string("{\"coins\": 2, \"coins\": 7}"), flippedKey}) {
         game.Quit();
         WriteFile(mainFile, damage);
         game.Start();
