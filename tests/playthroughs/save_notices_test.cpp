@@ -27,6 +27,8 @@ TEST_F(Playthrough, ANoticeAboutTheSaveWaitsUntilItHasBeenSeenInPlayAndThePauseP
     player.SetFocus(false);
     game.Run(30);
     player.SetFocus(true);
+    // Losing the window opened the pause panel, which the player closes to play on.
+    player.Click("Resume");
     EXPECT_TRUE(player.Sees(Damaged));
 
     // In play, it goes after a few seconds, and can still be read in the pause panel.

@@ -40,6 +40,8 @@ TEST(SaveNoticeBoard, ShowsWhatLastsAboveEachNoticeUntilItHasBeenInViewInPlayAnd
     Application::SetPaused(true);
     game.Run(30);
     Application::SetPaused(false);
+    // Losing the window opened the pause panel: closed, the notices show again where they were.
+    pause->SetActive(false);
     EXPECT_EQ(shown(), "Failing.\nFirst.");
     // In view in play, each has its turn.
     game.Run(7);
