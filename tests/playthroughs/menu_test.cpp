@@ -84,7 +84,7 @@ TEST_F(Playthrough, RebindingIsCancelledByEscAndRefusesAFixedKeyOrSwapsWithTheAc
     player.Click("Interact/Key");
     EXPECT_EQ(player.Read("Key prompt/Card/Note"), "Esc keeps the old key.");
     for (const auto& [key, name] :
-         {std::pair{KeyCode::Tab, "Tab"}, {KeyCode::W, "W"}, {KeyCode::Mouse0, "Left Click"}}) {
+         {std::pair{KeyCode::Tab, "Tab"}, {KeyCode::W, "W"}, {KeyCode::F, "F"}, {KeyCode::Mouse0, "Left Click"}}) {
         player.Press(key);
         EXPECT_TRUE(player.Sees("Press the new key")) << name;
         EXPECT_EQ(player.Read("Key prompt/Card/Note"),
