@@ -83,8 +83,11 @@ TEST_F(Playthrough, RebindingIsCancelledByEscAndRefusesAFixedKeyOrSwapsWithTheAc
     // A fixed key, a click included, is refused in words, and the prompt waits on for another.
     player.Click("Interact/Key");
     EXPECT_EQ(player.Read("Key prompt/Card/Note"), "Esc keeps the old key.");
-    for (const auto& [key, name] :
-         {std::pair{KeyCode::Tab, "Tab"}, {KeyCode::W, "W"}, {KeyCode::Mouse0, "Left Click"}}) {
+    for (const auto& [key, name] : {std::pair{KeyCode::Tab, "Tab"},
+                                    {KeyCode::W, "W"},
+                                    {KeyCode::F, "F"},
+                                    {KeyCode::UpArrow, "Up"},
+                                    {KeyCode::Mouse0, "Left Click"}}) {
         player.Press(key);
         EXPECT_TRUE(player.Sees("Press the new key")) << name;
         EXPECT_EQ(player.Read("Key prompt/Card/Note"),
