@@ -118,5 +118,44 @@ TEST_F(Playthrough, ABeltPortIsTakenByItsMarkFromAnAngleAndEveryRefusalSaysWhy)
     EXPECT_EQ(BeltCount(), 1u);
 }
 
+TEST_F(Playthrough, AMachineWithoutPowerAndTheShopsGeneratorSayWhatTheYardWantsAndMakes)
+{
+    FactoryPlayer yard{game};
+    yard.Start({.unlocked = {"generator", "fluff_spinner", "press"},
+                .owned = {"press", "press", "press", "fluff_spinner", "generator", "generator"},
+                .graphics = true});
+    const auto readGeneratorRow = [&](std::string_view frame) {
+        yard.OpenShop();
+        yard.Click("Shop/Card/Tabs/Factory tab");
+        const std::string row = yard.Read("Shop/Card/Factory/Generator/Description");
+        yard.SaveFrame(frame);
+        yard.Click("Shop/Card/Close");
+        return row;
+    };
+    for (const float x : {-6.0f, -3.0f, 0.0f})
+        yard.Place("press", {x, 0, -4});
+    yard.Place("fluff_spinner", {3, 0, -4});
+    yard.Place("generator", {-6, 0, 2});
+
+    // One generator short of eleven kilowatts: every machine stops, and says by how much.
+    yard.GoTo({0, 0, -9});
+    yard.LookAt({0, 2.6f, -4});
+    game.Step(2);
+    EXPECT_TRUE(yard.Sees("Needs more power"));
+    EXPECT_TRUE(yard.Sees("11 kW wanted, 10 kW made"));
+    yard.SaveFrame("power_short_by_one_kilowatt");
+    EXPECT_THAT(readGeneratorRow("power_short_in_the_shop"),
+                testing::HasSubstr("Your yard: 11 kW wanted, 10 kW made."));
+
+    yard.Place("generator", {-3, 0, 2});
+    yard.GoTo({0, 0, -9});
+    yard.LookAt({0, 2.6f, -4});
+    game.Step(2);
+    EXPECT_FALSE(yard.Sees("Needs more power"));
+    EXPECT_FALSE(yard.Sees("kW wanted"));
+    EXPECT_THAT(readGeneratorRow("power_enough_in_the_shop"),
+                testing::HasSubstr("Your yard: 11 kW wanted, 20 kW made."));
+}
+
 }  // namespace
 }  // namespace cw
