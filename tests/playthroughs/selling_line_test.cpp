@@ -108,6 +108,20 @@ TEST_F(Playthrough, ABeltPortIsTakenByItsMarkFromAnAngleAndEveryRefusalSaysWhy)
     EXPECT_TRUE(IsLinked(press, "In") && !IsLinked(bin, "In"));
     yard.Press(KeyCode::Mouse1);
 
+    // A bin's IN right beside an assembler's OUT, taken first by its word, and then that OUT by its word, which shows
+    // over the corner of the assembler's body.
+    const auto assembler = FactoryBuilder::Place("assembler", {4, 0, 4});
+    const auto nearBin = FactoryBuilder::Place("sell_container", {6.75f, 0, 4});
+    CollectionDisplay::Add(belt);
+    yard.ChooseFromCollection("belt");
+    yard.GoTo({3, 0, 0}, 0.2f);
+    yard.LookAt(WordOf(nearBin, "In"));
+    yard.Press(KeyCode::Mouse0);
+    yard.LookAt(WordOf(assembler, "Out"));
+    yard.SaveFrame("belt_assembler_out_over_its_corner");
+    yard.Press(KeyCode::Mouse0);
+    EXPECT_TRUE(IsLinked(assembler, "Out") && IsLinked(nearBin, "In"));
+
     // A port whose word can be read from afar, but is out of the tool's reach.
     CollectionDisplay::Add(belt);
     yard.ChooseFromCollection("belt");
@@ -115,7 +129,7 @@ TEST_F(Playthrough, ABeltPortIsTakenByItsMarkFromAnAngleAndEveryRefusalSaysWhy)
     yard.LookAt(WordOf(bin, "In"));
     yard.Press(KeyCode::Mouse0);
     EXPECT_TRUE(yard.Sees("Too far away: walk up to that port"));
-    EXPECT_EQ(BeltCount(), 1u);
+    EXPECT_EQ(BeltCount(), 2u);
 }
 
 TEST_F(Playthrough, AMachineWithoutPowerAndTheShopsGeneratorSayWhatTheYardWantsAndMakes)

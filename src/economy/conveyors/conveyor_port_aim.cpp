@@ -11,40 +11,22 @@ namespace {
 /// Keeps the port's own collider, in whose middle one sight line ends, from counting as in the way.
 constexpr float SightMargin = 0.01f;
 constexpr std::size_t MostPortsNearTheCrosshair = 16;
-constexpr std::size_t MostBlockers = 8;
-/// How far a line of sight may cut through a machine's box and still count as clear, in metres.
-constexpr float GrazeDepth = 0.3f;
 /// Wide enough to find a port by its word, which floats above the ring.
 constexpr float SearchRadius = 1;
 
-/// What hides a port: walls, floors and machines, but not belts, critters or the player.
+/// What hides a port: walls, floors and the yard's fittings. Not machines, whose boxes stand well beyond their rounded
+/// models, so that a port's word over the corner of one, in plain view, would count as hidden. Nor belts, critters or
+/// the player.
 LayerMask SightBlockers()
 {
-    return LayerMask::Named({"Default", "Ground", "Food", "Interactable", "BuildPiece", "Till"});
-}
-
-/// Whether a line of sight crosses this machine's box only at a corner, which its rounder model does not fill.
-bool OnlyGrazes(const RaycastHit& entry, std::span<const RaycastHit> exits, float length)
-{
-    if (entry.collider->gameObject->Layer() != Layers::NameToLayer("Food"))
-        return false;
-    const auto exit = std::ranges::find(exits, entry.collider, &RaycastHit::collider);
-    return exit != exits.end() && length - exit->distance - entry.distance <= GrazeDepth;
+    return LayerMask::Named({"Default", "Ground", "Interactable", "BuildPiece"});
 }
 
 bool InSight(Vector3 eye, Vector3 point)
 {
-    const QueryFilter blockers{SightBlockers(), QueryTriggerInteraction::Ignore};
-    const float length = Vector3::Distance(eye, point) - SightMargin;
-    std::array<RaycastHit, MostBlockers> entries;
-    const int entered = Physics::RaycastNonAlloc(eye, point - eye, entries, length, blockers);
-    if (entered == 0)
-        return true;
-    std::array<RaycastHit, MostBlockers> exits;
-    const int left = Physics::RaycastNonAlloc(point, eye - point, exits, length, blockers);
-    const auto exitsSeen = std::span(exits).first(static_cast<std::size_t>(left));
-    return std::ranges::all_of(std::span(entries).first(static_cast<std::size_t>(entered)),
-                               [&](const RaycastHit& entry) { return OnlyGrazes(entry, exitsSeen, length); });
+    const Vector3 toPoint = point - eye;
+    return !Physics::Raycast(eye, toPoint, toPoint.Magnitude() - SightMargin,
+                             {SightBlockers(), QueryTriggerInteraction::Ignore});
 }
 
 /// How far the line through the eye along `forward` passes from the segment between `from` and `to`.
