@@ -52,6 +52,12 @@ void ItemStore::StartPlacement(Ref<ItemDefinition> item, Ref<GameObject> source)
         renderer->SetSharedMaterial(previewMaterial);
 }
 
+void ItemStore::RefuseAtNight(Ref<ItemDefinition> item)
+{
+    Log::Info("{} was chosen at night, and stays in the collection", item ? item->id : "Nothing");
+    onRefusedAtNight.Invoke();
+}
+
 void ItemStore::EndPlacement(bool restoreView)
 {
     const auto player = PlayerInteractionController::Instance();
