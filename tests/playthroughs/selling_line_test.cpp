@@ -171,5 +171,45 @@ TEST_F(Playthrough, AMachineWithoutPowerAndTheShopsGeneratorSayWhatTheYardWantsA
                 testing::HasSubstr("Your yard: 11 kW wanted, 20 kW made."));
 }
 
+TEST_F(Playthrough, TheChainsGoalsTickWithTheFirstFeltAndPlushieNotWithTheMachines)
+{
+    constexpr const char* pressGoal = "Press fluff into felt (worth 5)";
+    constexpr const char* assemblerGoal = "Assemble plushies (worth 15)";
+    FactoryPlayer yard{game};
+    yard.Start({.money = 400,
+                .owned = {"press", "assembler", "fluff_spinner", "fluff_spinner", "generator", "generator", "belt",
+                          "belt", "belt"}});
+    yard.Use("/Gate 400/Closed");
+    const auto press = yard.Place("press", {-3, 0, 0});
+    const auto assembler = yard.Place("assembler", {2, 0, -4});
+    const auto firstSpinner = yard.Place("fluff_spinner", {-8, 0, 0});
+    const auto secondSpinner = yard.Place("fluff_spinner", {-5, 0, -5});
+    game.Run(1);
+    EXPECT_TRUE(yard.Sees(pressGoal)) << "the press only stands";
+    EXPECT_TRUE(yard.Sees(assemblerGoal)) << "the assembler only stands";
+
+    yard.DrawBelt(firstSpinner, press);
+    yard.DrawBelt(press, assembler, "Out", "Second in");
+    yard.DrawBelt(secondSpinner, assembler);
+    yard.Place("generator", {-8, 0, 5});
+    yard.Place("generator", {-4, 0, 5});
+    const auto made = [](const char* product) {
+        return std::ranges::any_of(FindObjectsOfType<SplineConveyor>(), [&](const Ref<SplineConveyor>& belt) {
+            return std::ranges::any_of(belt->Items(), [&](const ConveyorItemSlot& slot) {
+                return slot.item && slot.item->Name().starts_with(product);
+            });
+        });
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return !yard.Sees(pressGoal); }, 30, LongFrame));
+    EXPECT_TRUE(made("Felt")) << "the goal ticked before any felt was made";
+    EXPECT_TRUE(yard.Sees(assemblerGoal));
+    EXPECT_TRUE(game.RunUntil([&] { return !yard.Sees(assemblerGoal); }, 30, LongFrame));
+
+    yard.Restart();
+    game.Run(1);
+    EXPECT_FALSE(yard.Sees(pressGoal));
+    EXPECT_FALSE(yard.Sees(assemblerGoal));
+}
+
 }  // namespace
 }  // namespace cw
