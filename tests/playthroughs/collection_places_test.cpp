@@ -1,6 +1,7 @@
 #include "economy/shop/item_store.h"
 #include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
+#include "world/creatures/damageable.h"
 
 namespace cw {
 namespace {
@@ -35,6 +36,34 @@ TEST_F(Playthrough, ACollectionSlotKeepsItsPlaceWhileItsKindIsOwnedThroughNewKin
     game.Step(2);
     EXPECT_TRUE(GameObject::Find("Belt tool")) << "the click on the belt's place took something else";
     EXPECT_FALSE(ItemStore::Instance()->IsPlacing());
+}
+
+TEST_F(Playthrough, NoMachineStandsBeforeTheShopOnTheDeliveryPadOrWhereThePlayerArrives)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"press"}, .graphics = true});
+    const auto machines = [] { return FindObjectsOfType<Damageable>().size(); };
+    const std::size_t before = machines();
+    const std::pair<Vector3, const char*> keptClear[] = {
+        {{8, 0, -19.5f}, "Keep the shop's counter and the delivery pad clear"},
+        {{5.6f, 0, -22}, "Keep the shop's counter and the delivery pad clear"},
+        {{0, 0, -27}, "Keep clear the spot where you come into the yard"},
+    };
+    for (const auto& [point, reason] : keptClear) {
+        yard.GoTo(point + Vector3{0, 0, -3});
+        yard.ChooseFromCollection("press");
+        yard.LookAt(point);
+        game.Step(3);
+        EXPECT_TRUE(yard.Sees(reason)) << point.x << ", " << point.z;
+        yard.SaveFrame(Format("kept_clear_{}_{}", point.x, point.z));
+        yard.Press(KeyCode::Mouse0);
+        EXPECT_EQ(machines(), before) << "a press stands at " << point.x << ", " << point.z;
+        yard.Press(KeyCode::Escape);
+        yard.Press(KeyCode::Escape);
+    }
+    yard.Place("press", {3, 0, -19});
+    yard.OpenShop();
+    EXPECT_TRUE(GameObject::Find("Panels/Shop")) << "the shop opens from its counter";
 }
 
 }  // namespace
