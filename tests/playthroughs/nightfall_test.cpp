@@ -3,7 +3,10 @@
 #include "economy/products/product_sell_container.h"
 #include "economy/shop/item_store.h"
 #include "platform/assets/resources.h"
+#include "platform/rendering/camera.h"
+#include "platform/ui/rect_transform.h"
 #include "playthroughs/yard.h"
+#include "world/creatures/machine_notice.h"
 #include "world/daynight/day_night_cycle.h"
 
 namespace cw {
@@ -64,6 +67,33 @@ TEST_F(Playthrough, DuskEndsAPlacementWithANoticeThatStaysUpAndTheCollectionPlac
     game.Run(0.5f);
     EXPECT_EQ(bins(), 0u);
     EXPECT_EQ(CollectionDisplay::CountOf(Resources::Load<ItemDefinition>("sell_container")), 1);
+}
+
+TEST_F(Playthrough, NightBannersMarkTheWayToTheBittenMachineFromTheScreensEdge)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"wheel"}, .graphics = true});
+    const Vector3 wheelAt{9, 0, -6};
+    yard.Place("wheel", wheelAt);
+    yard.GoTo({-8, 0, -16});
+    yard.LookAt({-20, 1.5f, -16});
+    yard.FallNight();
+    ASSERT_TRUE(game.RunUntil([&] { return yard.Sees("Critters are biting your"); }, 60, WaitingFrame));
+    const auto notice = MachineNotice::Instance();
+    EXPECT_TRUE(notice->MarkIsAtTheEdge()) << "the wheel is behind the player";
+    yard.SaveFrame("night_banner_mark_at_the_edge");
+
+    // Turning the way that the mark points brings the wheel into sight, and the mark onto it.
+    for (int turn = 0; turn < 60 && notice->MarkIsAtTheEdge(); ++turn) {
+        const float angle = notice->mark->transform->LocalRotation().EulerAngles().z * Mathf::Deg2Rad;
+        yard.MoveMouseBy(Vector2{std::cos(angle), std::sin(angle)} * 30);
+        game.Step(2);
+    }
+    ASSERT_FALSE(notice->MarkIsAtTheEdge());
+    const Vector3 seen = Camera::Main()->WorldToViewportPoint(wheelAt);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_NEAR(seen.x, 0.5f, 0.45f);
+    yard.SaveFrame("night_banner_mark_over_the_machine");
 }
 
 }  // namespace
