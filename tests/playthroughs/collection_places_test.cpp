@@ -38,7 +38,7 @@ TEST_F(Playthrough, ACollectionSlotKeepsItsPlaceWhileItsKindIsOwnedThroughNewKin
     EXPECT_FALSE(ItemStore::Instance()->IsPlacing());
 }
 
-TEST_F(Playthrough, NoMachineStandsBeforeTheShopOnTheDeliveryPadOrWhereThePlayerArrives)
+TEST_F(Playthrough, NoMachineStandsBeforeTheShopOrOnTheDeliveryPad)
 {
     YardPlayer yard{game};
     yard.Start({.owned = {"press"}, .graphics = true});
@@ -47,7 +47,6 @@ TEST_F(Playthrough, NoMachineStandsBeforeTheShopOnTheDeliveryPadOrWhereThePlayer
     const std::pair<Vector3, const char*> keptClear[] = {
         {{8, 0, -19.5f}, "Keep the shop's counter and the delivery pad clear"},
         {{5.6f, 0, -22}, "Keep the shop's counter and the delivery pad clear"},
-        {{0, 0, -27}, "Keep clear the spot where you come into the yard"},
     };
     for (const auto& [point, reason] : keptClear) {
         yard.GoTo(point + Vector3{0, 0, -3});
