@@ -140,6 +140,7 @@ void RegisterCoreTypes()
     RegisterType<ZoneClearFlag>("ZoneClearFlag");
     RegisterType<StaticInstanceMarker>("StaticInstanceMarker");
     RegisterType<ClearZoneIndicator>("ClearZoneIndicator");
+    RegisterType<KeepClearZone>("KeepClearZone");
     RegisterType<PrefabSpawner>("PrefabSpawner");
     RegisterType<DelayedRandomSpawner>("DelayedRandomSpawner");
     RegisterType<PlayerSpawnPoint>("PlayerSpawnPoint");

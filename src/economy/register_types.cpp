@@ -32,6 +32,7 @@
 #include "economy/products/product_catalog.h"
 #include "economy/products/product_nodes.h"
 #include "economy/products/product_sell_container.h"
+#include "economy/progression/goal_line.h"
 #include "economy/progression/hint_tally.h"
 #include "economy/progression/persistent_collectible.h"
 #include "economy/progression/persistent_unlock_object.h"
@@ -57,6 +58,7 @@ void RegisterEconomyTypes()
     RegisterType<ItemDefinition>("ItemDefinition");
     RegisterType<ProgressionRegistry>("ProgressionRegistry");
     RegisterType<HintTally>("HintTally");
+    RegisterType<GoalLine>("GoalLine");
     RegisterType<MoneyWallet>("MoneyWallet");
     RegisterType<AchievementNotice>("AchievementNotice");
     RegisterType<AchievementTrigger>("AchievementTrigger");

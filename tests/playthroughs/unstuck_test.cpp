@@ -238,6 +238,39 @@ TEST_F(Playthrough, UnstuckNeverHopsThroughAHedgeIntoAGatedArea)
     }
 }
 
+TEST_F(Playthrough, NoJumpReachesAHedgeTopAndLHopsClearOfAHedgeOrAGatePostThatTheOfferShowsAgainst)
+{
+    Climber yard{game};
+    yard.Start();
+    // Pressed against the felt mill's hedge and its gate posts, jumping as well, the player stays on the floor below
+    // the hedge's top, is offered a hop, and lands in the open, where W walks on.
+    for (const Vector3 wall : {Vector3{5, 1, 16}, Vector3{-20, 1, 16}, Vector3{2.2f, 1, 16}, Vector3{-2.2f, 1, 16}}) {
+        yard.GoTo(wall - Vector3{0, 0, 1.2f}, 0.3f);
+        yard.LookAt(wall);
+        yard.KeyDown(KeyCode::W);
+        float highest = 0;
+        for (int jump = 0; jump < 3; ++jump) {
+            yard.Press(KeyCode::Space);
+            for (int frame = 0; frame < 40; ++frame, game.Step())
+                highest = std::max(highest, yard.Position().y);
+        }
+        EXPECT_LT(highest, HighestJump) << "a jump at " << testing::PrintToString(wall);
+        ASSERT_TRUE(game.RunUntil([&] { return yard.Sees("Stuck? Press L"); }, 4)) << testing::PrintToString(wall);
+        yard.Press(KeyCode::L);
+        yard.KeyUp(KeyCode::W);
+        game.Run(1);
+        const Vector3 landed = yard.Position();
+        EXPECT_TRUE(OnFloor()) << "at " << testing::PrintToString(landed);
+        EXPECT_LT(landed.z, wall.z - 1.5f)
+            << "hopped along " << testing::PrintToString(wall) << " to " << testing::PrintToString(landed);
+        yard.KeyDown(KeyCode::W);
+        game.Run(1);
+        yard.KeyUp(KeyCode::W);
+        EXPECT_GT(Vector3::Distance(yard.Position(), landed), 1) << "walks on from " << testing::PrintToString(landed);
+        game.Run(HopCooldown);
+    }
+}
+
 TEST_F(Playthrough, UnstuckKeyIsListedAmongTheControls)
 {
     game.Start(0);

@@ -175,16 +175,12 @@ TEST_F(Playthrough, ToyFactoryGoalsPointAlongItsChain)
     EXPECT_TRUE(yard.Sees(assembler));
     EXPECT_TRUE(yard.Sees("Fit an auto-seller"));
 
-    // Each machine of the chain that stands meets its goal, now and at every start.
+    // A machine that only stands meets no goal, now or at the next start: what it makes does.
     yard.BuyAndPlace("press", {0, 0, -6});
-    EXPECT_FALSE(yard.Sees(press));
+    EXPECT_TRUE(yard.Sees(press));
     yard.Restart();
-    EXPECT_FALSE(yard.Sees(press));
+    EXPECT_TRUE(yard.Sees(press));
     EXPECT_TRUE(yard.Sees(assembler));
-    yard.BuyAndPlace("assembler", {4, 0, -6});
-    yard.Restart();
-    EXPECT_FALSE(yard.Sees(press));
-    EXPECT_FALSE(yard.Sees(assembler));
     EXPECT_TRUE(yard.Sees("Fit an auto-seller"));
 }
 

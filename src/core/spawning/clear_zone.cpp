@@ -12,6 +12,11 @@ void ZoneClearFlag::Describe(Schema<ZoneClearFlag>& schema)
     schema.Field("clear", &ZoneClearFlag::clear);
 }
 
+void KeepClearZone::Describe(Schema<KeepClearZone>& schema)
+{
+    schema.Field("reason", &KeepClearZone::reason);
+}
+
 void ClearZoneIndicator::Describe(Schema<ClearZoneIndicator>& schema)
 {
     schema.Field("indicatorMaterial", &ClearZoneIndicator::indicatorMaterial);

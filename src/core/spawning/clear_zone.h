@@ -26,6 +26,15 @@ class StaticInstanceMarker : public Behaviour, public Singleton<StaticInstanceMa
     void Awake() override { TakeInstance(); }
 };
 
+/// A trigger over ground that machines must keep off, so that what is there can still be reached and aimed at: a shop's
+/// counter, a delivery pad. A preview that touches it says why it cannot be placed.
+class KeepClearZone : public Behaviour {
+public:
+    std::string reason;  ///< For the player.
+
+    static void Describe(Schema<KeepClearZone>& schema);
+};
+
 /// A trigger that turns red, and forbids placing, while something other than the ground is in it. It keeps track of
 /// what is inside, so that it turns green only when the last of it has left.
 class ClearZoneIndicator : public Behaviour, public ITriggerHandler {

@@ -5,6 +5,7 @@
 #include "economy/items/item_definition.h"
 #include "economy/shop/item_store.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -167,6 +168,8 @@ void CollectionDisplay::Rebuild(const Counts& counts)
 
 void CollectionDisplay::ArrangePlaces(const Counts& counts)
 {
+    if (!std::exchange(placesLoaded, true))
+        LoadPlaces();
     const auto owned = [&](const Ref<ItemDefinition>& item) {
         return item && std::ranges::find(counts, item, &ItemCount::item) != counts.end();
     };
@@ -194,6 +197,46 @@ void CollectionDisplay::ArrangePlaces(const Counts& counts)
             kept.push_back(*place);
     }
     places = std::move(kept);
+    StorePlaces();
+}
+
+void CollectionDisplay::LoadPlaces()
+{
+    // Each place is written as its shelf and its kind, "Factory/belt", and an empty one as its shelf alone.
+    std::istringstream stored(storedPlaces = PlayerPrefs::GetString(PlacesKey));
+    for (std::string place; std::getline(stored, place, ',');) {
+        const std::size_t slash = place.find('/');
+        const Ref<Transform> shelf = slash == std::string::npos ? nullptr : ShelfNamed(place.substr(0, slash));
+        if (!shelf)
+            continue;
+        const std::string kind = place.substr(slash + 1);
+        places.push_back({shelf, kind.empty() ? nullptr : ItemStore::Instance()->FindByName(kind)});
+    }
+}
+
+void CollectionDisplay::StorePlaces()
+{
+    std::string written;
+    for (const Place& place : places)
+        if (place.parent)
+            written.append(written.empty() ? "" : ",")
+                .append(place.parent->Name())
+                .append("/")
+                .append(place.item ? place.item->Name() : "");
+    if (written == storedPlaces)
+        return;
+    storedPlaces = written;
+    PlayerPrefs::SetString(PlacesKey, written);
+    PlayerPrefs::Save();
+}
+
+Ref<Transform> CollectionDisplay::ShelfNamed(std::string_view name) const
+{
+    if (containerMap)
+        for (const CategoryEntry& entry : containerMap->entries)
+            if (entry.container && entry.container->Name() == name)
+                return entry.container->transform;
+    return defaultParent && defaultParent->Name() == name ? defaultParent : nullptr;
 }
 
 std::vector<Ref<ItemDefinition>> CollectionDisplay::PlacesUnder(Ref<Transform> container) const

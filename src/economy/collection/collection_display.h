@@ -15,10 +15,12 @@ class Text;
 /// It destroys everything under its containers when it rebuilds.
 ///
 /// Slots keep their places: a kind that runs out leaves an empty place, so that those after it do not move under the
-/// pointer, and the next new kind on that shelf takes the first empty place. Empty places at a shelf's end go.
+/// pointer, and the next new kind on that shelf takes the first empty place. Empty places at a shelf's end go. The
+/// places are stored with the preferences, so that they are the same at the next start.
 class CollectionDisplay : public Behaviour, public Singleton<CollectionDisplay> {
 public:
     static constexpr const char* DefaultIconTag = "ItemIcon";
+    static constexpr const char* PlacesKey = "collection.places";
 
     Ref<GameObject> slotPrefab;
     Ref<Transform> defaultParent;  ///< For items that no container takes.
@@ -81,9 +83,15 @@ private:
 
     /// Where each kind goes, from where they were and what is owned now.
     void ArrangePlaces(const Counts& counts);
+    /// Those of the last run, once, before the first arrangement. Preferences from before they were stored have none.
+    void LoadPlaces();
+    void StorePlaces();
+    Ref<Transform> ShelfNamed(std::string_view name) const;
 
     std::map<ObjectId, std::vector<VisualEntry>> visuals;  ///< By item.
     std::vector<Place> places;                             ///< In the order of the slots, shelf by shelf.
+    bool placesLoaded = false;
+    std::string storedPlaces;
 };
 
 }  // namespace cw

@@ -7,6 +7,7 @@
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "world/daynight/day_night_cycle.h"
 
 namespace cw {
 
@@ -53,6 +54,11 @@ void ItemSlotView::OnClick()
 {
     if (!item) {
         Log::Error("{} has no item", DebugName());
+    } else if (DayNightCycle::IsNightNow()) {
+        // Closed, so that the word that says why is seen.
+        SetActive(closeTarget, false);
+        if (store)
+            store->RefuseAtNight(item);
     } else if (item->raisesEvent) {
         item->RaiseEvent();
         SetActive(closeTarget, false);

@@ -1,11 +1,11 @@
 #include "economy/conveyors/conveyor_build_tool.h"
 
 #include "economy/collection/collection_display.h"
+#include "economy/conveyors/conveyor_port_aim.h"
 #include "economy/conveyors/conveyor_ports.h"
 #include "economy/items/item_definition.h"
 #include "interaction/controller/player_interaction_controller.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/renderer.h"
 #include "platform/scene/schema.h"
@@ -18,18 +18,19 @@ namespace {
 using End = SplineConveyor::End;
 
 constexpr float Reach = 10;
-/// Keeps the port's own collider, whose middle the sight line ends in, from counting as in the way.
-constexpr float SightMargin = 0.01f;
+/// As far as a port's word can be read: a port there is seen, but out of reach.
+constexpr float SightRange = 16;
+/// How long the reason for a click that met no port stays up.
+constexpr float MissedClickNoticeTime = 2.5f;
 
 constexpr const char* PortTaken = "That port already has a belt";
 constexpr const char* SameKind = "A belt runs from an orange OUT to a green IN";
 constexpr const char* SameMachine = "A belt joins two machines: pick a port on another one";
-
-/// What hides a port: walls, floors and machines, but not belts, critters or the player.
-LayerMask SightBlockers()
-{
-    return LayerMask::Named({"Default", "Ground", "Food", "Interactable", "BuildPiece", "Till"});
-}
+constexpr const char* TooFar = "Too far away: walk up to that port";
+constexpr const char* NoBeltOwned = "No belt left: buy belts in the shop";
+constexpr const char* NoPortToStart = "No port there: aim at an orange OUT or a green IN";
+constexpr const char* NoInputThere = "No port there: aim at a green IN on another machine";
+constexpr const char* NoOutputThere = "No port there: aim at an orange OUT on another machine";
 
 template <class Port>
 Ref<Port> IfUsable(Ref<Port> port)
@@ -96,10 +97,16 @@ void ConveyorBuildTool::Update()
         DiscardPreview();
 
     const Found found = FindFreePorts();
+    const bool clicked = Input::GetKeyDown(KeyCode::Mouse0);
     const std::string reason = WhyNot(found);
-    ShowReason(reason);
-    if (!reason.empty() && Input::GetKeyDown(KeyCode::Mouse0))
+    if (WouldDo(found))
+        missedClickReason.clear();
+    else if (clicked) {
+        missedClickReason = reason.empty() ? WhyAClickMissed(found) : "";
+        missedClickTime = Time::Now();
         onRefused.Invoke();
+    }
+    ShowReason(reason);
     if (!isBuilding) {
         ModeChanged->Invoke(ConveyorToolMode::Idle);
         return TryStart(found);
@@ -108,9 +115,10 @@ void ConveyorBuildTool::Update()
         return Cancel();
 
     ModeChanged->Invoke(heldOutput ? ConveyorToolMode::HoldingOutput : ConveyorToolMode::HoldingInput);
-    const bool canFinish = heldOutput ? DragFreeEnd(End::Input, found.input, *heldOutput)
-                                      : DragFreeEnd(End::Output, found.output, *heldInput);
-    if (!canFinish || !Input::GetKeyDown(KeyCode::Mouse0))
+    const Found reachable = found.outOfReach ? Found{} : found;
+    const bool canFinish = heldOutput ? DragFreeEnd(End::Input, reachable.input, *heldOutput)
+                                      : DragFreeEnd(End::Output, reachable.output, *heldInput);
+    if (!canFinish || !clicked)
         return;
     if (heldOutput)
         heldInput = found.input;
@@ -121,6 +129,7 @@ void ConveyorBuildTool::Update()
 
 void ConveyorBuildTool::OnDisable()
 {
+    missedClickReason.clear();
     ShowReason("");
     DiscardPreview();
     RaiseModeReset();
@@ -128,52 +137,70 @@ void ConveyorBuildTool::OnDisable()
 
 ConveyorBuildTool::Found ConveyorBuildTool::FindFreePorts() const
 {
-    const Ref<ConveyorPort> aimed = AimedPort();
-    if (!aimed)
+    // Of the ports under the crosshair, one that would do wins over one nearer the crosshair that would not, so that a
+    // port right beside another, or beside the one held, can still be taken.
+    const std::vector<AimedPort> aimed = ConveyorPortAim::UnderCrosshair(*aim, SightRange);
+    if (aimed.empty())
         return {};
-    return {IfUsable(aimed.As<ConveyorOutputPort>()), IfUsable(aimed.As<ConveyorInputPort>()), aimed};
+    const auto found = [](const AimedPort& each) -> Found {
+        return {IfUsable(each.port.As<ConveyorOutputPort>()), IfUsable(each.port.As<ConveyorInputPort>()), each.port,
+                each.distance > Reach};
+    };
+    for (const AimedPort& each : aimed)
+        if (Found usable = found(each); WouldDo(usable))
+            return usable;
+    const auto other = std::ranges::find_if(aimed, [&](const AimedPort& each) { return !IsHeld(*each.port); });
+    return found(other == aimed.end() ? aimed.front() : *other);
 }
 
-Ref<ConveyorPort> ConveyorBuildTool::AimedPort() const
+bool ConveyorBuildTool::WouldDo(const Found& found) const
 {
-    const auto hit = Physics::Raycast(aim->Position(), aim->Forward(), Reach);
-    if (!hit)
-        return nullptr;
-    if (const auto port = hit->collider->GetComponent<ConveyorPort>())
-        return port;
-    const auto behind = Physics::Raycast(aim->Position(), aim->Forward(), Reach, {LayerMask::Named({"Port"})});
-    const Ref<ConveyorPort> port = behind ? behind->collider->GetComponent<ConveyorPort>() : nullptr;
-    if (!port)
-        return nullptr;
-    const Vector3 toMiddle = port->transform->Position() - aim->Position();
-    const bool seen = !Physics::Raycast(aim->Position(), toMiddle, toMiddle.Magnitude() - SightMargin,
-                                        {SightBlockers(), QueryTriggerInteraction::Ignore});
-    return seen ? port : nullptr;
+    return (found.output || found.input) && !IsHeld(*found.aimed) && WhyNot(found).empty();
+}
+
+bool ConveyorBuildTool::IsHeld(const ConveyorPort& port) const
+{
+    return &port == heldOutput.Get() || &port == heldInput.Get();
 }
 
 std::string ConveyorBuildTool::WhyNot(const Found& found) const
 {
-    if (!found.aimed || found.aimed->IsRemoved())
+    if (!found.aimed || found.aimed->IsRemoved() || (isBuilding && IsHeld(*found.aimed)))
         return "";
+    if (found.outOfReach)
+        return TooFar;
     if (!found.aimed->IsFree())
         return PortTaken;
-    const ConveyorPort* held = heldOutput ? static_cast<const ConveyorPort*>(heldOutput.Get()) : heldInput.Get();
-    if (!isBuilding || !held || held == found.aimed.Get())
+    if (!isBuilding)
         return "";
+    const ConveyorPort& held = heldOutput ? static_cast<const ConveyorPort&>(*heldOutput) : *heldInput;
     if ((heldOutput && found.output) || (heldInput && found.input))
         return SameKind;
-    return found.aimed->transform->Root() == held->transform->Root() ? SameMachine : "";
+    if (found.aimed->transform->Root() == held.transform->Root())
+        return SameMachine;
+    return CollectionDisplay::Has(conveyorItem) ? "" : NoBeltOwned;
+}
+
+std::string ConveyorBuildTool::WhyAClickMissed(const Found& found) const
+{
+    if (found.aimed && IsHeld(*found.aimed))
+        return SameMachine;
+    if (!isBuilding)
+        return NoPortToStart;
+    return heldOutput ? NoInputThere : NoOutputThere;
 }
 
 void ConveyorBuildTool::ShowReason(const std::string& reason)
 {
+    // A port's own reason shows while it is aimed at; that of a click which met none stays up for a moment after.
+    const bool missedLately = !missedClickReason.empty() && Time::Now() - missedClickTime < MissedClickNoticeTime;
     if (reasonText)
-        reasonText->text = reason;
+        reasonText->text = !reason.empty() || !missedLately ? reason : missedClickReason;
 }
 
 void ConveyorBuildTool::TryStart(const Found& found)
 {
-    if (!found.output == !found.input || !Input::GetKeyDown(KeyCode::Mouse0))
+    if (!WouldDo(found) || !Input::GetKeyDown(KeyCode::Mouse0))
         return;
     const Ref<GameObject> belt = Instantiate(beltPrefab);
     isBuilding = true;

@@ -42,21 +42,24 @@ public:
     void Complete();
 
 private:
-    /// The free ports under the crosshair, and the port there whether it is free or not.
+    /// The port under the crosshair, whether it is free or not, and the same again by its kind if it is free.
     struct Found {
         Ref<ConveyorOutputPort> output;
         Ref<ConveyorInputPort> input;
         Ref<ConveyorPort> aimed;
+        bool outOfReach = false;
     };
 
     void Update() override;
     void OnDisable() override;
     Found FindFreePorts() const;
-    /// The port under the crosshair, seen from any side: the body of its machine may be in the way of the crosshair,
-    /// but not of the port's middle.
-    Ref<ConveyorPort> AimedPort() const;
-    /// Empty when the port under the crosshair would do, or there is none.
+    /// Whether a click there starts or finishes a belt.
+    bool WouldDo(const Found& found) const;
+    bool IsHeld(const ConveyorPort& port) const;
+    /// Empty when the port under the crosshair would do, when there is none, or when it is the one held.
     std::string WhyNot(const Found& found) const;
+    /// For a click that met no port that would do, and no reason of that port's own.
+    std::string WhyAClickMissed(const Found& found) const;
     void ShowReason(const std::string& reason);
     void TryStart(const Found& found);
     /// True when the free end lies on a port that would finish the belt.
@@ -72,6 +75,8 @@ private:
     Ref<SplineConveyor> previewConveyor;
     Ref<Material> previewMaterial;
     Color savedColour;
+    std::string missedClickReason;
+    float missedClickTime = -Mathf::Infinity;
 };
 
 }  // namespace cw

@@ -8,6 +8,7 @@ namespace cw {
 void ConveyorPort::Describe(Schema<ConveyorPort>& schema)
 {
     schema.Field("rootOverride", &ConveyorPort::rootOverride);
+    schema.Field("label", &ConveyorPort::label);
     schema.Field("linkChanged", &ConveyorPort::linkChanged);
 }
 

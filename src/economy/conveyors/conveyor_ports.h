@@ -13,6 +13,7 @@ class Damageable;
 class ConveyorPort : public Behaviour {
 public:
     Ref<Transform> rootOverride;  ///< Where it looks for the part that it serves; otherwise the whole machine.
+    Ref<Transform> label;         ///< The word over it while the belt tool could use it. Aiming at it is aiming here.
     Event<> linkChanged;          ///< Just before the link changes.
 
     static void Describe(Schema<ConveyorPort>& schema);

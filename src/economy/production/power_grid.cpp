@@ -32,6 +32,12 @@ void PowerGrid::Describe(Schema<PowerGrid>& schema)
     schema.Field("demand", &PowerGrid::demand);
 }
 
+std::string PowerGrid::Figures()
+{
+    const Ref<PowerGrid> grid = Instance();
+    return grid ? Format("{} kW wanted, {} kW made", grid->demand, grid->supply) : "";
+}
+
 void PowerGenerator::Describe(Schema<PowerGenerator>& schema)
 {
     schema.Field("stateObjects", &PowerGenerator::stateObjects);
@@ -75,6 +81,7 @@ void PowerConsumer::Describe(Schema<PowerConsumer>& schema)
     schema.Field("unpoweredObject", &PowerConsumer::unpoweredObject);
     schema.Field("poweredObject", &PowerConsumer::poweredObject);
     schema.Field("consumptionText", &PowerConsumer::consumptionText);
+    schema.Field("shortfallText", &PowerConsumer::shortfallText);
 }
 
 void PowerConsumer::Start()
@@ -90,6 +97,13 @@ void PowerConsumer::Update()
     const bool powered = grid && grid->powered;
     SetActive(poweredObject, powered);
     SetActive(unpoweredObject, !powered);
+    // The whole yard shares one grid, which feeds all or nothing, so one machine too many stops them all: only the
+    // figures say how much more is needed.
+    if (shortfallText) {
+        SetActive(shortfallText->gameObject, !powered);
+        if (!powered)
+            shortfallText->text = PowerGrid::Figures();
+    }
     for (const Ref<Behaviour>& behaviour : poweredBehaviours)
         if (behaviour)
             behaviour->SetEnabled(powered);

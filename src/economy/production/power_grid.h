@@ -15,6 +15,9 @@ public:
     bool powered = false;  ///< Whether the supply meets the demand. If not, every consumer stops.
 
     static void Describe(Schema<PowerGrid>& schema);
+    /// What the yard's machines want and what its generators make, for the player: "50 kW wanted, 20 kW made". Empty
+    /// in a scene without a grid.
+    static std::string Figures();
 
 private:
     void Awake() override { TakeInstance(); }
@@ -66,6 +69,7 @@ public:
     Ref<GameObject> unpoweredObject;
     Ref<GameObject> poweredObject;
     Ref<Text> consumptionText;
+    Ref<Text> shortfallText;  ///< Says, while unpowered, how far the supply falls short of the demand.
 
     static void Describe(Schema<PowerConsumer>& schema);
 

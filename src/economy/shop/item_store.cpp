@@ -52,6 +52,7 @@ void ItemStore::Describe(Schema<ItemStore>& schema)
     schema.Field("onBought", &ItemStore::onBought);
     schema.Field("onRefused", &ItemStore::onRefused);
     schema.Field("onAbandoned", &ItemStore::onAbandoned);
+    schema.Field("onRefusedAtNight", &ItemStore::onRefusedAtNight);
     schema.Action("Buy", &ItemStore::Buy);
     schema.Action("BuyUnlock200", &ItemStore::BuyUnlock200);
     schema.Action("BuyUnlock300", &ItemStore::BuyUnlock300);

@@ -47,7 +47,8 @@ public:
     /// For the scene's sounds and saves: after a delivery, and when the money did not suffice.
     Event<> onBought;
     Event<> onRefused;
-    Event<> onAbandoned;  ///< A placement was under way when nightfall ended it.
+    Event<> onAbandoned;       ///< A placement was under way when nightfall ended it.
+    Event<> onRefusedAtNight;  ///< An item was chosen from the collection at night, when nothing may be placed.
 
     static void Describe(Schema<ItemStore>& schema);
     static std::string UnlockFlagKey(int price) { return Format("store.unlock{}", price); }
@@ -82,6 +83,8 @@ public:
     bool IsPlacing() const { return isPlacing; }
     /// Needs an owned unit. It ends a placement under way, whose saved view it takes over.
     void StartPlacement(Ref<ItemDefinition> item, Ref<GameObject> source);
+    /// Nightfall ends every placement and puts the tools away, so until dawn the collection only shows what is owned.
+    void RefuseAtNight(Ref<ItemDefinition> item);
     void EndPlacement(bool restoreView);
     /// As EndPlacement, for nightfall: the item stays owned, and a placement under way says so through onAbandoned.
     void Abandon();

@@ -52,6 +52,12 @@ void ItemStore::StartPlacement(Ref<ItemDefinition> item, Ref<GameObject> source)
         renderer->SetSharedMaterial(previewMaterial);
 }
 
+void ItemStore::RefuseAtNight(Ref<ItemDefinition> item)
+{
+    Log::Info("{} was chosen at night, and stays in the collection", item ? item->id : "Nothing");
+    onRefusedAtNight.Invoke();
+}
+
 void ItemStore::EndPlacement(bool restoreView)
 {
     const auto player = PlayerInteractionController::Instance();
@@ -109,7 +115,12 @@ std::string ItemStore::WhyNotHere(const std::optional<RaycastHit>& hit) const
     if (placementAllowed)
         return "";
     const auto zone = preview ? preview->GetComponentInChildren<ClearZoneIndicator>() : nullptr;
-    return zone && std::ranges::any_of(zone->Blockers(), IsPartOfAMachine) ? TooCloseToAMachine : SomethingInTheWay;
+    if (!zone)
+        return SomethingInTheWay;
+    for (const Ref<Collider>& blocker : zone->Blockers())
+        if (const auto kept = blocker ? blocker->GetComponent<KeepClearZone>() : nullptr)
+            return kept->reason;
+    return std::ranges::any_of(zone->Blockers(), IsPartOfAMachine) ? TooCloseToAMachine : SomethingInTheWay;
 }
 
 void ItemStore::ShowReason(const std::string& reason)

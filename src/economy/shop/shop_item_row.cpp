@@ -1,6 +1,7 @@
 #include "economy/shop/shop_item_row.h"
 
 #include "economy/items/item_definition.h"
+#include "economy/production/power_grid.h"
 #include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_store.h"
 #include "platform/scene/schema.h"
@@ -38,8 +39,6 @@ void ShopItemRow::Setup(Ref<ItemDefinition> shownItem, Ref<ShopListView> owningL
         nameText->text = item->id;
     if (priceText)
         priceText->text = Format("{}", item->price);
-    if (descriptionText)
-        descriptionText->text = item->description;
     if (buyButton) {
         buyButton->onClick.RemoveAllListeners();
         buyButton->onClick.AddListener(this, &ShopItemRow::OnBuyClicked);
@@ -51,6 +50,7 @@ void ShopItemRow::RefreshLock()
 {
     if (!item)
         return;
+    ShowDescription();
     const bool unlocked = item->IsUnlocked();
     const bool held = unlocked && IsHeldForGood();
     SetActive(lockedOverlay, !unlocked);
@@ -59,6 +59,17 @@ void ShopItemRow::RefreshLock()
         buyButton->interactable = unlocked && !held;
         SetActive(buyButton, !held || !ownedMark);
     }
+}
+
+void ShopItemRow::ShowDescription()
+{
+    if (!descriptionText)
+        return;
+    // One generator too few stops every machine, so the row that sells them says how the yard stands.
+    const bool feedsTheGrid = item->prefab && item->prefab->GetComponentInChildren<PowerGenerator>(Include::Inactive);
+    const std::string figures = feedsTheGrid ? PowerGrid::Figures() : "";
+    descriptionText->text =
+        figures.empty() ? item->description : Format("{} Your yard: {}.", item->description, figures);
 }
 
 bool ShopItemRow::IsHeldForGood() const

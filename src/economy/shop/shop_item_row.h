@@ -29,12 +29,15 @@ public:
     Ref<ItemDefinition> Item() const { return item; }
     /// Also names the row's object after the item.
     void Setup(Ref<ItemDefinition> shownItem, Ref<ShopListView> owningList);
+    /// Also writes the description again, whose figures may have changed since.
     void RefreshLock();
     void OnBuyClicked();
     /// One is kept for good, and the player has it or it is on its way.
     bool IsHeldForGood() const;
 
 private:
+    void ShowDescription();
+
     Ref<ItemDefinition> item;
     Ref<ShopListView> list;
 };

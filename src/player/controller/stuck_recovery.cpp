@@ -15,6 +15,10 @@ constexpr float SpotRadius = 0.5f;
 constexpr float SpotClearance = 0.01f;
 /// Below the footprint's edge, floor must be within this many metres of a spot's middle: far enough for a steep slope.
 constexpr float FloorReach = 1.5f;
+/// Spots within this many metres of the lowest count as being as low.
+constexpr float SameLevel = 0.3f;
+/// Room that a spot in the open has on every side, in metres.
+constexpr float OpenRoom = 1;
 constexpr std::array FootprintEdges{Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back};
 constexpr std::array MoveKeys{KeyCode::W,       KeyCode::A,         KeyCode::S,         KeyCode::D,
                               KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow};
@@ -109,22 +113,37 @@ void StuckRecovery::ResetStuck()
 Vector3 StuckRecovery::FindSafeSpot() const
 {
     const QueryFilter solid{.triggers = QueryTriggerInteraction::Ignore};
-    // The lowest, since the tops of machines, roofs and benches are free too, and a hop is meant to bring the player
-    // down to where one walks.
-    std::optional<Vector3> lowest;
-    for (int i = 0; i < RingProbes; ++i) {
-        const float angle = 2 * Mathf::Pi * static_cast<float>(i) / RingProbes;
-        const Vector3 start = SpotOverhead() + Vector3{std::cos(angle), 0, std::sin(angle)} * RingRadius;
+    std::vector<Vector3> free;
+    // A second ring inside the first finds the open floor behind a player pressed against a wall in a crowded spot.
+    for (int i = 0; i < 2 * RingProbes; ++i) {
+        const float angle = 2 * Mathf::Pi * static_cast<float>(i % RingProbes) / RingProbes;
+        const float radius = i < RingProbes ? RingRadius : RingRadius / 2;
+        const Vector3 start = SpotOverhead() + Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
         const std::optional<RaycastHit> hit = Physics::Raycast(start, Vector3::Down, 2 * ProbeHeight, solid);
         if (!hit)
             continue;
         // Off the surface along its normal, so that on a slope the sphere clears it too.
         const Vector3 spot = hit->point + hit->normal * (SpotRadius + SpotClearance);
-        if ((!lowest || spot.y < lowest->y) && !Physics::CheckSphere(spot, SpotRadius, solid) &&
-            HasFloorAllRound(spot) && !CrossesBounds(spot))
-            lowest = spot;
+        if (!Physics::CheckSphere(spot, SpotRadius, solid) && HasFloorAllRound(spot) && !CrossesBounds(spot))
+            free.push_back(spot);
     }
-    return lowest.value_or(SpotOverhead());
+    if (free.empty())
+        return SpotOverhead();
+    // The lowest, since the tops of machines, roofs and benches are free too, and a hop is meant to bring the player
+    // down to where one walks. Of those about as low, one in the open: a hop along a hedge or a row of machines would
+    // put the player against the same wall again, a few steps on, which looks as if the key did nothing.
+    const Vector3 lowest = *std::ranges::min_element(free, {}, &Vector3::y);
+    std::vector<Vector3> open;
+    std::ranges::copy_if(free, std::back_inserter(open),
+                         [&](Vector3 spot) { return spot.y <= lowest.y + SameLevel && IsInTheOpen(spot); });
+    return open.empty() ? lowest : *std::ranges::min_element(open, {}, &Vector3::y);
+}
+
+bool StuckRecovery::IsInTheOpen(Vector3 spot)
+{
+    // A body's width of room on every side, above the floor that the spot stands on.
+    const QueryFilter solid{.triggers = QueryTriggerInteraction::Ignore};
+    return !Physics::CheckSphere(spot + Vector3::Up * OpenRoom, OpenRoom, solid);
 }
 
 bool StuckRecovery::CrossesBounds(Vector3 spot) const

@@ -36,13 +36,15 @@ public:
 
     void TeleportToSafeSpot();
     void RequestUnstuck() { TeleportToSafeSpot(); }
-    /// The lowest free spot with floor all round it on a ring around the target (the first of equals), on this side of
-    /// the area's bounds, or else one high above it.
+    /// The lowest free spot with floor all round it on a ring around the target, on this side of the area's bounds,
+    /// in the open if one about as low is, or else one high above it.
     Vector3 FindSafeSpot() const;
     /// Whether a hop from the target to the spot would cross what bounds the target's area.
     bool CrossesBounds(Vector3 spot) const;
     /// Whether there is floor under the whole of a body standing at the spot, not just under its middle.
     static bool HasFloorAllRound(Vector3 spot);
+    /// Whether nothing stands within a step of a body at the spot: no wall, hedge or machine to walk into again.
+    static bool IsInTheOpen(Vector3 spot);
     void RecordSample();
     bool HasMoved() const;
     void ShowPrompt() { SetPromptShown(true); }

@@ -36,12 +36,12 @@ std::string MachineAlarm::MachineName() const
 
 void MachineAlarm::ReportBitten() const
 {
-    MachineNotice::Announce(Format("Critters are biting your {}!", MachineName()));
+    MachineNotice::Announce(Format("Critters are biting your {}!", MachineName()), transform->Position());
 }
 
 void MachineAlarm::ReportBadlyBitten() const
 {
-    MachineNotice::Announce(Format("Your {} is nearly eaten! Hurry!", MachineName()));
+    MachineNotice::Announce(Format("Your {} is nearly eaten! Hurry!", MachineName()), transform->Position());
 }
 
 void MachineAlarm::ReportEaten()

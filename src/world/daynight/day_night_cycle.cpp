@@ -134,7 +134,9 @@ void DayNightCycle::Update()
 {
     CheckTypedWord();
     const auto hints = ProgressionRegistry::Instance();
-    if (isDisabled || !hints || hints->CurrentIndex() < requiredStep)
+    // Switching nights off stops the day, but a night that has begun still runs out: left to stand, it would be
+    // endless, and the critters would eat the yard.
+    if ((isDisabled && IsDay()) || !hints || hints->CurrentIndex() < requiredStep)
         return;
 
     timer += Time::DeltaTime();

@@ -35,7 +35,8 @@ public:
 
     void SetDay();
     void SetNight();
-    /// A disabled cycle stays in its phase. The choice is stored.
+    /// A disabled cycle stays in the day; a night under way when it was disabled still ends when due. The choice is
+    /// stored.
     void DisableCycle() { StoreDisabled(true); }
     void EnableCycle() { StoreDisabled(false); }
     void ApplyAmbient();

@@ -9,6 +9,7 @@ void NightSwitchMarks::Describe(Schema<NightSwitchMarks>& schema)
 {
     schema.Field("onMark", &NightSwitchMarks::onMark);
     schema.Field("offMark", &NightSwitchMarks::offMark);
+    schema.Field("lastNightNote", &NightSwitchMarks::lastNightNote);
     schema.Action("Show", &NightSwitchMarks::Show);
 }
 
@@ -17,6 +18,7 @@ void NightSwitchMarks::Show()
     const Ref<DayNightCycle> cycle = DayNightCycle::Instance();
     SetActive(onMark, cycle && !cycle->IsDisabled());
     SetActive(offMark, cycle && cycle->IsDisabled());
+    SetActive(lastNightNote, cycle && cycle->IsDisabled() && cycle->IsNight());
 }
 
 }  // namespace cw

@@ -8,8 +8,9 @@ namespace cw {
 /// EnableCycle and DisableCycle, then Show.
 class NightSwitchMarks : public Behaviour {
 public:
-    Ref<GameObject> onMark;   ///< Shown while nights come.
-    Ref<GameObject> offMark;  ///< Shown while the cycle is switched off.
+    Ref<GameObject> onMark;         ///< Shown while nights come.
+    Ref<GameObject> offMark;        ///< Shown while the cycle is switched off.
+    Ref<GameObject> lastNightNote;  ///< Shown while the cycle is switched off in a night, which still runs out.
 
     static void Describe(Schema<NightSwitchMarks>& schema);
 
