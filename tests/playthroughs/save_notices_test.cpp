@@ -28,6 +28,9 @@ TEST_F(Playthrough, ANoticeAboutTheSaveWaitsUntilItHasBeenSeenInPlayAndThePauseP
     game.Run(30);
     player.SetFocus(true);
     EXPECT_TRUE(player.Sees(Damaged));
+    // Leaving the window opened the pause panel again.
+    player.Click("Resume");
+    EXPECT_TRUE(player.Sees(Damaged));
 
     // In play, it goes after a few seconds, and can still be read in the pause panel.
     game.Run(7);
