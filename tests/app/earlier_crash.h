@@ -926,6 +926,8 @@ inline constexpr const char* PreferencesBackup = R"yard({
 
 inline constexpr float Coins = 1249;
 inline constexpr int InTheBin = 5;
+/// What the bin had earned when the world was saved; the preferences counted one sale more.
+inline constexpr int Earned = 15;
 inline constexpr const char* SalesKey = "sales.Sell bin_639341623580150581_34de84e1.earned";
 
 }  // namespace cw::EarlierCrash

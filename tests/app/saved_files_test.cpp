@@ -288,6 +288,10 @@ TEST_F(SavedFiles, LeftByACrashOfTheVersionBeforeRestartWithTheirExactWorthSettl
     ASSERT_EQ(CoinsIn(preferences), EarlierCrash::Coins + EarlierCrash::InTheBin);
     ASSERT_EQ(BinTotalIn(data / "save.json"), EarlierCrash::InTheBin);
 
+    // A first run that stays in the menu commits the files anew, and the sale waits for the yard all the same.
+    EXPECT_EQ(Run("--headless --scene 0 --frames 30"), 0);
+    EXPECT_EQ(output, "");
+    ASSERT_TRUE(PreferenceStore::ReadGeneration(ReadFile(preferences)).value_or(0) > 0);
     for (int run = 0; run < 3; ++run) {
         EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
         EXPECT_EQ(output, "");
@@ -296,21 +300,25 @@ TEST_F(SavedFiles, LeftByACrashOfTheVersionBeforeRestartWithTheirExactWorthSettl
         EXPECT_FALSE(Json::parse(ReadFile(preferences)).contains(EarlierCrash::SalesKey)) << "run " << run;
     }
 
-    // In a file of this version, a count of sales is no part of the balance, whatever it says.
+    // A count that a file of this version carries was never settled, and is settled once at the bin's next restore.
     const std::string text = ReadFile(preferences);
     {
         CommittedFiles scratch(*MakeDiskFileSystem(), folder / "scratch");
         CommittedFiles::Opened opened;
         opened.preferences = text;
-        PreferenceStore store(scratch, opened, false);
+        PreferenceStore store(scratch, opened, /*ownsFolder=*/true);
         store.Set(EarlierCrash::SalesKey, 20);
         WriteFile(preferences, store.Serialize(PreferenceStore::ReadGeneration(text).value()));
     }
     ASSERT_TRUE(PreferenceStore::ReadGeneration(ReadFile(preferences)));
-    EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
-    EXPECT_EQ(output, "");
-    EXPECT_EQ(CoinsIn(preferences), EarlierCrash::Coins);
-    EXPECT_EQ(BinTotalIn(data / "save.json"), EarlierCrash::InTheBin);
+    const float settled = EarlierCrash::Coins + (EarlierCrash::Earned - 20);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Run(Format("--headless --scene {} --frames 30", Yard)), 0);
+        EXPECT_EQ(output, "");
+        EXPECT_EQ(CoinsIn(preferences), settled) << "run " << run;
+        EXPECT_EQ(BinTotalIn(data / "save.json"), EarlierCrash::InTheBin);
+        EXPECT_FALSE(Json::parse(ReadFile(preferences)).contains(EarlierCrash::SalesKey)) << "run " << run;
+    }
 }
 
 TEST_F(SavedFiles, ThatAreDamagedButReadableGiveWayToTheirBackupsWhichStayWhole)

@@ -27,7 +27,7 @@ TEST_F(Playthrough, ANoticeAboutTheSaveWaitsUntilItHasBeenSeenInPlayAndThePauseP
     player.SetFocus(false);
     game.Run(30);
     player.SetFocus(true);
-    // Losing the window opened the pause panel, which the player closes to play on.
+    // Leaving the window opened the pause panel again.
     player.Click("Resume");
     EXPECT_TRUE(player.Sees(Damaged));
 

@@ -109,8 +109,10 @@ void ProductSellContainer::SettleSalesOfTheVersionBefore()
 {
     const auto entity = GetComponentInParent<SaveableEntity>(Include::Inactive);
     const Ref<MoneyWallet> wallet = MoneyWallet::Instance();
-    if (!entity || entity->Id().empty() || !wallet || !PlayerPrefs::CameBeforeCommits())
+    if (!entity || entity->Id().empty() || !wallet)
         return;
+    // This version never writes the count, so any that is there came from the version before and is not settled yet,
+    // even in a file of this version: a run that never restored the bin carried it over as it was.
     const std::string key = Format("sales.{}.earned", entity->Id());
     if (!PlayerPrefs::HasKey(key))
         return;

@@ -41,7 +41,8 @@ private:
     void Restock();
     /// The version before the world and the preferences were stored together paid a sale and counted it in the
     /// preferences at once, while the bin reached the disk only with the next autosave; its next start took back
-    /// what the world had not seen. Its files are settled so once, the count goes, and this version's never are.
+    /// what the world had not seen. Its count is settled so once, at the bin's first restore in whatever run that
+    /// comes, and goes with the same commit as the coins.
     void SettleSalesOfTheVersionBefore();
 
     std::deque<Ref<Transform>> freeAnchors;  ///< In the order they will be used.

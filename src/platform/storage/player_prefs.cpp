@@ -64,11 +64,6 @@ bool PlayerPrefs::AreVerified()
     return Store().WasVerified();
 }
 
-bool PlayerPrefs::CameBeforeCommits()
-{
-    return Store().CameBeforeCommits();
-}
-
 void PlayerPrefs::ReplaceDamagedFloat(std::string_view key, std::string_view why,
                                       const std::function<bool(float)>& fits)
 {

@@ -27,9 +27,6 @@ public:
     /// Whether the values came with a digest that matched. Files from before digests did not, and nothing but a value
     /// itself shows a flipped bit there.
     static bool AreVerified();
-    /// Whether the file they were read from at the start was written before the world and the preferences were stored
-    /// together. Such a file may hold worth that the world beside it does not show yet.
-    static bool CameBeforeCommits();
     /// For a value that cannot be right: it takes the value from the previous file, if that one passes `fits`, and is
     /// gone otherwise. The damaged file is kept aside, and the player is told.
     static void ReplaceDamagedFloat(std::string_view key, std::string_view why, const std::function<bool(float)>& fits);

@@ -152,7 +152,6 @@ PreferenceStore::PreferenceStore(CommittedFiles& files, const CommittedFiles::Op
     if (std::optional<Parsed> parsed = opened.preferences ? Parse(*opened.preferences) : std::nullopt) {
         values = std::move(parsed->values);
         verified = parsed->verified;
-        beforeCommits = parsed->generation == 0;
         readText = *opened.preferences;
     }
     if (std::optional<Parsed> previous = opened.previousPreferences ? Parse(*opened.previousPreferences) : std::nullopt)

@@ -26,9 +26,6 @@ public:
     std::string Serialize(std::int64_t generation) const;
     /// Whether the file read at the start carried a digest. Older files did not, so their values deserve more doubt.
     bool WasVerified() const { return verified; }
-    /// Whether the file read at the start was written before commits had generations, by a version that stored the
-    /// world and the preferences each at its own time.
-    bool CameBeforeCommits() const { return beforeCommits; }
 
     /// Null if there is no such key.
     const Value* Find(std::string_view key) const;
@@ -66,7 +63,6 @@ private:
     Values previousValues;  ///< The other file's, for keys found damaged.
     std::string readText;   ///< What the file in use held when it was read.
     bool verified = false;
-    bool beforeCommits = false;
     bool damageFound = false;
     CommittedFiles* files;
     bool ownsFolder;

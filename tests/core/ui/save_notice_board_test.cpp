@@ -40,7 +40,9 @@ TEST(SaveNoticeBoard, ShowsWhatLastsAboveEachNoticeUntilItHasBeenInViewInPlayAnd
     Application::SetPaused(true);
     game.Run(30);
     Application::SetPaused(false);
-    // Losing the window opened the pause panel: closed, the notices show again where they were.
+    // Leaving the window opened the pause panel, which still covers the board.
+    ASSERT_TRUE(pause->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(again), "Failing.\nFirst.");
     pause->SetActive(false);
     EXPECT_EQ(shown(), "Failing.\nFirst.");
     // In view in play, each has its turn.
