@@ -1,6 +1,7 @@
 #include "core/lobby/arrival_spot.h"
 #include "core/lobby/remote_player_avatar.h"
 #include "economy/income/slot_income_generator.h"
+#include "platform/online/join_code.h"
 #include "platform/online/lobby_service.h"
 #include "platform/rendering/camera.h"
 #include "platform/scene/scene_manager.h"
@@ -135,6 +136,48 @@ TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
                 ArrivalSpot::Distance, 0.2f);
 }
 
+/// Joins once through the menu, when the board says, and never touches the game again.
+void JoinAndStay(const Noticeboard& board, const char* when, const char* arrived)
+{
+    RunningGame game;
+    SimulatedPlayer guest{game};
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
+    game.Start(0);
+    game.Step(2);
+    OpenTwoPlayers(guest, board.Read("port"));
+    ASSERT_TRUE(board.Await(game, when));
+    JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
+    bool toldTheTruth = false;
+    ASSERT_TRUE(AwaitPeer(game, [&] {
+        toldTheTruth |= guest.Sees("you get in by yourself");
+        return SceneManager::ActiveSceneIndex() == YardPlayer::Scene ||
+               LobbyService::Get().CurrentRole() == LobbyService::Role::Alone;
+    }));
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
+    board.Post(arrived, toldTheTruth ? "told it would get in" : "came straight in");
+    std::ignore = board.Await(game, "never");
+}
+
+TEST_F(Playthrough, LobbyGuestComesBackAfterADropAndGetsInByItself)
+{
+    const Noticeboard board{game.options.dataFolder};
+    ChildProcess first([&] { JoinAndStay(board, "way in", "first in"); });
+    ChildProcess again([&] { JoinAndStay(board, "dropped", "in again"); });
+
+    YardPlayer host{game};
+    HostTheYard(game, host);
+    PostTheWayIn(board);
+    ASSERT_TRUE(AwaitPeer(game, [&] { return !board.Read("first in").empty() || first.HasEnded(); }));
+    ASSERT_EQ(LobbyService::Get().MemberCount(), 2);
+    // Gone without a word, and back at once: the host still holds its place for a few seconds.
+    first.Kill();
+    board.Post("dropped");
+    ASSERT_TRUE(AwaitPeer(game, [&] { return !board.Read("in again").empty() || again.HasEnded(); }));
+    EXPECT_EQ(board.Read("in again"), "told it would get in");
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
+    EXPECT_TRUE(host.Sees("A guest has arrived"));
+}
+
 void KnockWithoutTheCode(const Noticeboard& board)
 {
     RunningGame game;
@@ -167,7 +210,7 @@ TEST_F(Playthrough, LobbyWithoutTheCodeSendsNothingOfTheHosts)
     YardPlayer host{game};
     HostTheYard(game, host, {.owned = {"wheel"}});
     host.Place("wheel", {-4, 0, -8});
-    EXPECT_THAT(player.Read("Join code"), testing::HasSubstr(LobbyService::Get().Code()));
+    EXPECT_THAT(player.Read("Join code"), testing::HasSubstr(JoinCode::Grouped(LobbyService::Get().Code())));
     PostTheWayIn(board);
     ASSERT_TRUE(AwaitPeer(game, [&] { return stranger.HasEnded(); }));
     EXPECT_TRUE(stranger.Succeeded());

@@ -2,6 +2,7 @@
 
 #include "core/save/save_system.h"
 #include "core/scene_flow/level_progress.h"
+#include "platform/online/join_code.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/run_static.h"
 #include "platform/scene/scene_manager.h"
@@ -91,8 +92,9 @@ const char* Wording(Notice notice)
         return "Your guest has left.";
     case Notice::WrongCodeTried:
         return "Someone tried to join with a wrong code.";
-    case Notice::TooManyTries:
-        return "Refused: too many wrong codes came from this machine. Wait a minute and try again.";
+    case Notice::WaitingForPlace:
+        return "That game already has two players. If one was you before a drop, you get in by yourself as soon as "
+               "the host lets that place go.";
     }
     return "";
 }
@@ -102,9 +104,9 @@ std::string Status(const LobbyService& lobby)
     switch (lobby.CurrentRole()) {
     case Role::Host:
         return Format("Hosting on port {}{}. Join code: {}\nPress Continue to play.", lobby.Port(),
-                      lobby.MemberCount() > 1 ? " with a guest" : "", lobby.Code());
+                      lobby.MemberCount() > 1 ? " with a guest" : "", JoinCode::Grouped(lobby.Code()));
     case Role::Joining:
-        return "Calling the host...";
+        return lobby.IsWaitingForPlace() ? "Waiting for the host's second place..." : "Calling the host...";
     case Role::Guest:
         return "Connected. Waiting for the host to start playing.";
     default:
@@ -167,7 +169,7 @@ void LobbyConnection::Update()
     const bool showsCode = lobby.CurrentRole() == Role::Host && IsLevel(SceneManager::ActiveSceneIndex());
     SetActive(codeText, showsCode);
     if (codeText && showsCode)
-        codeText->text = Format("Join code {}", lobby.Code());
+        codeText->text = Format("Join code {}", JoinCode::Grouped(lobby.Code()));
 }
 
 void LobbyConnection::FollowHost()
