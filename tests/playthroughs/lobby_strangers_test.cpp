@@ -106,7 +106,7 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
 {
     GuestAmongStrangers visit{game};
     const std::uint16_t port = LobbyService::Get().Port();
-    Crowd guessers = Gather(Way::WrongCodes, 2, 3, 1, 150);
+    Crowd guessers = Gather(Way::WrongCodes, 2, 3, 1, 3000);
     Crowd holders = Gather(Way::Silent, 5, 2, 4, 16);
     // Half-open calls from addresses of their own, more than the host has places before it takes the first back.
     Strangers forged(Way::Forged, "127.2.0.0", port, 4, 20'000);
@@ -117,7 +117,7 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
         forged.Poll();
     };
     const auto hasBeenTurnedAway = [](const auto& strangers) {
-        return strangers->CallsMade() > 2 && strangers->Held() == 0;
+        return strangers->Refused(PeerLink::EndReason::WrongCode) >= 20;
     };
 
     // Before the guest sets off, more wrong codes have been tried than a host once bore.
@@ -128,6 +128,8 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
     EXPECT_THAT(outcome, testing::StartsWith("joined")) << outcome;
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
     EXPECT_TRUE(visit.toldOfGuest);
+    EXPECT_LT(Calls(guessers), 3 * 3000) << "The guessers had stopped before the guest came in";
+    EXPECT_LT(forged.CallsMade(), 20'000) << "The half-open calls had stopped before the guest came in";
     std::cout << Format("The guest {}, past {} calls with wrong codes, {} silent ones and {} half-open ones\n", outcome,
                         Calls(guessers), Calls(holders), forged.CallsMade());
     for (const auto& group : {&guessers, &holders})
