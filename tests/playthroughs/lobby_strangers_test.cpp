@@ -15,7 +15,8 @@ using Way = Strangers::Way;
 using Crowd = std::vector<std::unique_ptr<Strangers>>;
 
 /// What a guest is told when it is kept out.
-constexpr std::array Refusals{"already has two players", "Could not reach the host", "join code", "Refused"};
+constexpr std::array Refusals{"already has two players", "Could not reach the host", "asks for its join code",
+                              "not the host's join code", "Refused"};
 
 /// Joins by the code once, as a player would, and posts how that went and how long it took.
 void JoinPastStrangers(const Noticeboard& board)
@@ -28,6 +29,8 @@ void JoinPastStrangers(const Noticeboard& board)
     OpenTwoPlayers(guest, board.Read("port"));
     const auto setOff = std::chrono::steady_clock::now();
     JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
+    game.Step(1);
+    ASSERT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Joining);
     const auto refusal = [&] { return std::ranges::find_if(Refusals, [&](auto words) { return guest.Sees(words); }); };
     ASSERT_TRUE(AwaitPeer(game, [&] {
         return SceneManager::ActiveSceneIndex() == YardPlayer::Scene ||
@@ -123,7 +126,7 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
     // Before the guest sets off, more wrong codes have been tried than a host once bore.
     const std::string outcome = visit.Outcome(pester, [&] {
         return std::ranges::all_of(guessers, hasBeenTurnedAway) && holders.front()->CallsMade() >= 4 &&
-               forged.CallsMade() >= 400;
+               forged.CallsMade() >= 1000;
     });
     EXPECT_THAT(outcome, testing::StartsWith("joined")) << outcome;
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
@@ -147,8 +150,11 @@ TEST_F(Playthrough, LobbyWrongCodeCrowdCannotHoldUpTheGuest)
         for (const auto& strangers : crowd)
             strangers->Poll();
     };
+    // Every place is taken, and the first strangers have been sent away and call again.
     const std::string outcome = visit.Outcome(pester, [&] {
-        return std::ranges::all_of(crowd, [](const auto& strangers) { return strangers->CallsMade() >= 8; });
+        const auto refused = [](const auto& strangers) { return strangers->Refused(PeerLink::EndReason::WrongCode); };
+        return std::ranges::all_of(crowd, [](const auto& strangers) { return strangers->CallsMade() >= 4; }) &&
+               std::transform_reduce(crowd.begin(), crowd.end(), 0, std::plus{}, refused) >= 10;
     });
     ASSERT_THAT(outcome, testing::StartsWith("joined")) << outcome;
     EXPECT_LT(SecondsTaken(outcome), 5) << outcome;

@@ -13,10 +13,10 @@ class CodeTries {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// The codes weighed at once, and how long the host waits for each further one: 200 a second.
+    /// The codes weighed at once, and how long the host waits for each further one: 500 a second.
     static constexpr int Burst = 50;
-    static constexpr std::chrono::milliseconds Refill{5};
-    /// Codes that a host can weigh in an hour, however many machines try: 720,050 against the 2^50 codes.
+    static constexpr std::chrono::milliseconds Refill{2};
+    /// Codes that a host can weigh in an hour, however many machines try: 1,800,050 against the 2^50 codes.
     static constexpr int MostPerHour = Burst + static_cast<int>(std::chrono::hours(1) / Refill);
 
     /// Whether a code can be weighed now. One that cannot waits until it can.

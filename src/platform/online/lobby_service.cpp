@@ -182,6 +182,7 @@ void LobbyService::OnEnded(PeerLink::EndReason reason)
                : reason == NoCode       ? Notice::NoCode
                : reason == WrongCode    ? Notice::WrongCode
                : reason == Closed       ? Notice::Closed
+               : reason == Busy         ? Notice::Busy
                                         : Notice::Unreachable);
     Leave();
 }

@@ -61,7 +61,8 @@ public:
         GuestJoined,
         GuestLeft,
         WrongCodeTried,
-        WaitingForPlace
+        WaitingForPlace,
+        Busy
     };
     /// How long a newcomer has to give its code.
     static constexpr std::chrono::seconds CodeWait{10};

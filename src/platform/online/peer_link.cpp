@@ -46,7 +46,7 @@ public:
         if (host) {
             host->maximumPacketSize = maxPacketBytes;
             // For each place: a listening link has many, and strangers may fill each of them with pieces of packets.
-            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 64 << 10);
+            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 32 << 10);
             // ENet ignores a machine's call beyond its limit, unseen; with room above ours the newest call always
             // gets through, and the machine's oldest silent place is taken back instead.
             host->duplicatePeers = PlacesPerMachine + 2;
@@ -173,16 +173,13 @@ private:
     }
 
     /// ENet would wait half a minute for a handshake that a stranger never finishes, or for the answer to a goodbye,
-    /// and each holds a place meanwhile. When places run short, or one machine holds more than its share, those that
-    /// have waited longest give theirs up first: a guest's call is always the newest, and it gives its code at once.
+    /// and each holds a place meanwhile. When free places run short, the machine that holds most gives up its oldest,
+    /// and so does one that holds more than its share: a guest holds one place, and its call is the newest.
     void TakeBackPlaces()
     {
         const auto now = Clock::now();
         std::size_t free = 0;
-        // What may be taken back early, oldest first: unanswered places and silent callers. Never the newest, which
-        // may be a guest's.
-        std::vector<std::pair<Clock::time_point, ENetPeer*>> spare;
-        std::map<enet_uint32, std::size_t> held;
+        std::map<enet_uint32, std::vector<std::pair<Clock::time_point, ENetPeer*>>> held;  ///< Oldest first, later.
         for (ENetPeer* place = host->peers; place < host->peers + host->peerCount; ++place) {
             const auto caller = callers.find(place);
             if (!AwaitsAnswer(place->state) || place == peer || caller != callers.end())
@@ -193,12 +190,11 @@ private:
             }
             if (place == peer)
                 continue;
-            ++held[place->address.host];
             if (caller != callers.end()) {
-                if (!caller->second.hasSpoken)
-                    spare.emplace_back(caller->second.since, place);
+                held[place->address.host].emplace_back(caller->second.since, place);
                 continue;
             }
+            // Whatever else a place is doing, it is on its way to being free.
             if (!AwaitsAnswer(place->state))
                 continue;
             const Unanswered seen{place->connectID, place->state, now};
@@ -207,21 +203,27 @@ private:
                 entry->second = seen;
             if (now - entry->second.since > UnansweredLimit) {
                 TakeBack(place);
-                --held[place->address.host];
                 ++free;
             } else {
-                spare.emplace_back(entry->second.since, place);
+                held[place->address.host].emplace_back(entry->second.since, place);
             }
         }
-        if (free >= FreePlaces && std::ranges::all_of(held, [](const auto& m) { return m.second <= PlacesPerMachine; }))
-            return;
-        std::ranges::sort(spare);
-        for (const auto& [since, place] : spare) {
-            std::size_t& machine = held[place->address.host];
-            if (free >= FreePlaces && machine <= PlacesPerMachine)
-                continue;
-            TakeBack(place);
-            --machine;
+        for (auto& [machine, places] : held) {
+            std::ranges::sort(places);
+            for (; places.size() > PlacesPerMachine; ++free) {
+                TakeBack(places.front().second);
+                places.erase(places.begin());
+            }
+        }
+        while (free < FreePlaces) {
+            const auto most = std::ranges::max_element(held, [](const auto& one, const auto& other) {
+                const auto &a = one.second, &b = other.second;
+                return a.size() != b.size() ? a.size() < b.size() : !a.empty() && a.front() > b.front();
+            });
+            if (most == held.end() || most->second.empty())
+                return;
+            TakeBack(most->second.front().second);
+            most->second.erase(most->second.begin());
             ++free;
         }
     }
@@ -231,11 +233,13 @@ private:
     void TakeBack(ENetPeer* place)
     {
         unanswered.erase(place);
+        EndReason reason = EndReason::NoCode;
         if (const auto caller = callers.find(place); caller != callers.end()) {
-            pending.push_back({Event::Kind::CallerLeft, {}, EndReason::NoCode, caller->second.id});
+            reason = caller->second.hasSpoken ? EndReason::Busy : EndReason::NoCode;
+            pending.push_back({Event::Kind::CallerLeft, {}, reason, caller->second.id});
             callers.erase(caller);
         }
-        enet_peer_disconnect_now(place, static_cast<enet_uint32>(EndReason::NoCode));
+        enet_peer_disconnect_now(place, static_cast<enet_uint32>(reason));
     }
 
     static ENetPeer* Quicken(ENetPeer* other)

@@ -25,8 +25,8 @@ struct NetAddress {
 ///
 /// A listening link hears callers before it has a peer, and while it has one: several may wait side by side, and the
 /// link's owner lets one in or sends each away. Each machine holds a few places at most, a place whose handshake or
-/// goodbye is not answered soon is taken back, and when free places run short the longest unanswered handshakes and
-/// then the longest silent callers give theirs up, so that neither silent nor half-open callers can fill the host.
+/// goodbye is not answered soon is taken back, and when free places run short the machine that holds most gives up
+/// the place it has held longest, so that no crowd of callers, silent, half-open or waiting, can fill the host.
 class PeerLink {
 public:
     enum class EndReason : std::uint32_t {
@@ -35,8 +35,9 @@ public:
         OtherVersion = 2,
         NoCode = 3,
         WrongCode = 4,
-        Closed = 5,       ///< Sent by earlier versions, which let nobody in after a few wrong codes.
-        TooManyTries = 6  ///< Sent by earlier versions, which limited the tries of each machine.
+        Closed = 5,        ///< Sent by earlier versions, which let nobody in after a few wrong codes.
+        TooManyTries = 6,  ///< Sent by earlier versions, which limited the tries of each machine.
+        Busy = 7           ///< Places ran short while it waited for its code to be weighed.
     };
     /// One caller of a listening link, from its call until it is let in or has gone. Never reused within a link.
     using CallerId = std::uint64_t;
@@ -54,7 +55,7 @@ public:
     /// Connections from one machine that a listening link holds at once, waiting or in the middle of a handshake.
     static constexpr std::size_t PlacesPerMachine = 4;
     /// Connections that it holds at once in all.
-    static constexpr std::size_t Places = 256;
+    static constexpr std::size_t Places = 512;
     /// Places that it keeps free for the next callers, taking them back from unanswered handshakes and silent callers
     /// whenever fewer are free: a guest's handshake always finds one, however many strangers call.
     static constexpr std::size_t FreePlaces = 32;

@@ -452,11 +452,13 @@ TEST_F(HostilePeer, SilentCallersWaitBesideTheGuestWithoutTakingItsPlace)
     EXPECT_EQ(crowd.Heard() + other.Heard(), 0);
 }
 
-TEST_F(HostilePeer, SilentCallersFromSeventyMachinesLeaveTheGuestAPlace)
+TEST_F(HostilePeer, SilentCallersFromOneHundredAndThirtyMachinesLeaveTheGuestAPlace)
 {
-    // Each holding four places, and calling again when sent away: more than the host has places.
+    // Each holding four places, and calling again when sent away: more than the host has places. They would wait for
+    // ever to be sent away for their silence.
+    clockStopped = true;
     LobbyService::Get().Host(0);
-    for (int machine = 2; machine < 72; ++machine)
+    for (int machine = 2; machine < 132; ++machine)
         AddStrangers(Strangers::Way::Silent, machine, 4, 8);
     ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
 
@@ -472,13 +474,13 @@ TEST_F(HostilePeer, HalfOpenCallsNeitherFillTheHostNorHoldItForLong)
         for (int machine = firstMachine; machine < firstMachine + machines; ++machine)
             AddStrangers(Strangers::Way::HalfOpen, machine, 8, calls);
     };
-    // A hundred machines, each trying more than it may, and again as soon as the host takes an unanswered place back.
-    openHalfway(10, 100, 2000);
+    // Two hundred machines, each trying more than it may, and again as soon as the host takes a place back.
+    openHalfway(10, 200, 2000);
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
 
     // They stop, and the host takes back what they hold once their time is up.
-    openHalfway(120, 70, 8);
+    openHalfway(10, 140, 8);
     ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
     const auto later = std::chrono::steady_clock::now() + 2 * PeerLink::UnansweredLimit;
     ASSERT_TRUE(Await([&] { return std::chrono::steady_clock::now() > later; }));
@@ -493,7 +495,7 @@ TEST_F(HostilePeer, ForgedHalfOpenCallsCannotHoldUpTheGuestsHandshake)
     // the first, and on while the guest calls.
     const Strangers& forged = AddStrangers(Strangers::Way::Forged, "127.1.0.0", 8, 40'000);
     const auto setOff = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Await([&] { return forged.CallsMade() >= 600; }));
+    ASSERT_TRUE(Await([&] { return forged.CallsMade() >= 1200; }));
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - setOff;

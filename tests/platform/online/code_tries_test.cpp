@@ -43,10 +43,10 @@ TEST(CodeTries, KeepGuessingHopelessAndNoCodeWaitingLong)
 {
     // Even odds of guessing take half the codes.
     const double hoursToEvenOdds = std::pow(32.0, JoinCode::Length) / 2 / CodeTries::MostPerHour;
-    EXPECT_GT(hoursToEvenOdds / 24 / 365, 80'000);
+    EXPECT_GT(hoursToEvenOdds / 24 / 365, 35'000);
     // A code waits behind those of every other place at most.
     const auto longestWait = (PeerLink::Places - 1 - CodeTries::Burst) * CodeTries::Refill;
-    EXPECT_LE(longestWait, 2s);
+    EXPECT_LE(longestWait, 1s);
 }
 
 }  // namespace
