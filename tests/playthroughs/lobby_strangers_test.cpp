@@ -110,24 +110,33 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
     GuestAmongStrangers visit{game};
     const std::uint16_t port = LobbyService::Get().Port();
     Crowd guessers = Gather(Way::WrongCodes, 2, 3, 1, 3000);
-    Crowd holders = Gather(Way::Silent, 5, 2, 4, 16);
-    // Half-open calls from addresses of their own, more than the host has places before it takes the first back.
-    Strangers forged(Way::Forged, "127.2.0.0", port, 4, 20'000);
+    // Eight machines that each hold one place and say nothing, calling again when sent away. They are in before the
+    // guessers start, so that the guessers can only be heard while the holders wait.
+    Crowd holders = Gather(Way::Silent, 5, 8, 1, 40);
+    bool holdersAreIn = false;
+    // Half-open calls from addresses of their own, a hundred a second: in all more than the host has places, though
+    // fewer at a time than it holds for as long as it waits for an answer.
+    Strangers forged(Way::Forged, "127.2.0.0", port, 1, 20'000);
+    auto lastForged = std::chrono::steady_clock::now();
     const auto pester = [&] {
-        for (const auto& group : {&guessers, &holders})
-            for (const auto& strangers : *group)
+        for (const auto& strangers : holders)
+            strangers->Poll();
+        holdersAreIn |= std::ranges::all_of(holders, [](const auto& strangers) { return strangers->Held() == 1; });
+        for (const auto& strangers : guessers)
+            if (holdersAreIn)
                 strangers->Poll();
-        forged.Poll();
+        if (std::chrono::steady_clock::now() - lastForged >= std::chrono::milliseconds(10)) {
+            lastForged = std::chrono::steady_clock::now();
+            forged.Poll();
+        }
     };
     const auto hasBeenTurnedAway = [](const auto& strangers) {
         return strangers->Refused(PeerLink::EndReason::WrongCode) >= 20;
     };
 
     // Before the guest sets off, more wrong codes have been tried than a host once bore.
-    const std::string outcome = visit.Outcome(pester, [&] {
-        return std::ranges::all_of(guessers, hasBeenTurnedAway) && holders.front()->CallsMade() >= 4 &&
-               forged.CallsMade() >= 1000;
-    });
+    const std::string outcome = visit.Outcome(
+        pester, [&] { return std::ranges::all_of(guessers, hasBeenTurnedAway) && forged.CallsMade() >= 530; });
     EXPECT_THAT(outcome, testing::StartsWith("joined")) << outcome;
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
     EXPECT_TRUE(visit.toldOfGuest);
