@@ -172,10 +172,14 @@ TEST_F(Playthrough, LobbyGuestComesBackAfterADropAndGetsInByItself)
     // Gone without a word, and back at once: the host still holds its place for a few seconds.
     first.Kill();
     board.Post("dropped");
-    ASSERT_TRUE(AwaitPeer(game, [&] { return !board.Read("in again").empty() || again.HasEnded(); }));
+    bool toldOfGuest = false;
+    ASSERT_TRUE(AwaitPeer(game, [&] {
+        toldOfGuest |= LobbyService::Get().MemberCount() == 2 && host.Sees("A guest has arrived");
+        return !board.Read("in again").empty() || again.HasEnded();
+    }));
     EXPECT_EQ(board.Read("in again"), "told it would get in");
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
-    EXPECT_TRUE(host.Sees("A guest has arrived"));
+    EXPECT_TRUE(toldOfGuest);
 }
 
 void KnockWithoutTheCode(const Noticeboard& board)

@@ -27,6 +27,7 @@ struct Visit {
     std::string followedLevel;  ///< The host's level when the guest last went after it.
     std::string notice;
     float noticeRemaining = 0;
+    bool hostHasGone = false;  ///< Its notice stays until the guest leaves the host's yard, which no longer moves.
 };
 
 RunStatic<Visit> visit;
@@ -55,6 +56,7 @@ void BeginVisit()
 
 void EndVisit()
 {
+    visit->hostHasGone = false;
     SaveSystem::DeleteSave();
     SaveSystem::SelectSlot(SaveSlot::Own);
     PlayerPrefs::EndScratch();
@@ -186,11 +188,24 @@ void LobbyConnection::FollowHost()
         SceneManager::LoadScene(buildIndex);
 }
 
+void LobbyConnection::OnApplicationQuit()
+{
+    // The host's world is no more use once the visit is over, and the guest's own is never written meanwhile.
+    if (IsVisiting()) {
+        SaveSystem::DeleteSave();
+        SaveSystem::Seal();
+    }
+}
+
 void LobbyConnection::ShowNotices()
 {
-    while (const std::optional<Notice> notice = LobbyService::Get().TakeNotice())
+    while (const std::optional<Notice> notice = LobbyService::Get().TakeNotice()) {
         Tell(Wording(*notice));
+        visit->hostHasGone = *notice == Notice::HostLeft && IsVisiting();
+    }
     visit->noticeRemaining -= Time::UnscaledDeltaTime();
+    if (visit->hostHasGone)
+        visit->noticeRemaining = std::max(visit->noticeRemaining, 0.5f);
     SetActive(noticePanel, visit->noticeRemaining > 0);
     if (noticeText)
         noticeText->text = visit->notice;

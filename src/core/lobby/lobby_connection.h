@@ -31,6 +31,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnApplicationQuit() override;
     bool IsLevel(int buildIndex) const { return std::ranges::count(levels, buildIndex) > 0; }
     void FollowHost();
     void ShowNotices();

@@ -68,7 +68,8 @@ public:
     explicit LogFile(std::filesystem::path file, std::uintmax_t limit = DefaultLimit,
                      RepeatedLines::Clock clock = std::chrono::steady_clock::now);
 
-    void Write(LogLevel level, std::string_view line, std::string_view kind = {}) { lines.Add(level, line, kind); }
+    /// Folds only lines that are alike: those of one kind may tell apart what the log is read for.
+    void Write(LogLevel level, std::string_view line) { lines.Add(level, line); }
     static std::filesystem::path PreviousOf(const std::filesystem::path& file);
     /// Where the part of this run's log before the latest start anew goes.
     static std::filesystem::path EarlierOf(const std::filesystem::path& file);

@@ -62,10 +62,10 @@ private:
     std::shared_ptr<FileSystem> files;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<LogFile> logFile;
-    LogSink logSink{LogSink::Writer([this](LogLevel level, std::string_view line, std::string_view kind) {
+    LogSink logSink{[this](LogLevel level, std::string_view line) {
         if (logFile)
-            logFile->Write(level, line, kind);
-    })};
+            logFile->Write(level, line);
+    }};
     WorldFormat world;
     std::unique_ptr<CommittedFiles> committed;
     std::optional<std::string> worldText;

@@ -241,6 +241,24 @@ TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
     EXPECT_EQ(LobbyService::Get().MemberCount(), 1);
 }
 
+TEST_F(HostilePeer, AsHostThatQuitsLeavesTheGuestANoticeAndNothingOfItsWorld)
+{
+    BecomeHost();
+    LeadInto(2);
+    OfferSave(YardOf(2, "kept"), 1);
+    ASSERT_TRUE(std::filesystem::exists(game.options.dataFolder / "guest_save.json"));
+    const auto own = OwnSaveFiles(game);
+
+    peer.reset();
+    ASSERT_TRUE(Await([&] { return player.Sees("The host has gone"); }));
+    game.Run(20);
+    EXPECT_TRUE(player.Sees("The host has gone"));
+    game.Quit();
+    for (const char* file : {"guest_save.json", "guest_save.backup.json"})
+        EXPECT_FALSE(std::filesystem::exists(game.options.dataFolder / file)) << file;
+    EXPECT_EQ(OwnSaveFiles(game), own);
+}
+
 TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
 {
     game.Quit();
