@@ -6,11 +6,13 @@
 #include "platform/rendering/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_node.h"
 #include "player/controller/player_character_controller.h"
 #include "player/motor/capsule_character_motor.h"
 #include "playthroughs/lobby_players.h"
 #include "playthroughs/yard.h"
 #include "support/child_process.h"
+#include "world/daynight/day_night_cycle.h"
 
 namespace cw {
 namespace {
@@ -180,6 +182,30 @@ TEST_F(Playthrough, LobbyGuestComesBackAfterADropAndGetsInByItself)
     EXPECT_EQ(board.Read("in again"), "told it would get in");
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
     EXPECT_TRUE(toldOfGuest);
+}
+
+/// Where a widget of a screen's canvas is, in pixels.
+Rect OnScreen(std::string_view widget)
+{
+    const UiNode node = *UiNode::Of(*GameObject::Find(widget));
+    return node.toSurface.Map(node.rect);
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+TEST_F(Playthrough, LobbyJoinCodeIsNeverCoveredByTheNightWarning)
+{
+    YardPlayer host{game};
+    HostTheYard(game, host);
+    const auto cycle = DayNightCycle::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return host.Sees("Night falls in a minute!"); }, cycle->dayLength, 0.1f));
+    EXPECT_FALSE(Overlap(OnScreen("Lobby connection/Join code"), OnScreen("Night warning/Banner")));
+    ASSERT_TRUE(game.RunUntil([&] { return host.Sees("Night falls in 0:"); }, cycle->warningLead, 0.1f));
+    EXPECT_FALSE(Overlap(OnScreen("Lobby connection/Join code"), OnScreen("Night warning/Reminder")));
+    EXPECT_TRUE(host.Sees("Join code"));
 }
 
 void KnockWithoutTheCode(const Noticeboard& board)
