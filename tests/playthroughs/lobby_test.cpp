@@ -184,6 +184,29 @@ TEST_F(Playthrough, LobbyGuestComesBackAfterADropAndGetsInByItself)
     EXPECT_TRUE(toldOfGuest);
 }
 
+TEST_F(Playthrough, LobbyFromTheCommandLineShowsOnTheMenuHowItGoes)
+{
+    game.options.hostPort = 0;
+    game.Start(0);
+    game.Step(2);
+    EXPECT_TRUE(player.Sees(JoinCode::Grouped(LobbyService::Get().Code())));
+    game.Quit();
+
+    const auto host = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
+    game.options.hostPort.reset();
+    game.options.joinAddress = NetAddress{"127.0.0.1", host->Port()};
+    game.options.joinCode = "7KQ2MXH4PB";
+    game.Start(0);
+    EXPECT_TRUE(AwaitPeer(game, [&] {
+        while (const auto event = host->Poll())
+            if (event->kind == PeerLink::Event::Kind::Called) {
+                host->Admit(event->caller);
+                host->Send(LobbyPacket{LobbyPacket::Kind::Welcome}.Encode());
+            }
+        return player.Sees("Connected. Waiting for the host to start playing.");
+    }));
+}
+
 /// Where a widget of a screen's canvas is, in pixels.
 Rect OnScreen(std::string_view widget)
 {

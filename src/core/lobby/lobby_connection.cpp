@@ -2,6 +2,7 @@
 
 #include "core/save/save_system.h"
 #include "core/scene_flow/level_progress.h"
+#include "core/ui/panel_manager.h"
 #include "platform/online/join_code.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/run_static.h"
@@ -130,6 +131,7 @@ void LobbyConnection::Describe(Schema<LobbyConnection>& schema)
     schema.Field("addressField", &LobbyConnection::addressField);
     schema.Field("codeField", &LobbyConnection::codeField);
     schema.Field("statusText", &LobbyConnection::statusText);
+    schema.Field("panel", &LobbyConnection::panel);
     schema.Action("Host", &LobbyConnection::Host);
     schema.Action("Join", &LobbyConnection::Join);
     schema.ExecutionOrder(-1000);
@@ -161,6 +163,13 @@ void LobbyConnection::Awake()
     if (const bool isGuest = inLevel && lobby.CurrentRole() == Role::Guest; isGuest != IsVisiting())
         isGuest ? BeginVisit() : EndVisit();
     lobby.SetLobbyData(LevelKey, std::to_string(SceneManager::ActiveSceneIndex()));
+}
+
+void LobbyConnection::Start()
+{
+    // So that a game that hosts or joins from the command line shows its code, or how the call goes, at once.
+    if (panel && LobbyService::Get().CurrentRole() != Role::Alone)
+        PanelManager::Instance()->Open(panel);
 }
 
 void LobbyConnection::Update()
