@@ -120,7 +120,7 @@ void ArriveBesideTheHost(const Noticeboard& board)
     std::ignore = board.Await(game, "never");
 }
 
-TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
+TEST_F(Playthrough, LobbyGuestArrivesAFewStepsInFrontOfTheHostFacingIt)
 {
     const Noticeboard board{game.options.dataFolder};
     ChildProcess guest([&] { ArriveBesideTheHost(board); });
@@ -134,8 +134,12 @@ TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
     ASSERT_TRUE(AwaitPeer(game, [&] {
         return Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), HostSpawn) > 2;
     }));
-    EXPECT_NEAR(Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), HostSpawn),
-                ArrivalSpot::Distance, 0.2f);
+    const Vector3 toGuest = FindObjectOfType<RemotePlayerAvatar>()->body->Position() - HostSpawn;
+    EXPECT_NEAR(toGuest.Magnitude(), ArrivalSpot::Distance, 0.2f);
+    // In the host's view, in front of it.
+    const Vector3 view = Camera::Main()->transform->Forward();
+    EXPECT_LT(Vector3::Angle(Vector3::ProjectOnPlane(view, Vector3::Up), Vector3::ProjectOnPlane(toGuest, Vector3::Up)),
+              30.0f);
 }
 
 /// Joins once through the menu, when the board says, and never touches the game again.
