@@ -3,6 +3,7 @@
 #include "core/save/save_system.h"
 #include "core/scene_flow/level_progress.h"
 #include "core/ui/panel_manager.h"
+#include "economy/progression/progression_registry.h"
 #include "platform/online/join_code.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/run_static.h"
@@ -14,6 +15,7 @@
 #include "player/camera/orbit_follow_camera.h"
 
 #include <charconv>
+#include <limits>
 
 namespace cw {
 namespace {
@@ -47,12 +49,16 @@ bool IsVisiting()
 
 /// Money, items and hints are preferences, and the host's machines feed them. Were they kept, a guest would lose
 /// whatever it built, and a host could rob it or make it rich. Only the settings come home.
-void BeginVisit()
+void BeginVisit(const std::vector<int>& levels)
 {
     SaveSystem::SelectSlot(SaveSlot::Guest);
     // A visit that ended in a quit or a crash has left its host's world behind.
     SaveSystem::DeleteSave();
     PlayerPrefs::BeginScratch({"settings.", "binding.", std::string(OrbitFollowCamera::SensitivityKey)});
+    // The guest's own first steps, such as a mallet still on the stump, have no place in the host's yard: there it
+    // has come all the way, which each level holds to its last step.
+    for (const int level : levels)
+        PlayerPrefs::SetInt(ProgressionRegistry::StepKey(level), std::numeric_limits<int>::max());
 }
 
 void EndVisit()
@@ -161,7 +167,7 @@ void LobbyConnection::Awake()
     if (IsVisiting() && !inLevel)
         lobby.Leave();
     if (const bool isGuest = inLevel && lobby.CurrentRole() == Role::Guest; isGuest != IsVisiting())
-        isGuest ? BeginVisit() : EndVisit();
+        isGuest ? BeginVisit(levels) : EndVisit();
     lobby.SetLobbyData(LevelKey, std::to_string(SceneManager::ActiveSceneIndex()));
 }
 

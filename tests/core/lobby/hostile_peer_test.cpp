@@ -7,6 +7,7 @@
 #include "core/scene_flow/level_progress.h"
 #include "core/ui/settings_menu.h"
 #include "economy/income/slot_income_generator.h"
+#include "economy/progression/progression_registry.h"
 #include "economy/shop/item_store.h"
 #include "platform/online/join_code.h"
 #include "platform/online/strangers.h"
@@ -269,7 +270,8 @@ TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
     OfferSave(YardOf(10, "rich"), 1);
     game.Run(11);
     ItemStore::Instance()->ClearOwned();
-    ASSERT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(37.0f, 7));
+    // On a visit the guest has come all the way, whatever its own step.
+    ASSERT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(37.0f, 9));
     FindObjectOfType<SettingsMenu>()->SetVolume(0.25f);
     LeadInto(1);
 
@@ -290,6 +292,25 @@ TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
     ItemStore::Instance()->ClearOwned();
     yard.Restart();
     expectOwnProgress();
+}
+
+TEST_F(HostilePeer, AsHostShowsTheGuestNoneOfItsOwnFirstSteps)
+{
+    game.Quit();
+    yard.Start({.hintStep = 0});
+    const auto malletOnTheStump = [] {
+        const Ref<GameObject> mallet = GameObject::Find("/Mallet stand/Mallet");
+        return mallet && mallet->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(player.Sees("Welcome to your yard!") && malletOnTheStump());
+    BecomeHost();
+    LeadInto(2);
+    game.Run(1);
+    EXPECT_FALSE(player.Sees("Welcome to your yard!"));
+    EXPECT_FALSE(malletOnTheStump());
+
+    player.Press(KeyCode::F1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressionRegistry::StepKey(2)), 0);
 }
 
 TEST_F(HostilePeer, AsHostCannotBuryTheGuestInMachines)
