@@ -16,9 +16,12 @@
 #include "playthroughs/yard.h"
 #include "support/factory_builder.h"
 #include "support/networking.h"
+#include "world/daynight/day_night_cycle.h"
 
 #include <numeric>
 #include <random>
+#include <ranges>
+#include <regex>
 
 namespace cw {
 namespace {
@@ -365,6 +368,36 @@ TEST_F(HostilePeer, AsGuestSeesAHostThatHasNoSaveYet)
     BecomeGuest();
     ASSERT_TRUE(Await([&] { return std::ranges::count(heard, LobbySession::PoseKey, &LobbyPacket::key) >= 3; }));
     EXPECT_THAT(heard.back().value, testing::HasSubstr(R"("shareHandle":0)"));
+}
+
+TEST_F(HostilePeer, AsGuestGetsTheHostsDayAsItIsNow)
+{
+    // Between two of the host's saves, which it makes every ten seconds.
+    game.Run(6);
+    const auto cycle = DayNightCycle::Instance();
+    const auto latestHandle = [&] {
+        std::smatch found;
+        for (const LobbyPacket& packet : heard | std::views::reverse)
+            if (packet.key == LobbySession::PoseKey &&
+                std::regex_search(packet.value, found, std::regex(R"("shareHandle":\s*([0-9]+))")))
+                return found[1].str();
+        return std::string();
+    };
+    BecomeGuest();
+    // Where the host's day was when it made its share known.
+    std::optional<float> sharedAt;
+    ASSERT_TRUE(Await([&] {
+        if (!sharedAt && latestHandle() == "1")
+            sharedAt = cycle->timer;
+        return sharedAt.has_value();
+    }));
+    Say(Kind::FileRequest, "1", "");
+    const auto save = [&] { return std::ranges::find(heard, Kind::FileContents, &LobbyPacket::kind); };
+    ASSERT_TRUE(Await([&] { return save() != heard.end(); }));
+    std::smatch timer;
+    ASSERT_TRUE(std::regex_search(save()->value, timer,
+                                  std::regex(R"re("memberName":\s*"timer",\s*"value":\s*"([-0-9.eE+]+)")re")));
+    EXPECT_NEAR(std::stof(timer[1].str()), *sharedAt, 0.5f);
 }
 
 TEST_F(HostilePeer, AsGuestIsNeverAskedForASaveAndCannotUpsetItsFigure)
