@@ -48,7 +48,7 @@ std::variant<CommandLine, ExitCode> ParseCommandLine(int argc, const char* const
         const std::string code = JoinCode::Tidy(text);
         return !code.empty() && code.size() <= 2 * JoinCode::Length && std::ranges::all_of(code, ::isalnum)
                    ? ""
-                   : "expected the host's join code, such as 7KQ2MX";
+                   : "expected the host's join code, such as 7KQ2M-XH4PB";
     };
     parser.add_option("--code", line.game.joinCode, "The join code that the host shows")
         ->type_name("CODE")

@@ -33,14 +33,15 @@ void Play(CommandLine line)
 ExitCode Run(const CommandLine& line)
 {
     std::atomic<bool> errorWasLogged = false;
-    RepeatedLines warnings(
-        [](LogLevel level, std::string_view text) { std::cerr << LogPrefix(level) << text << '\n'; });
-    const LogSink terminal([&](LogLevel level, std::string_view text) {
+    // Bounded as the log file is, whatever a run goes through and however long.
+    RepeatedLines warnings([](LogLevel level, std::string_view text) { std::cerr << LogPrefix(level) << text << '\n'; },
+                           std::chrono::steady_clock::now, 3 * LogFile::DefaultLimit);
+    const LogSink terminal(LogSink::Writer([&](LogLevel level, std::string_view text, std::string_view kind) {
         if (level == LogLevel::Error)
             errorWasLogged = true;
         if (level != LogLevel::Info)
-            warnings.Add(level, text);
-    });
+            warnings.Add(level, text, kind);
+    }));
 
     QuitOnSignals();
     try {

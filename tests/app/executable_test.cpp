@@ -73,6 +73,21 @@ TEST_F(Executable, FailsWhenAnErrorIsLogged)
     EXPECT_THAT(output, HasSubstr("Error: "));
 }
 
+TEST_F(Executable, FoldsWarningsOfOneKindOnTheTerminalThoughEachNamesSomethingElse)
+{
+    // Each names another lever, in letters alone, as a hostile host's yard might name each of its critters.
+    std::string scene = "- {name: Camera, components: {Camera: {}}}\n";
+    for (int i = 0; i < 2000; ++i) {
+        const std::string name{static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26),
+                               static_cast<char>('a' + i / 676)};
+        scene += Format("- {{name: Lever {}, components: {{Interactable: {{}}}}}}\n", name);
+    }
+    WriteScene(scene);
+    EXPECT_EQ(Run("--headless --scene 20 --frames 2"), 0);
+    EXPECT_LE(std::ranges::count(output, '\n'), 3) << output.substr(0, 1000);
+    EXPECT_NE(output.find("Warning: (1999 more of its kind: "), std::string::npos) << output.substr(0, 1000);
+}
+
 TEST_F(Executable, SaysInOneSentenceThatThereIsNoDisplay)
 {
     EXPECT_EQ(Run("--scene 20 --frames 1", "SDL_VIDEODRIVER=x11"), 1);

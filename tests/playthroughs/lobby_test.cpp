@@ -1,15 +1,18 @@
 #include "core/lobby/arrival_spot.h"
 #include "core/lobby/remote_player_avatar.h"
 #include "economy/income/slot_income_generator.h"
+#include "platform/online/join_code.h"
 #include "platform/online/lobby_service.h"
 #include "platform/rendering/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_node.h"
 #include "player/controller/player_character_controller.h"
 #include "player/motor/capsule_character_motor.h"
 #include "playthroughs/lobby_players.h"
 #include "playthroughs/yard.h"
 #include "support/child_process.h"
+#include "world/daynight/day_night_cycle.h"
 
 namespace cw {
 namespace {
@@ -117,7 +120,7 @@ void ArriveBesideTheHost(const Noticeboard& board)
     std::ignore = board.Await(game, "never");
 }
 
-TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
+TEST_F(Playthrough, LobbyGuestArrivesAFewStepsInFrontOfTheHostFacingIt)
 {
     const Noticeboard board{game.options.dataFolder};
     ChildProcess guest([&] { ArriveBesideTheHost(board); });
@@ -131,8 +134,105 @@ TEST_F(Playthrough, LobbyGuestArrivesAFewStepsBesideTheHostFacingIt)
     ASSERT_TRUE(AwaitPeer(game, [&] {
         return Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), HostSpawn) > 2;
     }));
-    EXPECT_NEAR(Vector3::Distance(FindObjectOfType<RemotePlayerAvatar>()->body->Position(), HostSpawn),
-                ArrivalSpot::Distance, 0.2f);
+    const Vector3 toGuest = FindObjectOfType<RemotePlayerAvatar>()->body->Position() - HostSpawn;
+    EXPECT_NEAR(toGuest.Magnitude(), ArrivalSpot::Distance, 0.2f);
+    // In the host's view, in front of it.
+    const Vector3 view = Camera::Main()->transform->Forward();
+    EXPECT_LT(Vector3::Angle(Vector3::ProjectOnPlane(view, Vector3::Up), Vector3::ProjectOnPlane(toGuest, Vector3::Up)),
+              30.0f);
+}
+
+/// Joins once through the menu, when the board says, and never touches the game again.
+void JoinAndStay(const Noticeboard& board, const char* when, const char* arrived)
+{
+    RunningGame game;
+    SimulatedPlayer guest{game};
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
+    game.Start(0);
+    game.Step(2);
+    OpenTwoPlayers(guest, board.Read("port"));
+    ASSERT_TRUE(board.Await(game, when));
+    JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
+    bool toldTheTruth = false;
+    ASSERT_TRUE(AwaitPeer(game, [&] {
+        toldTheTruth |= guest.Sees("you get in by yourself");
+        return SceneManager::ActiveSceneIndex() == YardPlayer::Scene ||
+               LobbyService::Get().CurrentRole() == LobbyService::Role::Alone;
+    }));
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), YardPlayer::Scene);
+    board.Post(arrived, toldTheTruth ? "told it would get in" : "came straight in");
+    std::ignore = board.Await(game, "never");
+}
+
+TEST_F(Playthrough, LobbyGuestComesBackAfterADropAndGetsInByItself)
+{
+    const Noticeboard board{game.options.dataFolder};
+    ChildProcess first([&] { JoinAndStay(board, "way in", "first in"); });
+    ChildProcess again([&] { JoinAndStay(board, "dropped", "in again"); });
+
+    YardPlayer host{game};
+    HostTheYard(game, host);
+    PostTheWayIn(board);
+    ASSERT_TRUE(AwaitPeer(game, [&] { return !board.Read("first in").empty() || first.HasEnded(); }));
+    ASSERT_EQ(LobbyService::Get().MemberCount(), 2);
+    // Gone without a word, and back at once: the host still holds its place for a few seconds.
+    first.Kill();
+    board.Post("dropped");
+    bool toldOfGuest = false;
+    ASSERT_TRUE(AwaitPeer(game, [&] {
+        toldOfGuest |= LobbyService::Get().MemberCount() == 2 && host.Sees("A guest has arrived");
+        return !board.Read("in again").empty() || again.HasEnded();
+    }));
+    EXPECT_EQ(board.Read("in again"), "told it would get in");
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
+    EXPECT_TRUE(toldOfGuest);
+}
+
+TEST_F(Playthrough, LobbyFromTheCommandLineShowsOnTheMenuHowItGoes)
+{
+    game.options.hostPort = 0;
+    game.Start(0);
+    game.Step(2);
+    EXPECT_TRUE(player.Sees(JoinCode::Grouped(LobbyService::Get().Code())));
+    game.Quit();
+
+    const auto host = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
+    game.options.hostPort.reset();
+    game.options.joinAddress = NetAddress{"127.0.0.1", host->Port()};
+    game.options.joinCode = "7KQ2MXH4PB";
+    game.Start(0);
+    EXPECT_TRUE(AwaitPeer(game, [&] {
+        while (const auto event = host->Poll())
+            if (event->kind == PeerLink::Event::Kind::Called) {
+                host->Admit(event->caller);
+                host->Send(LobbyPacket{LobbyPacket::Kind::Welcome}.Encode());
+            }
+        return player.Sees("Connected. Waiting for the host to start playing.");
+    }));
+}
+
+/// Where a widget of a screen's canvas is, in pixels.
+Rect OnScreen(std::string_view widget)
+{
+    const UiNode node = *UiNode::Of(*GameObject::Find(widget));
+    return node.toSurface.Map(node.rect);
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+TEST_F(Playthrough, LobbyJoinCodeIsNeverCoveredByTheNightWarning)
+{
+    YardPlayer host{game};
+    HostTheYard(game, host);
+    const auto cycle = DayNightCycle::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return host.Sees("Night falls in a minute!"); }, cycle->dayLength, 0.1f));
+    EXPECT_FALSE(Overlap(OnScreen("Lobby connection/Join code"), OnScreen("Night warning/Banner")));
+    ASSERT_TRUE(game.RunUntil([&] { return host.Sees("Night falls in 0:"); }, cycle->warningLead, 0.1f));
+    EXPECT_FALSE(Overlap(OnScreen("Lobby connection/Join code"), OnScreen("Night warning/Reminder")));
+    EXPECT_TRUE(host.Sees("Join code"));
 }
 
 void KnockWithoutTheCode(const Noticeboard& board)
@@ -167,7 +267,7 @@ TEST_F(Playthrough, LobbyWithoutTheCodeSendsNothingOfTheHosts)
     YardPlayer host{game};
     HostTheYard(game, host, {.owned = {"wheel"}});
     host.Place("wheel", {-4, 0, -8});
-    EXPECT_THAT(player.Read("Join code"), testing::HasSubstr(LobbyService::Get().Code()));
+    EXPECT_THAT(player.Read("Join code"), testing::HasSubstr(JoinCode::Grouped(LobbyService::Get().Code())));
     PostTheWayIn(board);
     ASSERT_TRUE(AwaitPeer(game, [&] { return stranger.HasEnded(); }));
     EXPECT_TRUE(stranger.Succeeded());

@@ -7,8 +7,9 @@
 namespace cw {
 namespace {
 
-/// The sides tried, as turns from the other's facing in degrees: right, left, then round about.
-constexpr std::array Sides{90.0f, -90.0f, 45.0f, -45.0f, 135.0f, -135.0f, 0.0f, 180.0f};
+/// The sides tried, as turns from the other's facing in degrees: in front, where the other sees the newcomer arrive,
+/// then round about.
+constexpr std::array Sides{0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
 /// How far below the other's feet the ground may lie.
 constexpr float MaxDrop = 1;
 

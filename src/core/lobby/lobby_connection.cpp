@@ -2,6 +2,9 @@
 
 #include "core/save/save_system.h"
 #include "core/scene_flow/level_progress.h"
+#include "core/ui/panel_manager.h"
+#include "economy/progression/progression_registry.h"
+#include "platform/online/join_code.h"
 #include "platform/online/lobby_service.h"
 #include "platform/scene/run_static.h"
 #include "platform/scene/scene_manager.h"
@@ -12,6 +15,7 @@
 #include "player/camera/orbit_follow_camera.h"
 
 #include <charconv>
+#include <limits>
 
 namespace cw {
 namespace {
@@ -26,6 +30,7 @@ struct Visit {
     std::string followedLevel;  ///< The host's level when the guest last went after it.
     std::string notice;
     float noticeRemaining = 0;
+    bool hostHasGone = false;  ///< Its notice stays until the guest leaves the host's yard, which no longer moves.
 };
 
 RunStatic<Visit> visit;
@@ -44,16 +49,21 @@ bool IsVisiting()
 
 /// Money, items and hints are preferences, and the host's machines feed them. Were they kept, a guest would lose
 /// whatever it built, and a host could rob it or make it rich. Only the settings come home.
-void BeginVisit()
+void BeginVisit(const std::vector<int>& levels)
 {
     SaveSystem::SelectSlot(SaveSlot::Guest);
     // A visit that ended in a quit or a crash has left its host's world behind.
     SaveSystem::DeleteSave();
     PlayerPrefs::BeginScratch({"settings.", "binding.", std::string(OrbitFollowCamera::SensitivityKey)});
+    // The guest's own first steps, such as a mallet still on the stump, have no place in the host's yard: there it
+    // has come all the way, which each level holds to its last step.
+    for (const int level : levels)
+        PlayerPrefs::SetInt(ProgressionRegistry::StepKey(level), std::numeric_limits<int>::max());
 }
 
 void EndVisit()
 {
+    visit->hostHasGone = false;
     SaveSystem::DeleteSave();
     SaveSystem::SelectSlot(SaveSlot::Own);
     PlayerPrefs::EndScratch();
@@ -91,8 +101,11 @@ const char* Wording(Notice notice)
         return "Your guest has left.";
     case Notice::WrongCodeTried:
         return "Someone tried to join with a wrong code.";
-    case Notice::TooManyTries:
-        return "Refused: too many wrong codes came from this machine. Wait a minute and try again.";
+    case Notice::Busy:
+        return "The host had too many callers at once. Try again in a moment.";
+    case Notice::WaitingForPlace:
+        return "That game already has two players. If one was you before a drop, you get in by yourself as soon as "
+               "the host lets that place go.";
     }
     return "";
 }
@@ -102,9 +115,9 @@ std::string Status(const LobbyService& lobby)
     switch (lobby.CurrentRole()) {
     case Role::Host:
         return Format("Hosting on port {}{}. Join code: {}\nPress Continue to play.", lobby.Port(),
-                      lobby.MemberCount() > 1 ? " with a guest" : "", lobby.Code());
+                      lobby.MemberCount() > 1 ? " with a guest" : "", JoinCode::Grouped(lobby.Code()));
     case Role::Joining:
-        return "Calling the host...";
+        return lobby.IsWaitingForPlace() ? "Waiting for the host's second place..." : "Calling the host...";
     case Role::Guest:
         return "Connected. Waiting for the host to start playing.";
     default:
@@ -124,6 +137,7 @@ void LobbyConnection::Describe(Schema<LobbyConnection>& schema)
     schema.Field("addressField", &LobbyConnection::addressField);
     schema.Field("codeField", &LobbyConnection::codeField);
     schema.Field("statusText", &LobbyConnection::statusText);
+    schema.Field("panel", &LobbyConnection::panel);
     schema.Action("Host", &LobbyConnection::Host);
     schema.Action("Join", &LobbyConnection::Join);
     schema.ExecutionOrder(-1000);
@@ -153,8 +167,15 @@ void LobbyConnection::Awake()
     if (IsVisiting() && !inLevel)
         lobby.Leave();
     if (const bool isGuest = inLevel && lobby.CurrentRole() == Role::Guest; isGuest != IsVisiting())
-        isGuest ? BeginVisit() : EndVisit();
+        isGuest ? BeginVisit(levels) : EndVisit();
     lobby.SetLobbyData(LevelKey, std::to_string(SceneManager::ActiveSceneIndex()));
+}
+
+void LobbyConnection::Start()
+{
+    // So that a game that hosts or joins from the command line shows its code, or how the call goes, at once.
+    if (panel && LobbyService::Get().CurrentRole() != Role::Alone)
+        PanelManager::Instance()->Open(panel);
 }
 
 void LobbyConnection::Update()
@@ -167,7 +188,7 @@ void LobbyConnection::Update()
     const bool showsCode = lobby.CurrentRole() == Role::Host && IsLevel(SceneManager::ActiveSceneIndex());
     SetActive(codeText, showsCode);
     if (codeText && showsCode)
-        codeText->text = Format("Join code {}", lobby.Code());
+        codeText->text = Format("Join code {}", JoinCode::Grouped(lobby.Code()));
 }
 
 void LobbyConnection::FollowHost()
@@ -182,11 +203,24 @@ void LobbyConnection::FollowHost()
         SceneManager::LoadScene(buildIndex);
 }
 
+void LobbyConnection::OnApplicationQuit()
+{
+    // The host's world is no more use once the visit is over, and the guest's own is never written meanwhile.
+    if (IsVisiting()) {
+        SaveSystem::DeleteSave();
+        SaveSystem::Seal();
+    }
+}
+
 void LobbyConnection::ShowNotices()
 {
-    while (const std::optional<Notice> notice = LobbyService::Get().TakeNotice())
+    while (const std::optional<Notice> notice = LobbyService::Get().TakeNotice()) {
         Tell(Wording(*notice));
+        visit->hostHasGone = *notice == Notice::HostLeft && IsVisiting();
+    }
     visit->noticeRemaining -= Time::UnscaledDeltaTime();
+    if (visit->hostHasGone)
+        visit->noticeRemaining = std::max(visit->noticeRemaining, 0.5f);
     SetActive(noticePanel, visit->noticeRemaining > 0);
     if (noticeText)
         noticeText->text = visit->notice;

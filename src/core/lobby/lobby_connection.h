@@ -22,6 +22,7 @@ public:
     Ref<InputField> addressField;
     Ref<InputField> codeField;
     Ref<Text> statusText;
+    Ref<GameObject> panel;  ///< The menu's Two players panel, opened when the menu wakes while the lobby is in use.
 
     static void Describe(Schema<LobbyConnection>& schema);
 
@@ -30,7 +31,9 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnApplicationQuit() override;
     bool IsLevel(int buildIndex) const { return std::ranges::count(levels, buildIndex) > 0; }
     void FollowHost();
     void ShowNotices();

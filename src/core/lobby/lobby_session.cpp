@@ -99,6 +99,9 @@ void LobbySession::ApplyRemotePoses()
 
 void LobbySession::UploadSave()
 {
+    // The file on the disk may be minutes old, and the guest would keep the host's day where it was then.
+    SaveSystem::SaveAll();
+    Storage::Get().Flush();
     std::string save;
     if (Storage::Get().Files().Read(SaveSystem::MainPath(), save))
         return;

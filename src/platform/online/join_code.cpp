@@ -49,6 +49,13 @@ std::optional<std::string> JoinCode::Make()
     return code;
 }
 
+std::string JoinCode::Grouped(std::string_view code)
+{
+    const std::size_t half = (code.size() + 1) / 2;
+    return code.size() < 2 ? std::string(code)
+                           : std::string(code.substr(0, half)) + '-' + std::string(code.substr(half));
+}
+
 std::string JoinCode::Tidy(std::string_view typed)
 {
     std::string tidy;

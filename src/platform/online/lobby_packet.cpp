@@ -9,7 +9,7 @@ std::optional<LobbyPacket> LobbyPacket::Decode(std::string_view bytes)
         return std::nullopt;
     const auto kind = static_cast<Kind>(bytes.front());
     const std::string_view value = bytes.substr(keyEnd + 1);
-    if (kind < Kind::Welcome || kind > Kind::Code ||
+    if (kind < Kind::Welcome || kind > Kind::Waiting ||
         value.size() > (kind == Kind::FileContents ? MaxFileBytes : MaxTextBytes))
         return std::nullopt;
     return LobbyPacket{kind, std::string(bytes.substr(1, keyEnd - 1)), std::string(value)};

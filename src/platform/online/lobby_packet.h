@@ -9,14 +9,26 @@ namespace cw {
 
 /// What two games say to each other: a byte for the kind, then a key, a zero byte and a value.
 struct LobbyPacket {
-    static constexpr std::uint32_t ProtocolVersion = 2;
+    /// Games of another version refuse each other before a word is said: a guest of version 2 gave codes that were
+    /// shorter than a host of version 3 makes.
+    static constexpr std::uint32_t ProtocolVersion = 3;
     static constexpr std::size_t MaxKeyBytes = 32;
     static constexpr std::size_t MaxTextBytes = 1024;
     static constexpr std::size_t MaxFileBytes = 8 << 20;
 
     /// The three about files have the handle, in decimal, as their key. A guest's first word is the host's join code,
-    /// as its value; the host says nothing before it has heard the right one.
-    enum class Kind : char { Welcome = 1, LobbyData, MemberData, FileRequest, FileContents, FileMissing, Code };
+    /// as its value; the host says nothing before it has heard the right one. It says Waiting to a caller that gave the
+    /// right code while its place is still held by a guest, who may be that caller before it lost its connection.
+    enum class Kind : char {
+        Welcome = 1,
+        LobbyData,
+        MemberData,
+        FileRequest,
+        FileContents,
+        FileMissing,
+        Code,
+        Waiting
+    };
 
     Kind kind;
     std::string key;

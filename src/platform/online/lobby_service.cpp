@@ -3,6 +3,7 @@
 #include "platform/online/join_code.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace cw {
@@ -67,6 +68,8 @@ void LobbyService::Leave()
     role = Role::Alone;
     code.clear();
     newcomers.clear();
+    waitingForPlace = false;
+    wrongCodeNoticed.reset();
     ForgetPeer();
 }
 
@@ -122,7 +125,7 @@ Request<std::string> LobbyService::Download(ShareHandle handle)
 
 void LobbyService::Poll()
 {
-    SendAwaySilent();
+    SendAwayLate();
     for (int i = 0; i < MaxEventsPerFrame && link; ++i) {
         std::optional<PeerLink::Event> event = link->Poll();
         if (!event)
@@ -145,7 +148,7 @@ void LobbyService::Handle(PeerLink::Event event)
             IsOwner() ? ReceiveAsHost(std::move(*packet)) : ReceiveAsGuest(std::move(*packet));
         return;
     case Called:
-        newcomers.push_back({event.caller, event.from, now(), std::nullopt});
+        newcomers.push_back({event.caller, now(), std::nullopt});
         return;
     case CallerSaid:
         return Hear(event.caller, event.packet);
@@ -179,7 +182,7 @@ void LobbyService::OnEnded(PeerLink::EndReason reason)
                : reason == NoCode       ? Notice::NoCode
                : reason == WrongCode    ? Notice::WrongCode
                : reason == Closed       ? Notice::Closed
-               : reason == TooManyTries ? Notice::TooManyTries
+               : reason == Busy         ? Notice::Busy
                                         : Notice::Unreachable);
     Leave();
 }
@@ -193,40 +196,49 @@ void LobbyService::Hear(PeerLink::CallerId caller, std::string_view bytes)
     const std::optional<LobbyPacket> packet = LobbyPacket::Decode(bytes);
     if (!packet || packet->kind != Kind::Code || packet->value.empty())
         return Refuse(*newcomer, PeerLink::EndReason::NoCode);
-    if (tries.Left(newcomer->machine, now()) == 0)
-        return Refuse(*newcomer, PeerLink::EndReason::TooManyTries);
     newcomer->code = packet->value;
+    newcomer->order = ++codesHeard;
 }
 
-void LobbyService::SendAwaySilent()
+void LobbyService::SendAwayLate()
 {
     const auto time = now();
-    std::vector<Newcomer> silent;
-    std::ranges::copy_if(newcomers, std::back_inserter(silent),
-                         [&](const Newcomer& newcomer) { return !newcomer.code && time - newcomer.since > CodeWait; });
-    for (const Newcomer& newcomer : silent)
-        Refuse(newcomer, PeerLink::EndReason::NoCode);
+    std::vector<std::pair<PeerLink::CallerId, PeerLink::EndReason>> late;
+    for (const Newcomer& newcomer : newcomers)
+        if (!newcomer.code && time - newcomer.since > CodeWait)
+            late.emplace_back(newcomer.id, PeerLink::EndReason::NoCode);
+        else if (newcomer.isRight && hasPeer && time - newcomer.since > PlaceWait)
+            late.emplace_back(newcomer.id, PeerLink::EndReason::Full);
+    for (const auto& [id, reason] : late)
+        Refuse(*std::ranges::find(newcomers, id, &Newcomer::id), reason);
 }
 
 void LobbyService::WeighCodes()
 {
     const auto time = now();
-    // The machine that has tried least goes first, so that strangers who keep trying cannot hold up the guest.
-    const auto rank = [&](const Newcomer& newcomer) { return newcomer.code ? tries.Left(newcomer.machine, time) : -1; };
-    while (!hasPeer && tries.MayWeigh(time)) {
-        const auto next = std::ranges::max_element(newcomers, std::less{}, rank);
-        if (next == newcomers.end() || !next->code)
-            return;
-        if (rank(*next) == 0) {
-            Refuse(*next, PeerLink::EndReason::TooManyTries);
-        } else if (JoinCode::Matches(*next->code, code)) {
-            Welcome(next->id);
-        } else {
-            tries.CountWrong(next->machine, time);
+    const auto isUnweighed = [](const Newcomer& newcomer) { return newcomer.code && !newcomer.isRight; };
+    // In the order in which they came, so that strangers who call again and again never get ahead of a guest.
+    const auto arrival = [&](const Newcomer& newcomer) {
+        return isUnweighed(newcomer) ? newcomer.order : std::numeric_limits<std::uint64_t>::max();
+    };
+    while (tries.MayWeigh(time)) {
+        const auto next = std::ranges::min_element(newcomers, std::less{}, arrival);
+        if (next == newcomers.end() || !isUnweighed(*next))
+            break;
+        tries.Spend(time);
+        if (!JoinCode::Matches(*next->code, code)) {
             Refuse(*next, PeerLink::EndReason::WrongCode);
-            Notify(Notice::WrongCodeTried);
+            NoteWrongCode(time);
+            continue;
         }
+        next->isRight = true;
+        next->since = time;
+        if (hasPeer)
+            link->Tell(next->id, LobbyPacket{Kind::Waiting}.Encode());
     }
+    const auto right = std::ranges::find(newcomers, true, &Newcomer::isRight);
+    if (!hasPeer && right != newcomers.end())
+        Welcome(right->id);
 }
 
 void LobbyService::Welcome(PeerLink::CallerId guest)
@@ -265,9 +277,12 @@ void LobbyService::ReceiveAsGuest(LobbyPacket packet)
 {
     const bool answersDownload = !download.IsDone() && packet.key == std::to_string(downloadHandle);
     if (role == Role::Joining) {
+        if (packet.kind == Kind::Waiting && !std::exchange(waitingForPlace, true))
+            Notify(Notice::WaitingForPlace);
         if (packet.kind != Kind::Welcome)
             return;
         role = Role::Guest;
+        waitingForPlace = false;
         hasPeer = true;
         Notify(Notice::Joined);
     } else if (packet.kind == Kind::LobbyData) {
@@ -295,6 +310,14 @@ void LobbyService::ForgetPeer()
     sharedFileSent = false;
     downloadHandle = 0;
     download.Finish(std::nullopt);
+}
+
+void LobbyService::NoteWrongCode(CodeTries::Clock::time_point time)
+{
+    if (wrongCodeNoticed && time - *wrongCodeNoticed < WrongCodeNoticeGap)
+        return;
+    wrongCodeNoticed = time;
+    Notify(Notice::WrongCodeTried);
 }
 
 void LobbyService::Notify(Notice notice)

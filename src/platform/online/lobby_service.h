@@ -38,9 +38,11 @@ using ShareHandle = std::uint64_t;
 /// sets data of its own. No socket is opened before Host or Join. A guest is let in only with the host's join code, and
 /// hears nothing before. What comes from the peer is bounded in size here; making sense of it is the caller's job.
 ///
-/// Newcomers wait side by side until each gives a code, and the first with the right one is let in. Wrong codes never
-/// close the lobby: each machine has a few tries, and all together are slowed down (see CodeTries), with the codes of
-/// machines that have tried least weighed first.
+/// Newcomers wait side by side until each gives a code, and the first with the right one is let in. Codes are weighed
+/// in the order in which they came, at a pace that no crowd can outrun for long and that keeps guessing hopeless (see
+/// CodeTries), so wrong codes never close the lobby nor keep the guest waiting. One with the right code while a guest
+/// is in waits a while for that place, since it may be the guest itself coming back before its old connection is
+/// known to be lost.
 class LobbyService : public Service<LobbyService> {
 public:
     enum class Role { Alone, Host, Joining, Guest };
@@ -59,10 +61,15 @@ public:
         GuestJoined,
         GuestLeft,
         WrongCodeTried,
-        TooManyTries
+        WaitingForPlace,
+        Busy
     };
     /// How long a newcomer has to give its code.
     static constexpr std::chrono::seconds CodeWait{10};
+    /// How long one with the right code waits for a guest's place: longer than a lost connection takes to be known.
+    static constexpr std::chrono::seconds PlaceWait{15};
+    /// The host is told of wrong codes once in this while at most, however many come.
+    static constexpr std::chrono::seconds WrongCodeNoticeGap{10};
     /// What the service measures its waits and limits by.
     using Clock = std::function<CodeTries::Clock::time_point()>;
 
@@ -77,6 +84,8 @@ public:
     std::uint16_t Port() const { return role == Role::Host ? link->Port() : 0; }
     /// What a guest must give; empty unless hosting.
     const std::string& Code() const { return code; }
+    /// Whether a guest has given the right code and waits for the place of the host's present guest.
+    bool IsWaitingForPlace() const { return role == Role::Joining && waitingForPlace; }
     static std::string PersonaName() { return "Player"; }
     std::optional<Notice> TakeNotice();
 
@@ -103,9 +112,10 @@ private:
     /// Someone who has called the host and not yet been let in or sent away.
     struct Newcomer {
         PeerLink::CallerId id;
-        std::uint32_t machine;
-        CodeTries::Clock::time_point since;
+        CodeTries::Clock::time_point since;  ///< When it called; for one found right, when it began to wait.
         std::optional<std::string> code;
+        std::uint64_t order = 0;  ///< Of its code among all that came.
+        bool isRight = false;
     };
 
     void Handle(PeerLink::Event event);
@@ -113,7 +123,7 @@ private:
     void OnEnded(PeerLink::EndReason reason);
     void ReceiveAsHost(LobbyPacket packet);
     void Hear(PeerLink::CallerId caller, std::string_view packet);
-    void SendAwaySilent();
+    void SendAwayLate();
     void WeighCodes();
     void Welcome(PeerLink::CallerId guest);
     void Refuse(const Newcomer& newcomer, PeerLink::EndReason reason);
@@ -121,6 +131,7 @@ private:
     void Send(LobbyPacket::Kind kind, std::string key = {}, std::string value = {});
     void ForgetPeer();
     void Notify(Notice notice);
+    void NoteWrongCode(CodeTries::Clock::time_point time);
 
     Role role = Role::Alone;
     std::unique_ptr<PeerLink> link;
@@ -128,6 +139,9 @@ private:
     std::string code;                 ///< The host's, or the one a guest gives.
     std::vector<Newcomer> newcomers;  ///< In order of arrival, as many as the link has places.
     CodeTries tries;
+    std::uint64_t codesHeard = 0;
+    std::optional<CodeTries::Clock::time_point> wrongCodeNoticed;
+    bool waitingForPlace = false;
     Clock now = [] { return CodeTries::Clock::now(); };
     std::deque<Notice> notices;
     Entries ownLobbyData, joinedLobbyData, peerData;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <enet/enet.h>
 #include <future>
 #include <map>
 #include <thread>
+#include <vector>
 
 namespace cw {
 namespace {
@@ -44,8 +46,10 @@ public:
         if (host) {
             host->maximumPacketSize = maxPacketBytes;
             // For each place: a listening link has many, and strangers may fill each of them with pieces of packets.
-            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 64 << 10);
-            host->duplicatePeers = PlacesPerMachine;
+            host->maximumWaitingData = std::max<std::size_t>(2 * maxPacketBytes, 32 << 10);
+            // ENet ignores a machine's call beyond its limit, unseen; with room above ours the newest call always
+            // gets through, and the machine's oldest silent place is taken back instead.
+            host->duplicatePeers = PlacesPerMachine + 2;
         }
     }
     EnetLink(const EnetLink&) = delete;
@@ -53,7 +57,7 @@ public:
     {
         if (peer)
             enet_peer_disconnect_now(peer, 0);
-        for (const auto& [place, id] : callers)
+        for (const auto& [place, caller] : callers)
             enet_peer_disconnect_now(place, static_cast<enet_uint32>(EndReason::Lost));
     }
 
@@ -61,13 +65,18 @@ public:
     {
         if (!host || (IsAddressKnown() && !Dial()))
             return Event{Event::Kind::Ended};
-        TakeBackUnanswered();
+        TakeBackPlaces();
         // Bounded, so that a flood of strangers cannot hold the frame.
         ENetEvent event;
-        for (std::size_t i = 0; i < MaxEventsPerPoll && enet_host_service(host.get(), &event, 0) > 0; ++i)
+        for (std::size_t i = 0; pending.empty() && i < MaxEventsPerPoll && enet_host_service(host.get(), &event, 0) > 0;
+             ++i)
             if (auto ours = Handle(event))
-                return ours;
-        return std::nullopt;
+                pending.push_back(std::move(*ours));
+        if (pending.empty())
+            return std::nullopt;
+        Event next = std::move(pending.front());
+        pending.pop_front();
+        return next;
     }
 
     void Send(std::string_view packet) override
@@ -84,18 +93,28 @@ public:
 
     void Admit(CallerId caller) override
     {
-        const auto chosen = std::ranges::find(callers, caller, &Callers::value_type::second);
+        const auto chosen = Find(caller);
         if (chosen == callers.end() || peer)
             return;
         peer = chosen->first;
         callers.erase(chosen);
         while (!callers.empty())
-            RefuseCaller(callers.begin()->second, EndReason::Full);
+            RefuseCaller(callers.begin()->second.id, EndReason::Full);
+    }
+
+    void Tell(CallerId caller, std::string_view packet) override
+    {
+        const auto told = Find(caller);
+        if (told == callers.end())
+            return;
+        ENetPacket* outgoing = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (outgoing && enet_peer_send(told->first, 0, outgoing) != 0)
+            enet_packet_destroy(outgoing);
     }
 
     void RefuseCaller(CallerId caller, EndReason reason) override
     {
-        const auto refused = std::ranges::find(callers, caller, &Callers::value_type::second);
+        const auto refused = Find(caller);
         if (refused == callers.end())
             return;
         // What was queued for it is dropped, and its goodbye is not an event of ours.
@@ -106,14 +125,25 @@ public:
     std::uint16_t Port() const override { return host->address.port; }
 
 private:
-    using Callers = std::map<ENetPeer*, CallerId>;  ///< Their places are the host's.
+    struct Caller {
+        CallerId id;
+        std::chrono::steady_clock::time_point since;
+        bool hasSpoken = false;
+    };
+    using Callers = std::map<ENetPeer*, Caller>;  ///< Their places are the host's.
+    using Clock = std::chrono::steady_clock;
 
     /// When a place began to wait for an answer that may never come.
     struct Unanswered {
         enet_uint32 connectId;
         ENetPeerState state;
-        std::chrono::steady_clock::time_point since;
+        Clock::time_point since;
     };
+
+    Callers::iterator Find(CallerId caller)
+    {
+        return std::ranges::find(callers, caller, [](const auto& entry) { return entry.second.id; });
+    }
 
     static bool AwaitsAnswer(ENetPeerState state)
     {
@@ -143,24 +173,73 @@ private:
     }
 
     /// ENet would wait half a minute for a handshake that a stranger never finishes, or for the answer to a goodbye,
-    /// and each holds a place meanwhile.
-    void TakeBackUnanswered()
+    /// and each holds a place meanwhile. When free places run short, the machine that holds most gives up its oldest,
+    /// and so does one that holds more than its share: a guest holds one place, and its call is the newest.
+    void TakeBackPlaces()
     {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
+        std::size_t free = 0;
+        std::map<enet_uint32, std::vector<std::pair<Clock::time_point, ENetPeer*>>> held;  ///< Oldest first, later.
         for (ENetPeer* place = host->peers; place < host->peers + host->peerCount; ++place) {
-            if (!AwaitsAnswer(place->state) || place == peer || callers.contains(place)) {
+            const auto caller = callers.find(place);
+            if (!AwaitsAnswer(place->state) || place == peer || caller != callers.end())
                 unanswered.erase(place);
+            if (place->state == ENET_PEER_STATE_DISCONNECTED) {
+                ++free;
                 continue;
             }
+            if (place == peer)
+                continue;
+            if (caller != callers.end()) {
+                held[place->address.host].emplace_back(caller->second.since, place);
+                continue;
+            }
+            // Whatever else a place is doing, it is on its way to being free.
+            if (!AwaitsAnswer(place->state))
+                continue;
             const Unanswered seen{place->connectID, place->state, now};
             const auto [entry, isNew] = unanswered.try_emplace(place, seen);
             if (entry->second.connectId != seen.connectId || entry->second.state != seen.state)
                 entry->second = seen;
-            else if (now - entry->second.since > UnansweredLimit) {
-                enet_peer_reset(place);
-                unanswered.erase(entry);
+            if (now - entry->second.since > UnansweredLimit) {
+                TakeBack(place);
+                ++free;
+            } else {
+                held[place->address.host].emplace_back(entry->second.since, place);
             }
         }
+        for (auto& [machine, places] : held) {
+            std::ranges::sort(places);
+            for (; places.size() > PlacesPerMachine; ++free) {
+                TakeBack(places.front().second);
+                places.erase(places.begin());
+            }
+        }
+        while (free < FreePlaces) {
+            const auto most = std::ranges::max_element(held, [](const auto& one, const auto& other) {
+                const auto &a = one.second, &b = other.second;
+                return a.size() != b.size() ? a.size() < b.size() : !a.empty() && a.front() > b.front();
+            });
+            if (most == held.end() || most->second.empty())
+                return;
+            TakeBack(most->second.front().second);
+            most->second.erase(most->second.begin());
+            ++free;
+        }
+    }
+
+    /// At once, telling the other side if it listens: a place in the middle of its handshake would otherwise think
+    /// itself connected for as long as ENet waits on silence.
+    void TakeBack(ENetPeer* place)
+    {
+        unanswered.erase(place);
+        EndReason reason = EndReason::NoCode;
+        if (const auto caller = callers.find(place); caller != callers.end()) {
+            reason = caller->second.hasSpoken ? EndReason::Busy : EndReason::NoCode;
+            pending.push_back({Event::Kind::CallerLeft, {}, reason, caller->second.id});
+            callers.erase(caller);
+        }
+        enet_peer_disconnect_now(place, static_cast<enet_uint32>(reason));
     }
 
     static ENetPeer* Quicken(ENetPeer* other)
@@ -194,22 +273,23 @@ private:
 
     std::optional<Event> FromCaller(const ENetEvent& event, Callers::iterator caller, const ENetPacket* packet)
     {
-        const CallerId id = caller->second;
-        if (packet)
+        const CallerId id = caller->second.id;
+        if (packet) {
+            caller->second.hasSpoken = true;
             return Event{Event::Kind::CallerSaid, {packet->data, packet->data + packet->dataLength}, {}, id};
+        }
         callers.erase(caller);
         return Event{Event::Kind::CallerLeft, {}, static_cast<EndReason>(event.data), id};
     }
 
     std::optional<Event> Greet(const ENetEvent& event)
     {
-        if (peer || event.data != version) {
-            const EndReason reason = event.data != version ? EndReason::OtherVersion : EndReason::Full;
-            enet_peer_disconnect(event.peer, static_cast<enet_uint32>(reason));
+        if (event.data != version) {
+            enet_peer_disconnect(event.peer, static_cast<enet_uint32>(EndReason::OtherVersion));
             return std::nullopt;
         }
         const CallerId id = ++lastCaller;
-        callers.emplace(Quicken(event.peer), id);
+        callers.emplace(Quicken(event.peer), Caller{id, Clock::now()});
         return Event{Event::Kind::Called, {}, {}, id, event.peer->address.host};
     }
 
@@ -218,6 +298,7 @@ private:
     Callers callers;
     CallerId lastCaller = 0;
     std::map<const ENetPeer*, Unanswered> unanswered;
+    std::deque<Event> pending;  ///< Callers taken back, to be told of in turn.
     std::uint32_t version;
     std::size_t maxPacketBytes;
 };

@@ -2,34 +2,47 @@
 
 namespace cw {
 
-void RepeatedLines::Add(LogLevel level, std::string_view line)
+void RepeatedLines::Add(LogLevel level, std::string_view line, std::string_view kind)
 {
     const auto now = clock();
     if (spanStart && now - *spanStart >= Span)
         Flush();
     if (!spanStart)
         spanStart = now;
-    std::pair<LogLevel, std::string> key{level, std::string(line.substr(0, KnownBytes))};
+    std::pair<LogLevel, std::string> key{level, std::string(kind.empty() ? line.substr(0, KnownBytes) : kind)};
     if (const auto found = indexOf.find(key); found != indexOf.end()) {
-        ++known[found->second].repeats;
+        Known& known = this->known[found->second];
+        ++known.repeats;
+        known.allAlike = known.allAlike && known.line == line.substr(0, KnownBytes);
         return;
     }
     if (known.size() < MaxKnownLines) {
         indexOf.emplace(std::move(key), known.size());
         known.push_back({level, std::string(line.substr(0, KnownBytes))});
     }
-    write(level, line);
+    Put(level, line);
 }
 
 void RepeatedLines::Flush()
 {
     for (const Known& each : known) {
         if (each.repeats > 0)
-            write(each.level, Format("({} more time{}: {})", each.repeats, each.repeats == 1 ? "" : "s", each.line));
+            Put(each.level, Format("({} more {}: {})", each.repeats,
+                                   each.allAlike ? (each.repeats == 1 ? "time" : "times") : "of its kind", each.line));
     }
     known.clear();
     indexOf.clear();
     spanStart.reset();
+}
+
+void RepeatedLines::Put(LogLevel level, std::string_view line)
+{
+    if (written >= limit)
+        return;
+    written += LogPrefix(level).size() + line.size() + 1;
+    if (written < limit)
+        return write(level, line);
+    write(LogLevel::Info, "(That is as much as this shows in one run. The log in the data folder goes on.)");
 }
 
 LogFile::LogFile(std::filesystem::path file, std::uintmax_t limit, RepeatedLines::Clock clock)

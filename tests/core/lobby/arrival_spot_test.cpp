@@ -9,7 +9,7 @@ constexpr float D = ArrivalSpot::Distance;
 
 class ArrivalSpotTest : public MotorTest {};
 
-TEST_F(ArrivalSpotTest, IsOnOpenGroundBesideTheOtherAndNeverBehindAWallNorOffAnEdge)
+TEST_F(ArrivalSpotTest, IsOnOpenGroundInFrontOfTheOtherOrRoundItAndNeverBehindAWallNorOffAnEdge)
 {
     struct Case {
         const char* what;
@@ -19,18 +19,19 @@ TEST_F(ArrivalSpotTest, IsOnOpenGroundBesideTheOtherAndNeverBehindAWallNorOffAnE
     };
     const std::pair<Vector3, Vector3> floor{{0, -0.5f, 0}, {20, 1, 20}};
     const std::pair<Vector3, Vector3> rightWall{{1.5f, 1.5f, 0}, {0.4f, 3, 20}},
-        leftWall{{-1.5f, 1.5f, 0}, {0.4f, 3, 20}};
+        leftWall{{-1.5f, 1.5f, 0}, {0.4f, 3, 20}}, frontWall{{0, 1.5f, 1.5f}, {20, 3, 0.4f}};
+    constexpr float Slant = D * 0.70710678f;
     const std::vector<Case> cases{
-        {"open ground, on the right", {floor}, 0, Vector3{D, 0, 0}},
-        {"facing along x, its right is -z", {floor}, 90, Vector3{0, 0, -D}},
-        {"a wall on the right", {floor, rightWall}, 0, Vector3{-D, 0, 0}},
-        {"a post where it would stand", {floor, {{D, 1, 0}, {0.3f, 2, 0.3f}}}, 0, Vector3{-D, 0, 0}},
-        {"in a corridor", {floor, rightWall, leftWall}, 0, Vector3{0, 0, D}},
-        {"a step down on the right",
-         {{{-5, -0.5f, 0}, {10, 1, 20}}, {{5, -0.8f, 0}, {10, 1, 20}}},
+        {"open ground, in front", {floor}, 0, Vector3{0, 0, D}},
+        {"facing along x, in front is +x", {floor}, 90, Vector3{D, 0, 0}},
+        {"a wall in front", {floor, frontWall}, 0, Vector3{D, 0, 0}},
+        {"a post where it would stand", {floor, {{0, 1, D}, {0.3f, 2, 0.3f}}}, 0, Vector3{Slant, 0, Slant}},
+        {"in a corridor", {floor, rightWall, leftWall, frontWall}, 0, Vector3{0, 0, -D}},
+        {"a step down in front",
+         {{{0, -0.5f, -5}, {20, 1, 10}}, {{0, -0.8f, 5}, {20, 1, 10}}},
          0,
-         Vector3{D, -0.3f, 0}},
-        {"a drop on the right", {{{-5, -0.5f, 0}, {10, 1, 20}}, {{5, -3.5f, 0}, {10, 1, 20}}}, 0, Vector3{-D, 0, 0}},
+         Vector3{0, -0.3f, D}},
+        {"a drop in front", {{{0, -0.5f, -4.75f}, {20, 1, 10.5f}}, {{0, -3.5f, 5}, {20, 1, 10}}}, 0, Vector3{D, 0, 0}},
         {"on a pillar", {{{0, -1, 0}, {3, 2, 3}}, {{0, -2.5f, 0}, {20, 1, 20}}}, 0, std::nullopt},
         {"boxed in",
          {floor, rightWall, leftWall, {{0, 1.5f, 1.5f}, {3, 3, 0.4f}}, {{0, 1.5f, -1.5f}, {3, 3, 0.4f}}},

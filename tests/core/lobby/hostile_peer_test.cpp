@@ -7,6 +7,7 @@
 #include "core/scene_flow/level_progress.h"
 #include "core/ui/settings_menu.h"
 #include "economy/income/slot_income_generator.h"
+#include "economy/progression/progression_registry.h"
 #include "economy/shop/item_store.h"
 #include "platform/online/join_code.h"
 #include "platform/online/strangers.h"
@@ -15,9 +16,12 @@
 #include "playthroughs/yard.h"
 #include "support/factory_builder.h"
 #include "support/networking.h"
+#include "world/daynight/day_night_cycle.h"
 
 #include <numeric>
 #include <random>
+#include <ranges>
+#include <regex>
 
 namespace cw {
 namespace {
@@ -47,8 +51,13 @@ protected:
 
     Strangers& AddStrangers(Strangers::Way way, int machine, int connections, int calls)
     {
-        return *strangers.emplace_back(std::make_unique<Strangers>(way, Format("127.0.0.{}", machine),
-                                                                   LobbyService::Get().Port(), connections, calls));
+        return AddStrangers(way, Format("127.0.0.{}", machine), connections, calls);
+    }
+
+    Strangers& AddStrangers(Strangers::Way way, const std::string& address, int connections, int calls)
+    {
+        return *strangers.emplace_back(
+            std::make_unique<Strangers>(way, address, LobbyService::Get().Port(), connections, calls));
     }
 
     int StrangersRefused(PeerLink::EndReason reason) const
@@ -236,6 +245,24 @@ TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
     EXPECT_EQ(LobbyService::Get().MemberCount(), 1);
 }
 
+TEST_F(HostilePeer, AsHostThatQuitsLeavesTheGuestANoticeAndNothingOfItsWorld)
+{
+    BecomeHost();
+    LeadInto(2);
+    OfferSave(YardOf(2, "kept"), 1);
+    ASSERT_TRUE(std::filesystem::exists(game.options.dataFolder / "guest_save.json"));
+    const auto own = OwnSaveFiles(game);
+
+    peer.reset();
+    ASSERT_TRUE(Await([&] { return player.Sees("The host has gone"); }));
+    game.Run(20);
+    EXPECT_TRUE(player.Sees("The host has gone"));
+    game.Quit();
+    for (const char* file : {"guest_save.json", "guest_save.backup.json"})
+        EXPECT_FALSE(std::filesystem::exists(game.options.dataFolder / file)) << file;
+    EXPECT_EQ(OwnSaveFiles(game), own);
+}
+
 TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
 {
     game.Quit();
@@ -246,7 +273,8 @@ TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
     OfferSave(YardOf(10, "rich"), 1);
     game.Run(11);
     ItemStore::Instance()->ClearOwned();
-    ASSERT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(37.0f, 7));
+    // On a visit the guest has come all the way, whatever its own step.
+    ASSERT_EQ(std::pair(YardPlayer::Money(), YardPlayer::HintStep()), std::pair(37.0f, 9));
     FindObjectOfType<SettingsMenu>()->SetVolume(0.25f);
     LeadInto(1);
 
@@ -267,6 +295,25 @@ TEST_F(HostilePeer, AsHostCannotChangeTheGuestsProgress)
     ItemStore::Instance()->ClearOwned();
     yard.Restart();
     expectOwnProgress();
+}
+
+TEST_F(HostilePeer, AsHostShowsTheGuestNoneOfItsOwnFirstSteps)
+{
+    game.Quit();
+    yard.Start({.hintStep = 0});
+    const auto malletOnTheStump = [] {
+        const Ref<GameObject> mallet = GameObject::Find("/Mallet stand/Mallet");
+        return mallet && mallet->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(player.Sees("Welcome to your yard!") && malletOnTheStump());
+    BecomeHost();
+    LeadInto(2);
+    game.Run(1);
+    EXPECT_FALSE(player.Sees("Welcome to your yard!"));
+    EXPECT_FALSE(malletOnTheStump());
+
+    player.Press(KeyCode::F1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressionRegistry::StepKey(2)), 0);
 }
 
 TEST_F(HostilePeer, AsHostCannotBuryTheGuestInMachines)
@@ -323,6 +370,36 @@ TEST_F(HostilePeer, AsGuestSeesAHostThatHasNoSaveYet)
     EXPECT_THAT(heard.back().value, testing::HasSubstr(R"("shareHandle":0)"));
 }
 
+TEST_F(HostilePeer, AsGuestGetsTheHostsDayAsItIsNow)
+{
+    // Between two of the host's saves, which it makes every ten seconds.
+    game.Run(6);
+    const auto cycle = DayNightCycle::Instance();
+    const auto latestHandle = [&] {
+        std::smatch found;
+        for (const LobbyPacket& packet : heard | std::views::reverse)
+            if (packet.key == LobbySession::PoseKey &&
+                std::regex_search(packet.value, found, std::regex(R"("shareHandle":\s*([0-9]+))")))
+                return found[1].str();
+        return std::string();
+    };
+    BecomeGuest();
+    // Where the host's day was when it made its share known.
+    std::optional<float> sharedAt;
+    ASSERT_TRUE(Await([&] {
+        if (!sharedAt && latestHandle() == "1")
+            sharedAt = cycle->timer;
+        return sharedAt.has_value();
+    }));
+    Say(Kind::FileRequest, "1", "");
+    const auto save = [&] { return std::ranges::find(heard, Kind::FileContents, &LobbyPacket::kind); };
+    ASSERT_TRUE(Await([&] { return save() != heard.end(); }));
+    std::smatch timer;
+    ASSERT_TRUE(std::regex_search(save()->value, timer,
+                                  std::regex(R"re("memberName":\s*"timer",\s*"value":\s*"([-0-9.eE+]+)")re")));
+    EXPECT_NEAR(std::stof(timer[1].str()), *sharedAt, 0.5f);
+}
+
 TEST_F(HostilePeer, AsGuestIsNeverAskedForASaveAndCannotUpsetItsFigure)
 {
     BecomeGuest();
@@ -371,95 +448,91 @@ TEST_F(HostilePeer, AsGuestWithoutTheCodeIsToldNothing)
     }
     EXPECT_EQ(LobbyService::Get().Code(), code);
 
-    // The three wrong codes spent this machine's tries, and it gets one back in a while. Typed as a player might,
-    // with a space and in lower case.
+    // The three wrong codes from this machine do not keep it out. Typed as a player might, with a space and in
+    // lower case.
     std::string typed = Format("{} {}", code.substr(0, 3), code.substr(3));
     std::ranges::transform(typed, typed.begin(), [](unsigned char c) { return std::tolower(c); });
-    serviceTime += CodeTries::MachineRefill;
     Call(LobbyPacket{Kind::Code, "", JoinCode::Tidy(typed)});
     EXPECT_TRUE(IsWelcomed());
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
 }
 
-TEST_F(HostilePeer, WrongCodesFromAStrangerNeverShutOutTheGuest)
+TEST_F(HostilePeer, WrongCodesFromAStrangerOnTheGuestsOwnAddressNeverShutOutTheGuest)
 {
     using enum PeerLink::EndReason;
     clockStopped = true;
     LobbyService::Get().Host(0);
-    const Strangers& guesser = AddStrangers(Strangers::Way::WrongCodes, 2, 1, CodeTries::PerMachine + 5);
-    ASSERT_TRUE(Await(
-        [&] { return guesser.HasCalledEnough() && guesser.Refused(WrongCode) + guesser.Refused(TooManyTries) == 8; }));
-    EXPECT_EQ(std::pair(guesser.Refused(WrongCode), guesser.Refused(TooManyTries)),
-              std::pair(CodeTries::PerMachine, 5));
-    EXPECT_EQ(guesser.Heard(), 0);
+    // From 127.0.0.1, as the guest calls, and on while it does.
+    const Strangers& guesser = AddStrangers(Strangers::Way::WrongCodes, 1, 1, 40);
+    ASSERT_TRUE(Await([&] { return guesser.Refused(WrongCode) == 8; }));
 
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
     EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
+    EXPECT_TRUE(Await([&] { return guesser.HasCalledEnough() && guesser.Held() == 0; }));
+    EXPECT_EQ(guesser.Refused(TooManyTries), 0);
+    EXPECT_EQ(guesser.Heard(), 0);
 }
 
-TEST_F(HostilePeer, ManyWrongCodesAreSlowedDownTogetherAndTheGuestsIsWeighedFirst)
+TEST_F(HostilePeer, ManyWrongCodesAreSlowedDownTogetherButNoneComesBeforeTheGuestsThatCameLater)
 {
     using enum PeerLink::EndReason;
-    constexpr int Tries = CodeTries::PerMachine;
     clockStopped = true;
     LobbyService::Get().Host(0);
-    // Three machines spend nine of the ten codes that the host weighs at once, and a fourth spends the last.
-    static_assert(3 * Tries + 1 == CodeTries::Overall);
-    for (int machine = 2; machine <= 4; ++machine) {
-        const Strangers& guessers = AddStrangers(Strangers::Way::WrongCodes, machine, Tries, Tries);
-        ASSERT_TRUE(Await([&] { return guessers.Refused(WrongCode) == Tries; }));
-    }
-    const Strangers& waiting = AddStrangers(Strangers::Way::WrongCodes, 5, Tries, Tries);
-    const auto isWaiting = [&] { return waiting.Refused(WrongCode) == 1 && waiting.Held() == Tries - 1; };
-    ASSERT_TRUE(Await(isWaiting));
+    // Thirteen machines of four calls spend the fifty codes that the host weighs at once, and two wait.
+    for (int machine = 2; machine <= 14; ++machine)
+        AddStrangers(Strangers::Way::WrongCodes, machine, 4, 4);
+    const auto codesWaiting = [&] {
+        return std::transform_reduce(strangers.begin(), strangers.end(), 0, std::plus{},
+                                     [](const auto& group) { return group->Held(); });
+    };
+    ASSERT_TRUE(Await([&] { return StrangersRefused(WrongCode) == 50 && codesWaiting() == 2; }));
 
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     ASSERT_TRUE(Await([&] { return connected; }));
+    AwaitFrames(10);
+    const Strangers& later = AddStrangers(Strangers::Way::WrongCodes, 15, 4, 4);
+    ASSERT_TRUE(Await([&] { return later.Held() == 4; }));
     AwaitFrames(30);
     EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(isWaiting());
 
-    serviceTime += CodeTries::OverallRefill;
+    // The two that came first, and then the guest's.
+    serviceTime += 3 * CodeTries::Refill;
     EXPECT_TRUE(IsWelcomed());
-    EXPECT_TRUE(Await([&] { return waiting.Refused(Full) == Tries - 1; }));
-    EXPECT_EQ(StrangersRefused(WrongCode), CodeTries::Overall);
+    EXPECT_TRUE(Await([&] { return later.Refused(Full) == 4; }));
+    EXPECT_EQ(StrangersRefused(WrongCode), 52);
 }
 
 TEST_F(HostilePeer, SilentCallersWaitBesideTheGuestWithoutTakingItsPlace)
 {
     using enum PeerLink::EndReason;
-    constexpr int Places = PeerLink::PlacesPerMachine;
+    constexpr int Places = 4;
     LobbyService::Get().Host(0);
-    // Two more than one machine may hold.
-    const Strangers& crowd = AddStrangers(Strangers::Way::Silent, 2, Places + 2, 20);
+    // Two more at once than one machine may hold: its oldest give way to its newest until it has called enough.
+    const Strangers& crowd = AddStrangers(Strangers::Way::Silent, 2, Places + 2, 16);
     const Strangers& other = AddStrangers(Strangers::Way::Silent, 3, 2, 4);
-    const auto areHeld = [&] { return crowd.Held() == Places && other.Held() == 2; };
-    ASSERT_TRUE(Await(areHeld));
+    ASSERT_TRUE(Await([&] { return crowd.HasCalledEnough() && crowd.Held() == Places && other.Held() == 2; }));
     AwaitFrames(30);
-    EXPECT_EQ(crowd.Held(), Places);
+    EXPECT_EQ(std::pair(crowd.Held(), crowd.Refused(NoCode)), std::pair(Places, 16 - Places));
+    EXPECT_EQ(other.Refused(NoCode), 0);
     // Sent away when their time to give a code is up, they call again.
-    ASSERT_TRUE(Await([&] { return crowd.Refused(NoCode) >= Places && other.Refused(NoCode) == 2; }));
-    ASSERT_TRUE(Await(areHeld));
+    ASSERT_TRUE(Await([&] { return other.Refused(NoCode) == 2 && other.Held() == 2; }));
 
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
-    EXPECT_TRUE(Await([&] { return crowd.Refused(Full) >= Places && other.Refused(Full) == 2; }));
+    EXPECT_TRUE(Await([&] { return other.Refused(Full) == 2; }));
     EXPECT_EQ(crowd.Heard() + other.Heard(), 0);
 }
 
-TEST_F(HostilePeer, SilentCallersFromSixteenMachinesLeaveTheGuestAPlace)
+TEST_F(HostilePeer, SilentCallersFromOneHundredAndThirtyMachinesLeaveTheGuestAPlace)
 {
-    // Each holding all the places it may, and calling again when sent away: once as many as the host had.
-    constexpr int Machines = 16;
+    // Each holding four places, and calling again when sent away: more than the host has places. They would wait for
+    // ever to be sent away for their silence.
+    clockStopped = true;
     LobbyService::Get().Host(0);
-    for (int machine = 2; machine < 2 + Machines; ++machine)
-        AddStrangers(Strangers::Way::Silent, machine, PeerLink::PlacesPerMachine, 1000);
-    const auto held = [&] {
-        return std::transform_reduce(strangers.begin(), strangers.end(), 0, std::plus{},
-                                     [](const auto& group) { return group->Held(); });
-    };
-    ASSERT_TRUE(Await([&] { return held() == Machines * PeerLink::PlacesPerMachine; }));
+    for (int machine = 2; machine < 132; ++machine)
+        AddStrangers(Strangers::Way::Silent, machine, 4, 8);
+    ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
 
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
@@ -467,26 +540,38 @@ TEST_F(HostilePeer, SilentCallersFromSixteenMachinesLeaveTheGuestAPlace)
 
 TEST_F(HostilePeer, HalfOpenCallsNeitherFillTheHostNorHoldItForLong)
 {
-    constexpr int Machines = PeerLink::Places / PeerLink::PlacesPerMachine;
     const auto openHalfway = [&](int firstMachine, int machines, int calls) {
         strangers.clear();
         LobbyService::Get().Host(0);
         for (int machine = firstMachine; machine < firstMachine + machines; ++machine)
-            AddStrangers(Strangers::Way::HalfOpen, machine, 2 * PeerLink::PlacesPerMachine, calls);
+            AddStrangers(Strangers::Way::HalfOpen, machine, 8, calls);
     };
-    // As many as leave the guest a place, each machine trying more than it may, and again as soon as the host takes
-    // an unanswered place back.
-    openHalfway(10, Machines - 1, 2000);
+    // Two hundred machines, each trying more than it may, and again as soon as the host takes a place back.
+    openHalfway(10, 200, 2000);
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
 
-    // More than that, but only for a while: the guest gets in once the host has taken the unanswered places back.
-    openHalfway(40, Machines + 4, 2 * PeerLink::PlacesPerMachine);
+    // They stop, and the host takes back what they hold once their time is up.
+    openHalfway(10, 140, 8);
     ASSERT_TRUE(Await([&] { return std::ranges::all_of(strangers, &Strangers::HasCalledEnough); }));
     const auto later = std::chrono::steady_clock::now() + 2 * PeerLink::UnansweredLimit;
     ASSERT_TRUE(Await([&] { return std::chrono::steady_clock::now() > later; }));
     Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
     EXPECT_TRUE(IsWelcomed());
+}
+
+TEST_F(HostilePeer, ForgedHalfOpenCallsCannotHoldUpTheGuestsHandshake)
+{
+    LobbyService::Get().Host(0);
+    // Each from an address of its own, eight a frame: more than the host has places long before it would take back
+    // the first, and on while the guest calls.
+    const Strangers& forged = AddStrangers(Strangers::Way::Forged, "127.1.0.0", 8, 40'000);
+    const auto setOff = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Await([&] { return forged.CallsMade() >= 1200; }));
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    EXPECT_TRUE(IsWelcomed());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - setOff;
+    std::cout << Format("{} forged calls, {:.0f} a second\n", forged.CallsMade(), forged.CallsMade() / took.count());
 }
 
 TEST_F(HostilePeer, JoinCodesComeFromNoSeed)

@@ -1,7 +1,10 @@
 #include "platform/online/code_tries.h"
 
+#include "platform/online/join_code.h"
+#include "platform/online/peer_link.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
-#include <numeric>
 
 namespace cw {
 namespace {
@@ -11,45 +14,39 @@ using Clock = CodeTries::Clock;
 
 const Clock::time_point Start = Clock::time_point{} + 1000h;
 
-/// Machines try whenever they may, every quarter of a second, for an hour. Returns the tries heard from each.
-std::vector<int> TryForAnHour(CodeTries& tries, std::uint32_t machines)
+/// Codes weighed when one is offered every millisecond, from however many machines, for that long.
+int WeighEveryMillisecond(CodeTries& tries, Clock::time_point from, Clock::duration length)
 {
-    std::vector<int> heard(machines);
-    for (auto now = Start; now < Start + 1h; now += 250ms)
-        for (std::uint32_t machine = 0; machine < machines; ++machine)
-            if (tries.Left(machine, now) > 0 && tries.MayWeigh(now)) {
-                tries.CountWrong(machine, now);
-                ++heard[machine];
-            }
-    return heard;
+    int weighed = 0;
+    for (auto now = from; now < from + length; now += 1ms)
+        while (tries.MayWeigh(now)) {
+            tries.Spend(now);
+            ++weighed;
+        }
+    return weighed;
 }
 
-TEST(CodeTries, HearNoMoreThanTheBoundInAnHourHoweverManyMachinesTry)
+TEST(CodeTries, WeighTheBurstAtOnceThenOneEachRefillAndNoMoreInAnHour)
 {
     CodeTries tries;
-    const std::vector<int> heard = TryForAnHour(tries, 200);
-    // The burst, then one every two seconds; the refill due on the hour itself falls outside it.
-    EXPECT_EQ(std::reduce(heard.begin(), heard.end()), CodeTries::MostPerHour - 1);
-    EXPECT_EQ(CodeTries::MostPerHour, 1810);
+    EXPECT_EQ(WeighEveryMillisecond(tries, Start, 1ms), CodeTries::Burst);
+    EXPECT_FALSE(tries.MayWeigh(Start + CodeTries::Refill - 1ms));
+    EXPECT_TRUE(tries.MayWeigh(Start + CodeTries::Refill));
+    // The refill due on the hour itself falls outside it.
+    CodeTries fresh;
+    EXPECT_EQ(WeighEveryMillisecond(fresh, Start, 1h), CodeTries::MostPerHour - 1);
+    // A host that has heard nothing for a while takes its full burst again.
+    EXPECT_EQ(WeighEveryMillisecond(fresh, Start + 2h, 1ms), CodeTries::Burst);
 }
 
-TEST(CodeTries, GiveOneMachineItsBurstAndThenOneTryEveryTwentySeconds)
+TEST(CodeTries, KeepGuessingHopelessAndNoCodeWaitingLong)
 {
-    CodeTries tries;
-    EXPECT_EQ(TryForAnHour(tries, 1), std::vector{CodeTries::PerMachine + 179});
-    EXPECT_EQ(tries.Left(0, Start + 1h - 1ms), 0);
-    EXPECT_EQ(tries.Left(0, Start + 1h + CodeTries::MachineRefill * 2), CodeTries::PerMachine);
-}
-
-TEST(CodeTries, KeepAFreshMachinesTriesWhileOthersHaveSpentTheOverallBurst)
-{
-    CodeTries tries;
-    for (std::uint32_t machine = 0; machine < CodeTries::Overall; ++machine)
-        tries.CountWrong(machine % 4, Start);
-    EXPECT_FALSE(tries.MayWeigh(Start + CodeTries::OverallRefill - 1ms));
-    EXPECT_TRUE(tries.MayWeigh(Start + CodeTries::OverallRefill));
-    EXPECT_EQ(tries.Left(7, Start), CodeTries::PerMachine);
-    EXPECT_EQ(tries.Left(1, Start), 0);
+    // Even odds of guessing take half the codes.
+    const double hoursToEvenOdds = std::pow(32.0, JoinCode::Length) / 2 / CodeTries::MostPerHour;
+    EXPECT_GT(hoursToEvenOdds / 24 / 365, 35'000);
+    // A code waits behind those of every other place at most.
+    const auto longestWait = (PeerLink::Places - 1 - CodeTries::Burst) * CodeTries::Refill;
+    EXPECT_LE(longestWait, 1s);
 }
 
 }  // namespace

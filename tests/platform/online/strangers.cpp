@@ -28,6 +28,12 @@ void Strangers::Poll()
         if (way != Way::HalfOpen)
             Answer(*connection);
     std::erase_if(open, [](const auto& connection) { return connection->ended; });
+    if (way == Way::Forged) {
+        for (int i = 0; i < connections && callsMade < calls; ++i)
+            Call();
+        open.clear();
+        return;
+    }
     if (way == Way::HalfOpen && callsMade < calls) {
         // The oldest socket closes, but the host does not know: its half of the handshake waits on.
         if (std::ssize(open) == connections)
@@ -55,6 +61,9 @@ void Strangers::Call()
     auto connection = std::make_unique<Connection>();
     ENetAddress own{}, host{};
     enet_address_set_host_ip(&own, address.c_str());
+    // The address is in the network's order of bytes.
+    if (way == Way::Forged)
+        own.host = ENET_HOST_TO_NET_32(ENET_NET_TO_HOST_32(own.host) + static_cast<std::uint32_t>(callsMade));
     enet_address_set_host_ip(&host, "127.0.0.1");
     host.port = port;
     connection->host.reset(enet_host_create(&own, 1, 1, 0, 0));

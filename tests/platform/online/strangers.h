@@ -10,7 +10,7 @@
 namespace cw {
 
 /// Callers who misbehave towards a host on this machine, all from one address of the loopback network (127.0.0.2 and
-/// so on), so that the host can tell them from a guest on 127.0.0.1. They speak the transport's protocol directly,
+/// so on, or 127.0.0.1, where the guest is), unless they forge theirs. They speak the transport's protocol directly,
 /// since the game's own link never misbehaves so. They hold a few connections at once and make a bounded number of
 /// calls in all; nothing of theirs outlives them.
 class Strangers {
@@ -19,6 +19,8 @@ public:
         WrongCodes,  ///< Call, give a code that cannot be right, and call again when sent away.
         Silent,      ///< Call, say nothing, and call again when sent away.
         HalfOpen,    ///< Begin a handshake and never answer, one more at each poll.
+        Forged,      ///< Begin handshakes from the addresses after this one, one each, `connections` at each poll, and
+                     ///< close each socket at once, as if its address were forged.
     };
 
     Strangers(Way way, const std::string& address, std::uint16_t port, int connections, int calls);

@@ -93,6 +93,35 @@ TEST_F(Logs, OnTheTerminalStayShortUnderAFloodOfWarningsThatTakeTurns)
     EXPECT_THAT(terminal, HasSubstr("Line 230000 of its own."));
 }
 
+TEST_F(Logs, OnTheTerminalFoldLinesOfOneKindAndStopAtTheirLimit)
+{
+    StoppedClock clock;
+    std::string terminal;
+    constexpr std::uintmax_t Limit = 64 << 10;
+    {
+        RepeatedLines warnings(
+            [&](LogLevel level, std::string_view line) { terminal += Format("{}{}\n", LogPrefix(level), line); },
+            clock.Reader(), Limit);
+        // An hour of a hostile host: every line names another critter, and a few kinds take turns.
+        for (int i = 0; i < 360'000; ++i) {
+            const std::string critter = Format("Runner {}", i);
+            warnings.Add(LogLevel::Warning, Format("{} has left the walkable ground", critter),
+                         "{} has left the walkable ground");
+            warnings.Add(LogLevel::Warning, Format("{} finds no player", critter), "{} finds no player");
+            if (i == 5) {
+                EXPECT_EQ(terminal,
+                          "Warning: Runner 0 has left the walkable ground\nWarning: Runner 0 finds no player\n");
+            }
+            clock.Advance(std::chrono::milliseconds(10));
+        }
+    }
+    EXPECT_THAT(terminal, HasSubstr("Warning: (999 more of its kind: Runner 0 has left the walkable ground)\n"
+                                    "Warning: (999 more of its kind: Runner 0 finds no player)\n"
+                                    "Warning: Runner 1000 has left the walkable ground\n"));
+    EXPECT_LE(terminal.size(), Limit + 200);
+    EXPECT_THAT(terminal, EndsWith("The log in the data folder goes on.)\n"));
+}
+
 TEST_F(Logs, KeepToTheirLimitByMovingOnToANewFileAndKeepThePreviousRunsLog)
 {
     WriteFile(file, "the run before\n");
