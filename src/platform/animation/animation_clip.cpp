@@ -75,13 +75,22 @@ float AnimationClip::Length() const
     return length;
 }
 
-void AnimationClip::Sample(Transform& root, float time, float weight) const
+std::vector<Ref<Transform>> AnimationClip::Bind(Transform& root) const
+{
+    std::vector<Ref<Transform>> targets;
+    targets.reserve(tracks.size());
+    for (const TransformTrack& track : tracks)
+        targets.push_back(track.path.empty() ? Ref<Transform>(root) : root.Find(track.path));
+    return targets;
+}
+
+void AnimationClip::Sample(std::span<const Ref<Transform>> targets, float time, float weight) const
 {
     if (loop)
         time = Mathf::Repeat(time, Length());
-    for (const TransformTrack& track : tracks)
-        if (const Ref<Transform> target = track.path.empty() ? Ref<Transform>(root) : root.Find(track.path))
-            Pose(*target, track, time, weight);
+    for (std::size_t index = 0; index < tracks.size() && index < targets.size(); ++index)
+        if (Transform* target = targets[index].Get())
+            Pose(*target, tracks[index], time, weight);
 }
 
 }  // namespace cw

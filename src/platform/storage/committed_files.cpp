@@ -121,6 +121,13 @@ void CommittedFiles::WaitUntilIdle()
     changed.wait(lock, [this] { return !waiting && !writing; });
 }
 
+std::optional<std::string> CommittedFiles::LatestWorld()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+    return latestWorld;
+}
+
 std::optional<std::error_code> CommittedFiles::TakeOutcome()
 {
     const std::lock_guard lock(mutex);
@@ -140,6 +147,7 @@ std::error_code CommittedFiles::Delete(bool preferencesToo)
     std::unique_lock lock(mutex);
     waiting.reset();
     changed.wait(lock, [this] { return !writing; });
+    latestWorld.reset();
     const std::error_code worldError = world.Delete();
     const std::error_code preferencesError = preferencesToo ? preferences.Delete() : std::error_code();
     return worldError ? worldError : preferencesError;
@@ -155,30 +163,42 @@ void CommittedFiles::Run()
         const Commit commit = *std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
-        const std::error_code result = Write(commit);
+        std::optional<std::string> worldText;
+        std::error_code result;
+        try {
+            if (commit.world)
+                worldText = commit.world->Make();
+        } catch (...) {
+            // Nothing is written: the next commit tries again.
+            result = std::make_error_code(std::errc::invalid_argument);
+        }
+        if (!result)
+            result = Write(worldText, commit.preferences);
         lock.lock();
+        if (worldText)
+            latestWorld = std::move(worldText);
         outcome = result;
         writing = false;
         changed.notify_all();
     }
 }
 
-std::error_code CommittedFiles::Write(const Commit& commit)
+std::error_code CommittedFiles::Write(const std::optional<std::string>& worldText, const std::string& preferencesText)
 {
     if (const std::error_code error = preferences.RefreshBackup())
         return error;
-    if (commit.world) {
+    if (worldText) {
         if (const std::error_code error = world.RefreshBackup())
             return error;
-        if (const std::error_code error = world.WriteMain(*commit.world))
+        if (const std::error_code error = world.WriteMain(*worldText))
             return error;
     }
-    if (const std::error_code error = preferences.WriteMain(commit.preferences))
+    if (const std::error_code error = preferences.WriteMain(preferencesText))
         return error;
     // Only a whole commit is good enough for the backups.
-    if (commit.world)
-        world.Accept(*commit.world);
-    preferences.Accept(commit.preferences);
+    if (worldText)
+        world.Accept(*worldText);
+    preferences.Accept(preferencesText);
     return {};
 }
 
