@@ -31,6 +31,17 @@ Vector3 Evaluate(const std::vector<Vector4>& keys, float time, bool eased)
 void Pose(Transform& target, const TransformTrack& track, float time, float weight)
 {
     const auto at = [&](const std::vector<Vector4>& keys) { return Evaluate(keys, time, track.eased); };
+    // A clip at full weight, as a plain Animation plays, owes nothing to the present pose: blending with it would
+    // read back every pose it writes, and turn through a slerp for nothing.
+    if (weight >= 1) {
+        if (!track.position.empty())
+            target.SetLocalPosition(at(track.position));
+        if (!track.rotation.empty())
+            target.SetLocalRotation(Quaternion::Euler(at(track.rotation)));
+        if (!track.scale.empty())
+            target.SetLocalScale(at(track.scale));
+        return;
+    }
     if (!track.position.empty())
         target.SetLocalPosition(Vector3::Lerp(at(track.position), target.LocalPosition(), 1 - weight));
     if (!track.rotation.empty())
