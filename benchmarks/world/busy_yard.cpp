@@ -136,5 +136,36 @@ void BuyingSpree(benchmark::State& state)
 }
 BENCHMARK(BuyingSpree)->Iterations(10 * FramesPerSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// What a purchase's commit costs the main thread, in the busy yard and in one with that many times its belts,
+/// products and machines. Its time is the purchase and the commit that it calls for, both on the main thread; the
+/// counter `frame_ms` is the whole frame that they end. Each commit's writing is done before the next purchase.
+void CommitFrame(benchmark::State& state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    const YardLoad busy;
+    RunningGame game;
+    game.options.files = std::make_shared<UnsyncedFiles>();
+    StartBusyYard(game, {.belts = busy.belts * scale, .turrets = busy.turrets * scale});
+    const Ref<ItemStore> store = ItemStore::Instance();
+    const Ref<ItemDefinition> belt = store->FindByName("belt");
+    game.Run(2);
+
+    double frames = 0;
+    for (auto _ : state) {
+        Storage::Get().Flush();
+        const double before = ThreadSeconds();
+        MoneyWallet::Instance()->AddEarnings(static_cast<float>(belt->price));
+        store->Buy(belt);
+        Storage::Get().Commit();
+        const double committed = ThreadSeconds();
+        game.Step();
+        state.SetIterationTime(committed - before);
+        frames += ThreadSeconds() - before;
+    }
+    state.counters["frame_ms"] = frames / static_cast<double>(state.iterations()) * 1000;
+    state.counters["world_kB"] = static_cast<double>(Storage::Get().WorldText().value_or("").size()) / 1000;
+}
+BENCHMARK(CommitFrame)->Arg(1)->Arg(10)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace cw

@@ -51,7 +51,7 @@ void CreatureFrame(benchmark::State& state)
         game.Step(FramesPerNight);
     }
 }
-BENCHMARK(CreatureFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreatureFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

@@ -4,8 +4,10 @@
 #include "economy/conveyors/spline_conveyor.h"
 #include "economy/production/power_grid.h"
 #include "economy/production/recipe_machine.h"
+#include "economy/products/product_sell_container.h"
 #include "interaction/interactables/money_collect_station.h"
 #include "platform/assets/resources.h"
+#include "platform/splines/spline_container.h"
 
 namespace cw::FactoryBuilder {
 namespace {
@@ -32,7 +34,15 @@ void PaceRecipe(RecipeMachine& machine, const SplineConveyor& belt, float length
         ingredient.count = 1;
 }
 
-void BuildLine(Vector3 start)
+/// Puts products on the belt as close as they may stand, from its far end back to its start.
+void FillToTheBrim(SplineConveyor& belt, int product)
+{
+    const float gap = belt.spacing / belt.GetComponent<SplineContainer>()->CalculateLength();
+    for (int index = belt.SlotCount() - 1; index >= 0; --index)
+        belt.AddItemAt(product, 1 - gap * static_cast<float>(index));
+}
+
+void BuildLine(Vector3 start, bool jammed)
 {
     constexpr float beltLength = MachineGap - 1.7f;
     Ref<GameObject> previous = Place("fluff_spinner", start);
@@ -44,11 +54,31 @@ void BuildLine(Vector3 start)
             PaceRecipe(*machine, *belt, beltLength);
             product = machine->recipes.front().ingredients.empty() ? Fluff : Felt;
         }
-        for (int index = 0; index < ProductsPerBelt; ++index)
-            belt->AddItemAt(product, (static_cast<float>(index) + 0.5f) / ProductsPerBelt);
+        if (jammed) {
+            FillToTheBrim(*belt, product);
+        } else {
+            for (int index = 0; index < ProductsPerBelt; ++index)
+                belt->AddItemAt(product, (static_cast<float>(index) + 0.5f) / ProductsPerBelt);
+        }
         previous = next;
     }
-    previous->GetComponentInChildren<MoneyCollectStation>()->SetState(true);
+    if (!jammed) {
+        previous->GetComponentInChildren<MoneyCollectStation>()->SetState(true);
+        return;
+    }
+    const auto bin = previous->GetComponent<ProductSellContainer>();
+    while (bin->TryInsertProduct(product)) {
+    }
+}
+
+void BuildLines(int beltCount, Vector3 corner, bool jammed)
+{
+    constexpr int beltsPerLine = 5;
+    constexpr float powerPerLine = 5;
+    for (int line = 0; line < beltCount / beltsPerLine; ++line) {
+        BuildLine(corner + Vector3::Forward * (LineGap * static_cast<float>(line)), jammed);
+        PowerGrid::Instance()->supply += powerPerLine;
+    }
 }
 
 }  // namespace
@@ -67,12 +97,12 @@ Ref<SplineConveyor> Link(Ref<GameObject> from, Ref<GameObject> to)
 
 void BuildBusyFactory(int beltCount, Vector3 corner)
 {
-    constexpr int beltsPerLine = 5;
-    constexpr float powerPerLine = 5;
-    for (int line = 0; line < beltCount / beltsPerLine; ++line) {
-        BuildLine(corner + Vector3::Forward * (LineGap * static_cast<float>(line)));
-        PowerGrid::Instance()->supply += powerPerLine;
-    }
+    BuildLines(beltCount, corner, /*jammed=*/false);
+}
+
+void BuildJammedFactory(int beltCount, Vector3 corner)
+{
+    BuildLines(beltCount, corner, /*jammed=*/true);
 }
 
 int CountRidingProducts()

@@ -18,6 +18,8 @@ Ref<SplineConveyor> Link(Ref<GameObject> from, Ref<GameObject> to);
 /// to a line, so `beltCount` should be a multiple of that. The lines are 70 m long and 1.9 m apart, from `corner`
 /// towards +x and +z. The scene needs a PowerGrid, which is given enough supply, and a MoneyWallet.
 void BuildBusyFactory(int beltCount, Vector3 corner = {});
+/// The same lines at a standstill: every bin is full and never sold, and every belt as full as it can be.
+void BuildJammedFactory(int beltCount, Vector3 corner = {});
 int CountRidingProducts();
 
 }  // namespace FactoryBuilder

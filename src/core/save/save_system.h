@@ -115,7 +115,7 @@ public:
 private:
     static void LoadOwn();
     /// The player's own world as it is now, for a commit: the active scene is saved into it first.
-    static std::optional<std::string> CommitText(long long generation);
+    static std::optional<CommittedFiles::WorldText> CommitText(long long generation);
     static void CaptureScene(int buildIndex);
     static void CaptureActiveScene();
     static void Migrate(SaveData& data);

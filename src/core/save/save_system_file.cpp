@@ -77,6 +77,23 @@ bool OwnsFiles()
     return !state->sealed && Storage::Get().OwnsFolder();
 }
 
+/// The records alone, without the indices that only lookups need: what the file is printed from.
+std::shared_ptr<SaveData> RecordsOf(const SaveData& data)
+{
+    auto copy = std::make_shared<SaveData>();
+    copy->version = data.version;
+    copy->generation = data.generation;
+    copy->global.objects = data.global.objects;
+    copy->scenes.reserve(data.scenes.size());
+    for (const SceneSaveData& section : data.scenes) {
+        SceneSaveData& copied = copy->scenes.emplace_back();
+        copied.buildIndex = section.buildIndex;
+        copied.objects = section.objects;
+        copied.spawned = section.spawned;
+    }
+    return copy;
+}
+
 SceneSaveData::IdFilter IsRepeat()
 {
     return [seen = std::make_shared<SaveSystem::IdSet>()](const std::string& id) { return !seen->insert(id).second; };
@@ -154,7 +171,7 @@ void SaveSystem::LoadOwn()
     }
 }
 
-std::optional<std::string> SaveSystem::CommitText(long long generation)
+std::optional<CommittedFiles::WorldText> SaveSystem::CommitText(long long generation)
 {
     // In a run that skipped its restore, the world in memory is the one on the disk, while the coins and items have
     // moved on with a yard that is not saved: committing them with it would tear the two apart.
@@ -171,10 +188,12 @@ std::optional<std::string> SaveSystem::CommitText(long long generation)
         return std::nullopt;
     }
     // Until a scene is saved there is nothing to keep, and a file would offer a game to continue.
-    if (!state->ownWorldCommitted && !Storage::Get().WorldText())
+    if (!state->ownWorldCommitted && !Storage::Get().HasWorld())
         return std::nullopt;
     world->generation = generation;
-    return world->ToText();
+    // The records are taken now, at the commit's moment; printing them and their digest is left to the writer's
+    // thread, since that grows with the world and the frame need not wait for it.
+    return CommittedFiles::WorldText([records = RecordsOf(*world)] { return records->ToText(); });
 }
 
 WorldFormat SaveSystem::FileFormat()

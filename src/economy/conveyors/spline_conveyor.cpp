@@ -14,6 +14,9 @@ namespace cw {
 namespace {
 
 constexpr float CheckInterval = 15;
+/// A product turns only once the way it goes differs from the way it faces by more than this cosine: about 0.08
+/// degrees. Along a straight stretch it then never turns, which saves most of the cost of moving it.
+constexpr float SameWay = 1 - 1e-6f;
 
 template <class Port>
 bool IsRemoved(const Ref<Port>& port)
@@ -45,12 +48,20 @@ void SplineConveyor::RecalculateSlots()
     const float length = std::max(container->CalculateLength(), VectorEpsilon);
     slotCount = std::max(1, static_cast<int>(std::ceil(length / spacing)));
     normalizedSpacing = spacing / length;
+    standingStill = false;
 }
 
 void SplineConveyor::AddItemAt(int id, float progress)
 {
     if (const Ref<Transform> item = ShowProduct(id, progress))
-        items.push_back({id, progress, item});
+        InsertSlot(items.size(), id, progress, item);
+}
+
+void SplineConveyor::InsertSlot(std::size_t index, int id, float progress, Ref<Transform> item)
+{
+    const auto at = items.begin() + static_cast<std::ptrdiff_t>(index);
+    items.insert(at, {.productId = id, .progress = progress, .item = item, .shownAt = item->LocalPosition()});
+    standingStill = false;
 }
 
 void SplineConveyor::Awake()
@@ -88,28 +99,45 @@ void SplineConveyor::PullProduct()
         return;
     const int id = source->TakeProduct();
     if (const Ref<Transform> item = ShowProduct(id, 0))
-        items.insert(items.begin(), {id, 0, item});
+        InsertSlot(0, id, 0, item);
 }
 
 void SplineConveyor::MoveProducts()
 {
+    if (standingStill)
+        return;
+    for (const ConveyorItemSlot& slot : items)
+        if (const Transform* shown = slot.item.Get())
+            shown->Prefetch();
     const SplineContainer& path = *container;
     const float step = speed * Time::DeltaTime() / std::max(path.CalculateLength(), VectorEpsilon);
+    bool moved = false;
     for (std::size_t index = 0; index < items.size(); ++index) {
         ConveyorItemSlot& slot = items[index];
         const float cap = index + 1 < items.size() ? items[index + 1].progress - normalizedSpacing : 1;
         const float progress = std::min({cap, slot.progress + step, 1.0f});
         slot.travel = Vector3::Zero;
-        if (std::exchange(slot.progress, progress) != progress && slot.item) {
+        if (std::exchange(slot.progress, progress) == progress)
+            continue;
+        moved = true;
+        if (slot.item) {
             const Vector3 position = path.EvaluatePosition(progress);
-            slot.travel = position - slot.item->LocalPosition();
+            slot.travel = position - std::exchange(slot.shownAt, position);
             slot.item->SetLocalPosition(position);
         }
     }
+    // A step of nothing, as while the game is paused, says nothing about the next one.
+    standingStill = !moved && step > 0;
     // Turning is slow. With it out of the loop above, the processor can fetch several products at once there.
-    for (const ConveyorItemSlot& slot : items)
-        if (slot.travel != Vector3::Zero)
-            slot.item->SetLocalRotation(Quaternion::LookRotation(slot.travel));
+    for (ConveyorItemSlot& slot : items) {
+        if (slot.travel == Vector3::Zero)
+            continue;
+        const Vector3 way = slot.travel.Normalized();
+        if (Vector3::Dot(way, slot.facing) > SameWay)
+            continue;
+        slot.facing = way;
+        slot.item->SetLocalRotation(Quaternion::LookRotation(way));
+    }
 }
 
 void SplineConveyor::OfferLeadingProduct()
@@ -118,6 +146,7 @@ void SplineConveyor::OfferLeadingProduct()
     if (leading.progress < 1 || !receiver || IsRemoved(inputPort) || !receiver->TryInsertProduct(leading.productId))
         return;
     items.pop_back();
+    standingStill = false;
     ReleaseProduct(leading);
 }
 

@@ -18,6 +18,10 @@ struct ConveyorItemSlot {
     float progress = 0;   ///< 0 at the output port, 1 at the input port.
     Ref<Transform> item;  ///< What shows it, from the PrefabPool.
     Vector3 travel{};     ///< Its latest move, along which it faces.
+    /// Where its object was put, and the way it was turned to face (zero until it is first turned). Kept here, since
+    /// reading them back from objects all over memory is what made a big factory slow.
+    Vector3 shownAt{};
+    Vector3 facing{};
 };
 
 /// A belt from an output port to an input port. It pulls products from the one and offers them to the other; behind a
@@ -85,6 +89,8 @@ private:
     void OfferLeadingProduct();
     /// Null for an id that the catalogue lacks.
     Ref<Transform> ShowProduct(int id, float progress);
+    /// At `index` in `items`, where its object stands.
+    void InsertSlot(std::size_t index, int id, float progress, Ref<Transform> item);
     void ReleaseProduct(const ConveyorItemSlot& slot);
     void ReleaseAllProducts();
 
@@ -102,6 +108,9 @@ private:
     int slotCount = 0;
     float normalizedSpacing = 0;  ///< `spacing` as a fraction of the length.
     Ref<LatticeDeformerBase> deformer;
+    /// No product moved in the latest move step, and none has come or gone since: the next step would move none
+    /// either, so it is skipped. A belt backed up to a full machine costs next to nothing.
+    bool standingStill = false;
     ConveyorLinkRecord linkRecord;
     ConveyorCargo cargo;
     bool placed = false;

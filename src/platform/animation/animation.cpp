@@ -19,6 +19,8 @@ void Animation::Play()
     if (!clip || !IsActiveAndEnabled())
         return;
     time = 0;
+    boundClip = clip;
+    targets = clip->Bind(*transform);
     if (!playback)
         playback = LoopSystem(Phase::Animation, [this] { Advance(); });
 }
@@ -39,8 +41,12 @@ void Animation::Advance()
 {
     if (!clip)
         return Stop();
+    if (clip != boundClip) {
+        boundClip = clip;
+        targets = clip->Bind(*transform);
+    }
     time += Time::DeltaTime() * speed;
-    clip->Sample(*transform, time);
+    clip->Sample(targets, time);
     if (clip->loop)
         time = Mathf::Repeat(time, clip->Length());
     else if (time >= clip->Length())

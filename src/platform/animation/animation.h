@@ -15,7 +15,8 @@ public:
 
     static void Describe(Schema<Animation>& schema);
 
-    /// Plays `clip` from its start. Does nothing without one, or while disabled.
+    /// Plays `clip` from its start. Does nothing without one, or while disabled. The objects that its tracks move are
+    /// found by their paths now.
     void Play();
     /// Makes `next` the clip and plays it.
     void PlayClip(Ref<AnimationClip> next);
@@ -30,6 +31,9 @@ private:
 
     float time = 0;
     LoopSystem playback;
+    /// What `clip` moves, found when it starts to play, since a search by name every frame adds up over a big yard.
+    Ref<AnimationClip> boundClip;
+    std::vector<Ref<Transform>> targets;
 };
 
 }  // namespace cw

@@ -31,6 +31,17 @@ Vector3 Evaluate(const std::vector<Vector4>& keys, float time, bool eased)
 void Pose(Transform& target, const TransformTrack& track, float time, float weight)
 {
     const auto at = [&](const std::vector<Vector4>& keys) { return Evaluate(keys, time, track.eased); };
+    // A clip at full weight, as a plain Animation plays, owes nothing to the present pose: blending with it would
+    // read back every pose it writes, and turn through a slerp for nothing.
+    if (weight >= 1) {
+        if (!track.position.empty())
+            target.SetLocalPosition(at(track.position));
+        if (!track.rotation.empty())
+            target.SetLocalRotation(Quaternion::Euler(at(track.rotation)));
+        if (!track.scale.empty())
+            target.SetLocalScale(at(track.scale));
+        return;
+    }
     if (!track.position.empty())
         target.SetLocalPosition(Vector3::Lerp(at(track.position), target.LocalPosition(), 1 - weight));
     if (!track.rotation.empty())
@@ -75,13 +86,22 @@ float AnimationClip::Length() const
     return length;
 }
 
-void AnimationClip::Sample(Transform& root, float time, float weight) const
+std::vector<Ref<Transform>> AnimationClip::Bind(Transform& root) const
+{
+    std::vector<Ref<Transform>> targets;
+    targets.reserve(tracks.size());
+    for (const TransformTrack& track : tracks)
+        targets.push_back(track.path.empty() ? Ref<Transform>(root) : root.Find(track.path));
+    return targets;
+}
+
+void AnimationClip::Sample(std::span<const Ref<Transform>> targets, float time, float weight) const
 {
     if (loop)
         time = Mathf::Repeat(time, Length());
-    for (const TransformTrack& track : tracks)
-        if (const Ref<Transform> target = track.path.empty() ? Ref<Transform>(root) : root.Find(track.path))
-            Pose(*target, track, time, weight);
+    for (std::size_t index = 0; index < tracks.size() && index < targets.size(); ++index)
+        if (Transform* target = targets[index].Get())
+            Pose(*target, tracks[index], time, weight);
 }
 
 }  // namespace cw

@@ -2,6 +2,8 @@
 
 #include "platform/scene/transform.h"
 
+#include <span>
+
 namespace cw {
 
 /// Keyframes for the local pose of one transform. A key is `[time, x, y, z]`, and keys come in order of time.
@@ -31,7 +33,11 @@ public:
     float Length() const;
     /// Poses `root` as at `time`, which wraps if the clip loops. A weight below 1 goes only that share of the way from
     /// the present pose. Tracks whose path leads nowhere are skipped.
-    void Sample(Transform& root, float time, float weight = 1) const;
+    void Sample(Transform& root, float time, float weight = 1) const { Sample(Bind(root), time, weight); }
+    /// The object that each track moves, in the order of the tracks; null where a path leads nowhere.
+    std::vector<Ref<Transform>> Bind(Transform& root) const;
+    /// The same with the targets that Bind found, which spares a search by name for each track.
+    void Sample(std::span<const Ref<Transform>> targets, float time, float weight = 1) const;
 };
 
 }  // namespace cw

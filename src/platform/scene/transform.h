@@ -75,6 +75,16 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    /// Asks the processor to start fetching what a move reads and writes, for a loop that is about to move many objects
+    /// that lie all over memory: then their fetches overlap instead of queueing. It changes nothing.
+    void Prefetch() const
+    {
+#if defined(__GNUC__)
+        __builtin_prefetch(&localPosition, 1);
+        __builtin_prefetch(&observers, 0);
+#endif
+    }
+
     /// The observer must be removed before it is destroyed.
     void AddObserver(TransformObserver& observer);
     void RemoveObserver(TransformObserver& observer);

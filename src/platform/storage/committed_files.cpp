@@ -151,6 +151,13 @@ void CommittedFiles::WaitUntilIdle()
     changed.wait(lock, [this] { return !waiting && !writing; });
 }
 
+std::optional<std::string> CommittedFiles::LatestWorld()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+    return latestWorld;
+}
+
 std::optional<std::error_code> CommittedFiles::TakeOutcome()
 {
     const std::lock_guard lock(mutex);
@@ -170,6 +177,7 @@ std::error_code CommittedFiles::Delete(bool preferencesToo)
     std::unique_lock lock(mutex);
     waiting.reset();
     changed.wait(lock, [this] { return !writing; });
+    latestWorld.reset();
     // Removing the files one by one would leave, after a crash between them, preferences without their world: the
     // coins and items of a yard that is gone.
     if (const std::error_code error = files->Replace(deletionMark, preferencesToo ? EverythingMark : WorldMark))
@@ -213,15 +221,27 @@ void CommittedFiles::Run()
         const Commit commit = *std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
-        const std::error_code result = Write(commit);
+        std::optional<std::string> worldText;
+        std::error_code result;
+        try {
+            if (commit.world)
+                worldText = commit.world->Make();
+        } catch (...) {
+            // Nothing is written: the next commit tries again.
+            result = std::make_error_code(std::errc::invalid_argument);
+        }
+        if (!result)
+            result = Write(worldText, commit.preferences);
         lock.lock();
+        if (worldText)
+            latestWorld = std::move(worldText);
         outcome = result;
         writing = false;
         changed.notify_all();
     }
 }
 
-std::error_code CommittedFiles::Write(const Commit& commit)
+std::error_code CommittedFiles::Write(const std::optional<std::string>& worldText, const std::string& preferencesText)
 {
     if (unfinishedDeletion) {
         if (const std::error_code error = FinishDeletion(*unfinishedDeletion))
@@ -229,18 +249,18 @@ std::error_code CommittedFiles::Write(const Commit& commit)
     }
     if (const std::error_code error = preferences.RefreshBackup())
         return error;
-    if (commit.world) {
+    if (worldText) {
         if (const std::error_code error = world.RefreshBackup())
             return error;
-        if (const std::error_code error = world.WriteMain(*commit.world))
+        if (const std::error_code error = world.WriteMain(*worldText))
             return error;
     }
-    if (const std::error_code error = preferences.WriteMain(commit.preferences))
+    if (const std::error_code error = preferences.WriteMain(preferencesText))
         return error;
     // Only a whole commit is good enough for the backups.
-    if (commit.world)
-        world.Accept(*commit.world);
-    preferences.Accept(commit.preferences);
+    if (worldText)
+        world.Accept(*worldText);
+    preferences.Accept(preferencesText);
     return {};
 }
 

@@ -46,10 +46,22 @@ public:
         std::optional<std::filesystem::path> unpairedWorld;
     };
 
+    /// A world's text, or the work that makes it out of a copy taken at the commit's moment. The writer's thread does
+    /// that work, so that a big world costs the frame no printing. An exception from it fails the commit.
+    class WorldText {
+    public:
+        WorldText(std::string text) : make([text = std::move(text)] { return text; }) {}
+        explicit WorldText(std::function<std::string()> make) : make(std::move(make)) {}
+        std::string Make() const { return make(); }
+
+    private:
+        std::function<std::string()> make;
+    };
+
     struct Commit {
         std::int64_t generation = 0;
         /// Nothing while there is no world to keep: then its files are left as they are.
-        std::optional<std::string> world;
+        std::optional<WorldText> world;
         std::string preferences;
     };
 
@@ -66,6 +78,9 @@ public:
     /// Supersedes a commit that is still waiting its turn.
     void Submit(Commit commit);
     void WaitUntilIdle();
+    /// The text of the world of the latest commit, once it is made; nothing if no commit since the start or the last
+    /// Delete had a world. Waits for the writer.
+    std::optional<std::string> LatestWorld();
     /// The outcome of the latest commit that finished since the last call; nothing if none did.
     std::optional<std::error_code> TakeOutcome();
     /// From now on both backups keep what they have: what was read has turned out to lack something.
@@ -91,12 +106,13 @@ private:
     std::condition_variable changed;
     std::optional<Commit> waiting;
     std::optional<std::error_code> outcome;
+    std::optional<std::string> latestWorld;
     bool writing = false;
     bool stopping = false;
     std::thread thread;
 
     void Run();
-    std::error_code Write(const Commit& commit);
+    std::error_code Write(const std::optional<std::string>& worldText, const std::string& preferencesText);
     /// Whether a removal that the mark on the disk names takes the preferences too; nothing when there is no mark, or
     /// one that is not ours.
     std::optional<bool> MarkedForDeletion() const;

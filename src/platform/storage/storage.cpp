@@ -89,6 +89,7 @@ void Storage::Open(const std::filesystem::path& folder)
     const CommittedFiles::Opened opened =
         committed->Open(world.read, PreferenceStore::ReadGeneration, /*setAside=*/OwnsFolder());
     worldText = opened.world;
+    hasWorld = worldText.has_value();
     preferences = std::make_unique<PreferenceStore>(*committed, opened, OwnsFolder());
 
     using Side = CommittedFiles::Side;
@@ -148,18 +149,27 @@ void Storage::Commit()
     if (sealed || !OwnsFolder())
         return;
     const std::int64_t generation = committed->NextGeneration();
-    std::optional<std::string> worldNow;
+    std::optional<CommittedFiles::WorldText> worldNow;
     // A world that cannot be saved leaves both files as they are: the next commit tries again.
     if (!Guarded(nullptr, "Commit", [&] { worldNow = world.write(generation); }))
         return;
     CommittedFiles::Commit commit{generation, std::move(worldNow), preferences->Serialize(generation)};
     // The preferences never go on without a world that exists: the two would no longer make a pair.
-    if (!commit.world && worldText)
+    if (!commit.world && hasWorld)
         return;
     if (commit.world)
-        worldText = commit.world;
+        hasWorld = worldTextPending = true;
     preferences->MarkWritten();
     committed->Submit(std::move(commit));
+}
+
+const std::optional<std::string>& Storage::WorldText()
+{
+    if (std::exchange(worldTextPending, false)) {
+        if (std::optional<std::string> latest = committed->LatestWorld())
+            worldText = std::move(latest);
+    }
+    return worldText;
 }
 
 void Storage::CommitAndWait()
@@ -184,6 +194,7 @@ void Storage::Delete(bool preferencesToo)
     if (!OwnsFolder())
         return;
     worldText.reset();
+    hasWorld = worldTextPending = false;
     if (const std::error_code error = committed->Delete(preferencesToo))
         Log::Error("The saved game could not be deleted: {}.", error.message());
 }
@@ -192,7 +203,7 @@ void Storage::Seal()
 {
     if (sealed)
         return;
-    if (preferences->IsEmpty() && !worldText)
+    if (preferences->IsEmpty() && !hasWorld)
         Delete(true);
     else if (preferences->Unwritten())
         Commit();

@@ -15,8 +15,9 @@ struct WorldFormat {
     /// Nothing if the text is damaged; otherwise the generation that it carries, 0 for a file from before commits.
     CommittedFiles::Reader read = [](std::string_view) { return std::nullopt; };
     /// The world as it is at this moment, carrying `generation`; nothing while there is no world to keep, or when it
-    /// may not be written: then nothing is committed until the world is deleted.
-    std::function<std::optional<std::string>(std::int64_t generation)> write = [](std::int64_t) {
+    /// may not be written: then nothing is committed until the world is deleted. Its text may be left to be made on the
+    /// writer's thread.
+    std::function<std::optional<CommittedFiles::WorldText>(std::int64_t generation)> write = [](std::int64_t) {
         return std::nullopt;
     };
 };
@@ -40,8 +41,11 @@ public:
 
     /// The generation of the latest commit, or of the newest file found at the start.
     std::int64_t Generation() const { return committed->NextGeneration() - 1; }
-    /// The world of the latest commit, or as it was read at the start; nothing while there is none.
-    const std::optional<std::string>& WorldText() const { return worldText; }
+    /// The world of the latest commit, or as it was read at the start; nothing while there is none. It may wait for
+    /// the writer to make the text.
+    const std::optional<std::string>& WorldText();
+    /// Whether WorldText has a world, without waiting.
+    bool HasWorld() const { return hasWorld; }
 
     /// Commits at the end of this frame. Cheap enough to call after every change.
     void RequestCommit() { commitRequested = true; }
@@ -72,6 +76,8 @@ private:
     WorldFormat world;
     std::unique_ptr<CommittedFiles> committed;
     std::optional<std::string> worldText;
+    bool hasWorld = false;
+    bool worldTextPending = false;  ///< A commit's world is newer than `worldText`, and the writer makes its text.
     std::unique_ptr<PreferenceStore> preferences;
     bool commitRequested = false;
     std::optional<double> retryAt;  ///< After a failed commit, in unscaled game time.

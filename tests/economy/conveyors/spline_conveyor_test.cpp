@@ -128,6 +128,37 @@ TEST_F(Conveyor, CarriesAtItsSpeedAndQueuesProductsBehindARefusingReceiver)
     EXPECT_EQ(ShownProducts(), 0);
 }
 
+TEST_F(Conveyor, StandsStillWhileBackedUpAndMovesOnTheFrameAfterItsReceiverTakesAgain)
+{
+    BuildLine(4.1f);
+    game.Run(12);
+    const auto xs = [&] {
+        std::vector<float> positions;
+        for (const ConveyorItemSlot& slot : belt->Items())
+            positions.push_back(slot.item->Position().x);
+        return positions;
+    };
+    const std::vector<float> queued = xs();
+    ASSERT_EQ(queued.size(), 9u);
+    game.Step(30);
+    EXPECT_EQ(xs(), queued);
+
+    // The leader goes into the emptied holder; only then does the one behind it start, and the rest one frame later
+    // each, as each gap opens.
+    sink->TakeProduct();
+    game.Step();
+    EXPECT_EQ(xs(), std::vector(queued.begin(), queued.end() - 1));
+    EXPECT_TRUE(sink->HasProduct());
+    game.Step();
+    std::vector<float> moved = xs();
+    ASSERT_EQ(moved.size(), 8u);
+    EXPECT_NEAR(moved.back(), queued[7] + RunningGame::FrameTime, 1e-3f);
+    moved.back() = queued[7];
+    EXPECT_EQ(moved, std::vector(queued.begin(), queued.end() - 1));
+    game.Step();
+    EXPECT_NEAR(xs()[6], queued[6] + RunningGame::FrameTime, 1e-3f);
+}
+
 TEST_F(Conveyor, DropsAnUnknownProductAndOutlivesADestroyedOne)
 {
     BuildLine(4, {99, Felt, Fluff});

@@ -126,6 +126,26 @@ TEST_F(CommittedFilesTest, ACrashInTheFirstCommitToWriteAWorldLeavesThePreferenc
     }
 }
 
+TEST_F(CommittedFilesTest, MakesTheWorldsTextOnItsWriterAndCommitsNothingWhenThatFails)
+{
+    {
+        CommittedFiles committed(files, folder);
+        committed.Open(ReadGeneration, ReadGeneration, true);
+        std::thread::id maker;
+        committed.Submit(
+            {1, CommittedFiles::WorldText([&] { return maker = std::this_thread::get_id(), "w1"; }), "p1"});
+        EXPECT_EQ(committed.LatestWorld(), "w1");
+        EXPECT_NE(maker, std::this_thread::get_id());
+        EXPECT_THAT(committed.TakeOutcome(), testing::Optional(std::error_code()));
+
+        const auto fail = []() -> std::string { throw std::runtime_error("unprintable"); };
+        committed.Submit({2, CommittedFiles::WorldText(fail), "p2"});
+        EXPECT_EQ(committed.LatestWorld(), "w1");
+        EXPECT_THAT(committed.TakeOutcome(), testing::Optional(testing::Ne(std::error_code())));
+    }
+    EXPECT_EQ(Opened(), PairOf(1));
+}
+
 TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheNewestFile)
 {
     struct Case {
