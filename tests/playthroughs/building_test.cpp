@@ -171,9 +171,9 @@ TEST_F(Playthrough, BlocksKeepOffTheShopsCounterAndTheDeliveryPadAndTheGhostSays
         yard.BuildAt(point);
         EXPECT_TRUE(yard.Sees("Keep the shop's counter and the delivery pad clear")) << testing::PrintToString(point);
         EXPECT_FALSE(FindObjectOfType<PlacedObject>()) << "a block stands at " << testing::PrintToString(point);
+        yard.SaveFrame(Format("block_refused_at_{}_{}", point.x, point.z));
         yard.Press(KeyCode::Mouse1);
     }
-    yard.SaveFrame("block_refused_on_the_pad");
 }
 
 // The fence at the yard's end was drawn but not solid: the crosshair went through it, and so did the blocks.
