@@ -159,6 +159,23 @@ TEST_F(Playthrough, BlocksAreRefusedWhereTheyWouldOverlapAnythingSolidAndTheGhos
     EXPECT_TRUE(PieceAt(clearGround));
 }
 
+// Machines keep off the shop's counter and the delivery pad; blocks, which could wall them in as well, do too.
+TEST_F(Playthrough, BlocksKeepOffTheShopsCounterAndTheDeliveryPadAndTheGhostSaysWhy)
+{
+    constexpr Vector3 beforeTheCounter{8.5f, 0, -18.5f}, onThePad{6.5f, 0, -22.5f};
+    Builder yard{game};
+    yard.Start({.owned = {"block_plan", "block_plan"}, .graphics = true});
+    for (const Vector3 point : {beforeTheCounter, onThePad}) {
+        yard.GoTo(point + Vector3{-3, 0, 3});
+        yard.ChooseFromCollection("block_plan");
+        yard.BuildAt(point);
+        EXPECT_TRUE(yard.Sees("Keep the shop's counter and the delivery pad clear")) << testing::PrintToString(point);
+        EXPECT_FALSE(FindObjectOfType<PlacedObject>()) << "a block stands at " << testing::PrintToString(point);
+        yard.SaveFrame(Format("block_refused_at_{}_{}", point.x, point.z));
+        yard.Press(KeyCode::Mouse1);
+    }
+}
+
 // The fence at the yard's end was drawn but not solid: the crosshair went through it, and so did the blocks.
 TEST_F(Playthrough, BlocksAimedAtTheFenceShowWhereTheCrosshairMeetsItAndAreRefused)
 {

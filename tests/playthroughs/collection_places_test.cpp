@@ -1,4 +1,6 @@
+#include "economy/collection/collection_display.h"
 #include "economy/shop/item_store.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/ui_node.h"
 #include "playthroughs/yard.h"
 #include "world/creatures/damageable.h"
@@ -36,6 +38,28 @@ TEST_F(Playthrough, ACollectionSlotKeepsItsPlaceWhileItsKindIsOwnedThroughNewKin
     game.Step(2);
     EXPECT_TRUE(GameObject::Find("Belt tool")) << "the click on the belt's place took something else";
     EXPECT_FALSE(ItemStore::Instance()->IsPlacing());
+}
+
+TEST_F(Playthrough, StoredCollectionPlacesThatNameAKindTwiceOrOnAnotherShelfMoveNoSlot)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"press", "sell_container", "belt"}});
+    PlayerPrefs::SetString(CollectionDisplay::PlacesKey,
+                           "Factory/press,Factory/press,Building/sell_container,Factory/belt,Factory/sell_container");
+    PlayerPrefs::Save();
+    yard.Restart();
+    yard.Press(KeyCode::Tab);
+    const Vector2 beltPlace = PlaceOf("Belt slot");
+    const Vector2 binPlace = PlaceOf("Sell bin slot");
+    yard.Press(KeyCode::Escape);
+
+    yard.Place("press", {0, 0, -8});
+    yard.Press(KeyCode::Tab);
+    EXPECT_EQ(PlaceOf("Belt slot"), beltPlace);
+    EXPECT_EQ(PlaceOf("Sell bin slot"), binPlace);
+    yard.ClickAt(binPlace);
+    game.Step(2);
+    EXPECT_TRUE(ItemStore::Instance()->IsPlacing()) << "the click on the bin's place took something else";
 }
 
 TEST_F(Playthrough, NoMachineStandsBeforeTheShopOrOnTheDeliveryPad)

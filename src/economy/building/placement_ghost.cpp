@@ -147,8 +147,12 @@ std::string PlacementGhost::GetInvalidReason() const
     constexpr std::array surfaceNames{"floor", "wall", "ceiling"};
     if (!hasTarget)
         return "Aim at a surface nearby";
-    if (IsBlocked())
-        return sensor->Count() > 0 ? "Another piece is in the way" : "Something is in the way";
+    if (IsBlocked()) {
+        // What stands in the way first, and only then ground that is merely kept clear.
+        if (sensor->Count() > 0)
+            return "Another piece is in the way";
+        return sensor->HasSolidObstacle() ? "Something is in the way" : sensor->KeptClearReason();
+    }
     if (IsSurfaceAllowed())
         return "It cannot go here";
     return Format("It cannot go on a {}", surfaceNames[static_cast<int>(GridMath::SurfaceKindOf(surfaceNormal))]);

@@ -1,5 +1,6 @@
 #include "economy/building/placement_overlap_sensor.h"
 
+#include "core/spawning/clear_zone.h"
 #include "economy/building/placed_object.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
@@ -24,23 +25,36 @@ std::vector<Ref<PlacedObject>> PlacementOverlapSensor::Tracked() const
     return live;
 }
 
-bool PlacementOverlapSensor::HasObstacle() const
+bool PlacementOverlapSensor::HasSolidObstacle() const
 {
     return std::ranges::any_of(obstacles, [](const Ref<Collider>& each) { return each && each->IsActiveAndEnabled(); });
+}
+
+std::string PlacementOverlapSensor::KeptClearReason() const
+{
+    for (const Ref<KeepClearZone>& zone : keptClear)
+        if (zone && zone->IsActiveAndEnabled())
+            return zone->reason;
+    return "";
 }
 
 void PlacementOverlapSensor::Rescan()
 {
     tracked.clear();
     obstacles.clear();
+    keptClear.clear();
     if (!ownCollider)
         return;
-    for (const Ref<Collider>& collider : FindOverlaps()) {
+    for (const Ref<Collider>& collider : FindOverlaps(overlapMask | obstacleMask, QueryTriggerInteraction::Ignore)) {
         if (collider == ownCollider || collider->transform->IsChildOf(transform->Root()))
             continue;
         if (!Track(*collider) && obstacleMask.Contains(collider->gameObject->Layer()))
             obstacles.push_back(collider);
     }
+    // Ground that must stay free to reach something, such as a shop's counter, is marked by a trigger of any layer.
+    for (const Ref<Collider>& collider : FindOverlaps(LayerMask::Everything, QueryTriggerInteraction::Collide))
+        if (const auto zone = collider->GetComponent<KeepClearZone>())
+            keptClear.push_back(zone);
     NotifyIfChanged();
     if (logChanges)
         Log::Info("{} overlaps {} pieces", DebugName(), Count());
@@ -50,6 +64,7 @@ void PlacementOverlapSensor::Clear()
 {
     tracked.clear();
     obstacles.clear();
+    keptClear.clear();
     NotifyIfChanged();
 }
 
@@ -91,13 +106,15 @@ void PlacementOverlapSensor::OnEnable()
 {
     tracked.clear();
     obstacles.clear();
+    keptClear.clear();
     isEmptyFlag = true;
 }
 
-std::vector<Ref<Collider>> PlacementOverlapSensor::FindOverlaps() const
+std::vector<Ref<Collider>> PlacementOverlapSensor::FindOverlaps(LayerMask layers,
+                                                                QueryTriggerInteraction triggers) const
 {
     constexpr float shrink = 0.95f;
-    const QueryFilter filter{overlapMask | obstacleMask, QueryTriggerInteraction::Ignore};
+    const QueryFilter filter{layers, triggers};
     const Bounds bounds = ownCollider->GetBounds();
     const auto box = ownCollider.As<BoxCollider>();
     if (!box)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/physics/physics.h"
 #include "platform/physics/trigger_handler.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/layers.h"
 
 namespace cw {
 
+class KeepClearZone;
 class PlacedObject;
 
 /// Knows which placed pieces are inside the trigger on its object, and whether anything else solid is.
@@ -23,8 +25,12 @@ public:
     std::vector<Ref<PlacedObject>> Tracked() const;
     int Count() const { return static_cast<int>(Tracked().size()); }
     bool IsEmpty() const { return Count() == 0 && !HasObstacle(); }
+    /// Something solid other than a piece, or ground kept clear, was inside at the last Rescan.
+    bool HasObstacle() const { return HasSolidObstacle() || !KeptClearReason().empty(); }
     /// Something solid other than a piece was inside at the last Rescan.
-    bool HasObstacle() const;
+    bool HasSolidObstacle() const;
+    /// Why the ground inside is kept clear, if any of it was at the last Rescan; otherwise empty.
+    std::string KeptClearReason() const;
 
     /// Looks at once, where trigger messages wait for the physics step. Neighbours that only touch it are not found.
     void Rescan();
@@ -41,13 +47,15 @@ private:
     {
         tracked.clear();
         obstacles.clear();
+        keptClear.clear();
     }
-    std::vector<Ref<Collider>> FindOverlaps() const;
+    std::vector<Ref<Collider>> FindOverlaps(LayerMask layers, QueryTriggerInteraction triggers) const;
     /// Returns the piece that the collider belongs to, if any.
     Ref<PlacedObject> Track(const Collider& collider);
 
     std::vector<Ref<PlacedObject>> tracked;
     std::vector<Ref<Collider>> obstacles;
+    std::vector<Ref<KeepClearZone>> keptClear;
     Ref<Collider> ownCollider;
     bool isEmptyFlag = true;  ///< What was last reported.
 };

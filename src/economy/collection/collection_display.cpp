@@ -210,7 +210,13 @@ void CollectionDisplay::LoadPlaces()
         if (!shelf)
             continue;
         const std::string kind = place.substr(slash + 1);
-        places.push_back({shelf, kind.empty() ? nullptr : ItemStore::Instance()->FindByName(kind)});
+        const Ref<ItemDefinition> item = kind.empty() ? nullptr : ItemStore::Instance()->FindByName(kind);
+        // A kind is shown once, on its own shelf: a place that says otherwise, written by hand or before the kind
+        // moved shelves, would put the slots out of step with their places.
+        const bool misplaced = item && (ParentFor(item->categoryMask) != shelf ||
+                                        std::ranges::find(places, item, &Place::item) != places.end());
+        if (!misplaced)
+            places.push_back({shelf, item});
     }
 }
 
