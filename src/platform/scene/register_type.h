@@ -60,6 +60,7 @@ void RegisterType(const char* name)
     if constexpr (std::is_base_of_v<Object, T>) {
         info->isAsset = std::is_base_of_v<Asset, T>;
         info->isComponent = std::is_base_of_v<Component, T>;
+        info->isBehaviour = std::is_base_of_v<Behaviour, T>;
         info->isInstance = [](const Object& object) { return Ref<const Object>(object).As<const T>() != nullptr; };
         if constexpr (std::is_default_constructible_v<T>)
             info->create = [] { return std::unique_ptr<Object>(new T()); };

@@ -200,6 +200,7 @@ void Transform::RefreshWorldPose() const
     if (parent) {
         const Pose& above = parent->WorldPose();
         worldPose = {above.matrix * worldPose.matrix, above.rotation * localRotation};
+        parent->anyChildFresh = true;
     }
     worldPoseStale = false;
 }
@@ -209,8 +210,10 @@ void Transform::MarkMoved()
     if (std::exchange(worldPoseStale, true))
         return;
     NotifyObservers();
-    for (const auto& child : children)
-        child->OwnTransform().MarkMoved();
+    if (std::exchange(anyChildFresh, false)) {
+        for (const auto& child : children)
+            child->OwnTransform().MarkMoved();
+    }
 }
 
 void Transform::NotifyObservers()

@@ -118,6 +118,9 @@ private:
     Quaternion localRotation;
     Vector3 localScale = Vector3::One;
     mutable bool worldPoseStale = true;  ///< When set, it is set in all descendants too.
+    /// Clear while every child is stale, so that a move need not reach into them: in a crowd each child is a trip to
+    /// memory that the move would make for nothing.
+    mutable bool anyChildFresh = false;
     mutable Pose worldPose;
     Transform* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;

@@ -59,6 +59,7 @@ public:
     bool (*isInstance)(const Object& object) = nullptr;
     bool isAsset = false;
     bool isComponent = false;
+    bool isBehaviour = false;
     Ref<Object> (*singleton)() = nullptr;
     int executionOrder = 0;
     std::uint8_t messages = 0;

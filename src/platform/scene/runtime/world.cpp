@@ -115,9 +115,10 @@ void World::UpdateActivity(GameObject& object, Behaviours& affected)
     if (active == object.activeInHierarchy)
         return;
     object.activeInHierarchy = active;
+    // A flag of the type, not a dynamic_cast: a crowd's walk swaps poses many times a frame.
     for (const auto& component : object.components)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-            affected.emplace_back(behaviour);
+        if (component->Type().isBehaviour)
+            affected.emplace_back(static_cast<Behaviour*>(component.get()));
     for (const auto& child : object.transform->children)
         UpdateActivity(*child, affected);
 }
