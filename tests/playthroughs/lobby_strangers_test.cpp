@@ -18,27 +18,37 @@ using Crowd = std::vector<std::unique_ptr<Strangers>>;
 constexpr std::array Refusals{"already has two players", "Could not reach the host", "asks for its join code",
                               "not the host's join code", "Refused"};
 
-/// Joins by the code once, as a player would, and posts how that went and how long it took.
+/// Joins by the code once, as a player would, and posts how that went and how long it took. It starts its game and
+/// types the host's address before the code is out, so that the strangers are still calling when it gives the code,
+/// however long a game takes to start on a busy machine.
 void JoinPastStrangers(const Noticeboard& board)
 {
     RunningGame game;
     SimulatedPlayer guest{game};
-    ASSERT_TRUE(AwaitTheWayIn(game, board));
+    ASSERT_TRUE(board.Await(game, "port"));
     game.Start(0);
     game.Step(2);
     OpenTwoPlayers(guest, board.Read("port"));
+    board.Post("guest ready");
+    ASSERT_TRUE(AwaitTheWayIn(game, board));
     const auto setOff = std::chrono::steady_clock::now();
     JoinFromTheMenu(game, guest, board.Read("port"), board.Read("code"));
     game.Step(1);
     ASSERT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Joining);
     const auto refusal = [&] { return std::ranges::find_if(Refusals, [&](auto words) { return guest.Sees(words); }); };
+    // Until the host lets it in, which is all that strangers can hold up; the yard that follows is the guest's own
+    // work.
+    std::optional<std::chrono::duration<float>> letIn;
     ASSERT_TRUE(AwaitPeer(game, [&] {
+        if (!letIn && LobbyService::Get().CurrentRole() == LobbyService::Role::Guest)
+            letIn = std::chrono::steady_clock::now() - setOff;
         return SceneManager::ActiveSceneIndex() == YardPlayer::Scene ||
                (LobbyService::Get().CurrentRole() == LobbyService::Role::Alone && refusal() != Refusals.end());
     }));
     const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - setOff;
-    board.Post("outcome", SceneManager::ActiveSceneIndex() == YardPlayer::Scene
-                              ? Format("joined after {:.1f} s", waited.count())
+    board.Post("outcome", SceneManager::ActiveSceneIndex() == YardPlayer::Scene && letIn
+                              ? Format("joined, let in after {:.1f} s and in the yard after {:.1f} s", letIn->count(),
+                                       waited.count())
                               : Format("told \"{}\" after {:.1f} s", *refusal(), waited.count()));
     std::ignore = board.Await(game, "seen");
 }
@@ -71,6 +81,9 @@ public:
         : board{game.options.dataFolder}, guest([this] { JoinPastStrangers(board); }), host{game}, game(game)
     {
         HostTheYard(game, host);
+        // The strangers come once the guest has started its game.
+        board.Post("port", std::to_string(LobbyService::Get().Port()));
+        EXPECT_TRUE(board.Await(game, "guest ready"));
     }
 
     /// Sends the guest off once `ready` holds, and returns what it posted.
@@ -100,6 +113,7 @@ private:
     RunningGame& game;
 };
 
+/// How long the guest waited to be let in.
 float SecondsTaken(const std::string& outcome)
 {
     return std::stof(outcome.substr(outcome.find("after ") + 6));
@@ -153,8 +167,9 @@ TEST_F(Playthrough, LobbyStrangersCannotKeepTheGuestOut)
 TEST_F(Playthrough, LobbyWrongCodeCrowdCannotHoldUpTheGuest)
 {
     GuestAmongStrangers visit{game};
-    // Sixty-four machines, each holding four places and calling again with a new wrong code whenever it is sent away.
-    Crowd crowd = Gather(Way::WrongCodes, 2, 64, 4, 60);
+    // Sixty-four machines, each holding four places and calling again with a new wrong code whenever it is sent away:
+    // at the pace at which the host weighs codes, for longer than the guest may take.
+    Crowd crowd = Gather(Way::WrongCodes, 2, 64, 4, 100);
     const auto pester = [&] {
         for (const auto& strangers : crowd)
             strangers->Poll();
@@ -167,7 +182,7 @@ TEST_F(Playthrough, LobbyWrongCodeCrowdCannotHoldUpTheGuest)
     });
     ASSERT_THAT(outcome, testing::StartsWith("joined")) << outcome;
     EXPECT_LT(SecondsTaken(outcome), 5) << outcome;
-    EXPECT_LT(Calls(crowd), 64 * 60) << "The crowd had stopped before the guest came in";
+    EXPECT_LT(Calls(crowd), 64 * 100) << "The crowd had stopped before the guest came in";
     std::cout << Format("The guest {}, past {} calls with wrong codes\n", outcome, Calls(crowd));
     for (const auto& strangers : crowd)
         EXPECT_EQ(strangers->Heard(), 0);

@@ -383,8 +383,11 @@ TEST_F(HostilePeer, AsGuestGetsTheHostsDayAsItIsNow)
                 return found[1].str();
         return std::string();
     };
+    // The share is made between the call and the moment its handle is heard, however many frames that takes on a
+    // busy machine; the save on the disk is from before the call.
+    const float calledAt = cycle->timer;
     BecomeGuest();
-    // Where the host's day was when it made its share known.
+    // Where the host's day was when its share was heard of.
     std::optional<float> sharedAt;
     ASSERT_TRUE(Await([&] {
         if (!sharedAt && latestHandle() == "1")
@@ -397,7 +400,9 @@ TEST_F(HostilePeer, AsGuestGetsTheHostsDayAsItIsNow)
     std::smatch timer;
     ASSERT_TRUE(std::regex_search(save()->value, timer,
                                   std::regex(R"re("memberName":\s*"timer",\s*"value":\s*"([-0-9.eE+]+)")re")));
-    EXPECT_NEAR(std::stof(timer[1].str()), *sharedAt, 0.5f);
+    const float saved = std::stof(timer[1].str());
+    EXPECT_GE(saved, calledAt - 1e-3f);
+    EXPECT_LE(saved, *sharedAt + 1e-3f);
 }
 
 TEST_F(HostilePeer, AsGuestIsNeverAskedForASaveAndCannotUpsetItsFigure)
