@@ -51,7 +51,6 @@
 #include "core/ui/panel_opener.h"
 #include "core/ui/random_text_picker.h"
 #include "core/ui/save_notice_board.h"
-#include "core/ui/save_notice_history.h"
 #include "core/ui/save_version_notice.h"
 #include "core/ui/settings_menu.h"
 #include "core/ui/ui_sound_player.h"
@@ -64,7 +63,6 @@ void RegisterSaveComponents()
 {
     RegisterType<SaveVersionNotice>("SaveVersionNotice");
     RegisterType<SaveNoticeBoard>("SaveNoticeBoard");
-    RegisterType<SaveNoticeHistory>("SaveNoticeHistory");
     RegisterType<SaveDebugTester>("SaveDebugTester");
     RegisterType<SaveRecordInspector>("SaveRecordInspector");
 }

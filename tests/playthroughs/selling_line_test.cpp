@@ -151,10 +151,14 @@ TEST_F(Playthrough, AMachineWithoutPowerAndTheShopsGeneratorSayWhatTheYardWantsA
     yard.Place("fluff_spinner", {3, 0, -4});
     yard.Place("generator", {-6, 0, 2});
 
+    const auto lookAtTheMachines = [&] {
+        yard.GoTo({0, 0, -9});
+        yard.LookAt({0, 2.6f, -4});
+        game.Step(2);
+    };
+
     // One generator short of eleven kilowatts: every machine stops, and says by how much.
-    yard.GoTo({0, 0, -9});
-    yard.LookAt({0, 2.6f, -4});
-    game.Step(2);
+    lookAtTheMachines();
     EXPECT_TRUE(yard.Sees("Needs more power"));
     EXPECT_TRUE(yard.Sees("11 kW wanted, 10 kW made"));
     yard.SaveFrame("power_short_by_one_kilowatt");
@@ -162,9 +166,7 @@ TEST_F(Playthrough, AMachineWithoutPowerAndTheShopsGeneratorSayWhatTheYardWantsA
                 testing::HasSubstr("Your yard: 11 kW wanted, 10 kW made."));
 
     yard.Place("generator", {-3, 0, 2});
-    yard.GoTo({0, 0, -9});
-    yard.LookAt({0, 2.6f, -4});
-    game.Step(2);
+    lookAtTheMachines();
     EXPECT_FALSE(yard.Sees("Needs more power"));
     EXPECT_FALSE(yard.Sees("kW wanted"));
     EXPECT_THAT(readGeneratorRow("power_enough_in_the_shop"),

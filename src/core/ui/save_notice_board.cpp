@@ -12,6 +12,7 @@ void SaveNoticeBoard::Describe(Schema<SaveNoticeBoard>& schema)
     schema.Field("panel", &SaveNoticeBoard::panel);
     schema.Field("message", &SaveNoticeBoard::message);
     schema.Field("duration", &SaveNoticeBoard::duration);
+    schema.Field("past", &SaveNoticeBoard::past);
 }
 
 void SaveNoticeBoard::Update()
@@ -20,6 +21,13 @@ void SaveNoticeBoard::Update()
     const std::optional<std::string> showing = StorageNotices::Showing();
     if (showing)
         lines.push_back(*showing);
+    const auto latest = static_cast<std::size_t>(std::max(past, 0));
+    if (latest > 0) {
+        for (const std::string& seen : StorageNotices::Past(latest))
+            lines.push_back(seen);
+        if (lines.size() > latest)
+            lines.resize(latest);
+    }
     std::string text;
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "\n") + line;
@@ -27,7 +35,7 @@ void SaveNoticeBoard::Update()
         message->text = text;
     SetActive(panel, !text.empty());
     // The cursor is captured only in play: every panel and menu frees it.
-    if (showing && !away && Cursor::LockState() == CursorLockMode::Locked)
+    if (showing && latest == 0 && !away && Cursor::LockState() == CursorLockMode::Locked)
         StorageNotices::Seen(Time::UnscaledDeltaTime(), duration);
 }
 
