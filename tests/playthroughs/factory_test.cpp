@@ -63,7 +63,7 @@ Loads SavedLoads()
     for (const SpawnedObjectRecord& record : SaveSystem::Data().GetScene(YardPlayer::Scene)->spawned)
         for (const MemberState& member : record.members)
             if (member.memberName == "cargo")
-                for (const CarriedProduct& product : Json::FromJson<ConveyorCargo>(member.value).products)
+                for (const CarriedProduct& product : Json::FromJson<ConveyorCargo>(member.value.Text()).products)
                     loads[record.id].emplace_back(product.productId, product.progress);
     return loads;
 }

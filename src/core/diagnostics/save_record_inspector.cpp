@@ -65,7 +65,7 @@ void SaveRecordInspector::LogRecords(const std::string& id) const
     for (const SpawnedObjectRecord& record : section->spawned) {
         for (const MemberState& member : record.members) {
             if (IsWheel(record) && member.memberName == "count")
-                Log::Info("Saved slot count{}: {}", record.id == id ? "" : " of another wheel", member.value);
+                Log::Info("Saved slot count{}: {}", record.id == id ? "" : " of another wheel", member.value.Text());
         }
     }
 }

@@ -52,7 +52,7 @@ void BindMembers(Component& component, std::vector<MemberBinding>& bindings)
     if (fields.empty() || dynamic_cast<ISaveable*>(&component))
         return;
     for (const MarkedField& marked : fields)
-        bindings.push_back({marked.field, component, marked.callbackMethod});
+        bindings.push_back({marked.field, component, marked.callbackMethod, marked.field->type->name()});
 }
 
 void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record, bool verbose)
@@ -63,10 +63,11 @@ void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record,
             continue;
         const FieldInfo& field = *binding.field;
         Guarded(component, field.name, [&] {
-            std::string text = SaveSystem::ValueToText(*field.type, field.In(*component));
+            // A copy of the value, printed when the text is needed: for a commit, on the writer's thread.
+            SavedText value = SavedText::Of(*field.type, field.In(*component));
             if (verbose)
-                Log::Info("Saved {} = {}", field.name, text);
-            record.SetMember(component->Type().name, field.name, std::move(text), field.type->name());
+                Log::Info("Saved {} = {}", field.name, value.Text());
+            record.SetMember(component->Type().name, field.name, std::move(value), binding.valueType);
         });
     }
 }

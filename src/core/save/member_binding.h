@@ -14,6 +14,7 @@ struct MemberBinding {
     const FieldInfo* field = nullptr;
     Ref<Component> component;
     std::string callbackMethod;  ///< Empty when there is none.
+    std::string valueType;       ///< The field type's name, for the record.
 };
 
 /// Appends a binding for each marked field of the component. Saveables themselves have none.

@@ -1,6 +1,8 @@
 #include "core/save/save_records.h"
 
+#include "core/save/save_system.h"
 #include "platform/scene/schema.h"
+#include "platform/scene/type_info.h"
 
 namespace cw {
 namespace {
@@ -8,6 +10,44 @@ namespace {
 constexpr float LargestSaneValue = 1e6f;
 
 }  // namespace
+
+SavedText SavedText::Of(const ValueType& type, void* value)
+{
+    auto copy = std::make_shared<Value>(type);
+    type.copy(value, copy->Data(), RefRemap{});
+    SavedText saved;
+    saved.value = std::move(copy);
+    return saved;
+}
+
+const std::string& SavedText::Text() const
+{
+    // The value is only read, so copies of the text on other threads may print it at the same time.
+    if (const std::shared_ptr<const Value> taken = std::exchange(value, nullptr)) {
+        try {
+            // The copy's hooks gathered what it holds when it was made.
+            const TypeInfo::WritingACopy copy;
+            text = SaveSystem::ValueToText(taken->Type(), taken->Data());
+        } catch (const std::exception& error) {
+            // As when a field fails while it is saved: it is restored as if nothing had been saved for it.
+            Log::Error("A saved value of type {} could not be written: {}", taken->Type().name(), error.what());
+        }
+    }
+    return text;
+}
+
+void Codec<SavedText>::Read(const Node& node, SavedText& value, ReadContext& context)
+{
+    std::string text;
+    Codec<std::string>::Read(node, text, context);
+    value = std::move(text);
+}
+
+Node Codec<SavedText>::Write(SavedText& value)
+{
+    std::string text = value.Text();
+    return Codec<std::string>::Write(text);
+}
 
 void MemberState::Describe(Schema<MemberState>& schema)
 {
@@ -23,8 +63,8 @@ void ObjectRecord::Describe(Schema<ObjectRecord>& schema)
     schema.Field("members", &ObjectRecord::members);
 }
 
-void ObjectRecord::SetMember(const std::string& componentType, const std::string& memberName, std::string value,
-                             std::string valueType)
+void ObjectRecord::SetMember(const std::string& componentType, const std::string& memberName, SavedText value,
+                             const std::string& valueType)
 {
     auto member = std::ranges::find_if(members, [&](const MemberState& state) {
         return state.memberName == memberName && state.componentType == componentType;
@@ -32,7 +72,8 @@ void ObjectRecord::SetMember(const std::string& componentType, const std::string
     if (member == members.end())
         member = members.insert(member, {componentType, memberName});
     member->value = std::move(value);
-    member->valueType = std::move(valueType);
+    if (member->valueType != valueType)
+        member->valueType = valueType;
 }
 
 void SpawnedObjectRecord::Describe(Schema<SpawnedObjectRecord>& schema)

@@ -2,7 +2,9 @@
 
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
+#include "platform/scene/codecs.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,39 @@ using SerializableVector3 = Vector3;
 using SerializableQuaternion = Quaternion;
 using SerializableColor = Color;
 
+/// A saved field's text, from SaveSystem::ValueToText. It may still be the field's value as it was when it was saved,
+/// to be printed when the text is first asked for: a commit takes every field at its moment, and leaves the printing,
+/// which is what grows with the world, to the writer's thread. Copies share that value, which nothing changes.
+class SavedText {
+public:
+    SavedText() = default;
+    SavedText(std::string text) : text(std::move(text)) {}  // NOLINT(google-explicit-constructor): it is a text.
+    SavedText(const char* text) : text(text) {}             // NOLINT(google-explicit-constructor)
+    /// Keeps a copy of the value.
+    static SavedText Of(const ValueType& type, void* value);
+
+    const std::string& Text() const;
+    operator const std::string&() const { return Text(); }  // NOLINT(google-explicit-constructor)
+    bool operator==(const SavedText& other) const { return Text() == other.Text(); }
+
+private:
+    mutable std::string text;
+    mutable std::shared_ptr<const Value> value;
+};
+
+template <>
+struct Codec<SavedText> : CopiedByAssignment<SavedText> {
+    static constexpr ValueType::Kind kind = ValueType::Kind::Text;
+    static std::string Name() { return Codec<std::string>::Name(); }
+    static void Read(const Node& node, SavedText& value, ReadContext& context);
+    static Node Write(SavedText& value);
+};
+
 /// One saved field.
 struct MemberState {
     std::string componentType;
     std::string memberName;
-    std::string value;      ///< From SaveSystem::ValueToText.
+    SavedText value;
     std::string valueType;  ///< For people reading the file; the field's present type decides how it is read.
 
     static void Describe(Schema<MemberState>& schema);
@@ -35,8 +65,8 @@ struct ObjectRecord {
     static void Describe(Schema<ObjectRecord>& schema);
 
     /// Overwrites the entry for that component type and name in place, or appends one.
-    void SetMember(const std::string& componentType, const std::string& memberName, std::string value,
-                   std::string valueType);
+    void SetMember(const std::string& componentType, const std::string& memberName, SavedText value,
+                   const std::string& valueType);
 };
 
 /// The state of an object made at run time, and what it takes to make it again.

@@ -9,6 +9,8 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/storage_notices.h"
 
+#include <map>
+
 namespace cw {
 namespace {
 
@@ -16,11 +18,14 @@ using IdSet = SaveSystem::IdSet;
 
 struct Registration {
     Ref<ISaveable> saveable;
-    std::uint64_t serial = 0;  ///< Ids are random, so this is what gives every run the same order.
+    std::uint64_t serial = 0;    ///< Ids are random, so this is what gives every run the same order.
+    Ref<SaveableEntity> entity;  ///< The saveable, when it is one.
 };
 
 struct LiveState {
     std::unordered_map<std::string, Registration> registry;
+    /// The registry in order of registration, kept as it changes: every commit walks it.
+    std::map<std::uint64_t, Ref<ISaveable>> order;
     std::uint64_t nextSerial = 0;
     IdSet destroyedIds;  ///< Unregistered, with records still to be purged.
     IdSet restoredIds;   ///< Made again by the current scene load.
@@ -54,13 +59,10 @@ bool MaySave()
 /// A snapshot, in order of registration.
 std::vector<Ref<ISaveable>> RegisteredSaveables()
 {
-    std::vector<Registration> entries;
-    entries.reserve(state->registry.size());
-    for (const auto& [id, entry] : state->registry)
-        entries.push_back(entry);
-    std::ranges::sort(entries, {}, &Registration::serial);
-    std::vector<Ref<ISaveable>> saveables(entries.size());
-    std::ranges::transform(entries, saveables.begin(), &Registration::saveable);
+    std::vector<Ref<ISaveable>> saveables;
+    saveables.reserve(state->order.size());
+    for (const auto& [serial, saveable] : state->order)
+        saveables.push_back(saveable);
     RemoveDead(saveables);
     return saveables;
 }
@@ -73,12 +75,18 @@ std::vector<Ref<ISaveable>> SaveablesOf(int buildIndex)
     return saveables;
 }
 
+bool IsLiveEntityOf(int buildIndex, const std::string& id)
+{
+    const auto entry = state->registry.find(id);
+    const SaveableEntity* entity = entry != state->registry.end() ? entry->second.entity.Get() : nullptr;
+    return entity && entity->SceneIndex() == buildIndex;
+}
+
 IdSet LiveEntityIds(int buildIndex)
 {
     IdSet ids(state->registry.size());
     for (const auto& [id, entry] : state->registry) {
-        if (const auto* entity = dynamic_cast<SaveableEntity*>(entry.saveable.Get());
-            entity && entity->SceneIndex() == buildIndex)
+        if (IsLiveEntityOf(buildIndex, id))
             ids.insert(id);
     }
     return ids;
@@ -142,7 +150,10 @@ void SaveSystem::CaptureScene(int buildIndex)
     data.GetOrCreateScene(buildIndex);
     for (const Ref<ISaveable>& saveable : SaveablesOf(buildIndex))
         saveable->Save(data);
-    PruneSpawned(data.GetOrCreateScene(buildIndex), LiveEntityIds(buildIndex));
+    // Asked of the registry record by record: a set of every live id would cost each commit as much again.
+    data.GetOrCreateScene(buildIndex).RemoveSpawnedIf([=](const std::string& id) {
+        return !IsLiveEntityOf(buildIndex, id);
+    });
 }
 
 void SaveSystem::CaptureActiveScene()
@@ -280,10 +291,14 @@ void SaveSystem::Register(Ref<ISaveable> saveable)
     const std::string& id = saveable->Id();
     if (id.empty())
         return;
-    Registration& entry = state->registry[id];
-    if (entry.saveable == saveable)
+    const auto [place, isNew] = state->registry.try_emplace(id);
+    Registration& entry = place->second;
+    if (!isNew && entry.saveable == saveable)
         return;
-    entry = {saveable, state->nextSerial++};
+    if (!isNew)
+        state->order.erase(entry.serial);
+    entry = {saveable, state->nextSerial++, dynamic_cast<SaveableEntity*>(saveable.Get())};
+    state->order.emplace_hint(state->order.end(), entry.serial, saveable);
     state->destroyedIds.erase(id);
     saveable->OnRegistered();
 }
@@ -295,6 +310,7 @@ void SaveSystem::Unregister(Ref<ISaveable> saveable)
     const auto entry = state->registry.find(saveable->Id());
     if (entry == state->registry.end() || entry->second.saveable != saveable)
         return;
+    state->order.erase(entry->second.serial);
     state->registry.erase(entry);
     if (!SceneManager::IsUnloading())
         state->destroyedIds.insert(saveable->Id());

@@ -122,8 +122,10 @@ void TypeInfo::FinishReading(const Node& node, void* instance, const ReadContext
 
 Node TypeInfo::Write(void* instance) const
 {
-    for (const Hook& hook : beforeSerialize)
-        hook(instance);
+    if (WritingACopy::depth == 0) {
+        for (const Hook& hook : beforeSerialize)
+            hook(instance);
+    }
     Node node{.kind = Node::Kind::Map};
     node.children.reserve(fields.size());
     for (const FieldInfo& field : fields)

@@ -92,6 +92,20 @@ public:
     void FinishReading(const Node& node, void* instance, const ReadContext& context) const;
     Node Write(void* instance) const;
     void Copy(void* source, void* destination, const RefRemap& remap) const;
+
+    /// While one is alive, writes on its thread skip the hooks that run before serializing: for printing a copy,
+    /// whose hooks ran on the original when it was copied, and would now gather from the live objects again.
+    class WritingACopy {
+    public:
+        WritingACopy() { ++depth; }
+        WritingACopy(const WritingACopy&) = delete;
+        WritingACopy& operator=(const WritingACopy&) = delete;
+        ~WritingACopy() { --depth; }
+
+    private:
+        friend class TypeInfo;
+        static thread_local inline int depth = 0;
+    };
 };
 
 }  // namespace cw

@@ -342,7 +342,7 @@ TEST_F(HostilePeer, AsHostCannotCrashTheGuestWithAbsurdMachines)
         SaveData absurd = sound;
         const auto spoil = [&](ObjectRecord& record) {
             for (MemberState& member : record.members)
-                member.value = member.value.starts_with('{') ? member.value : pick(Values);
+                member.value = member.value.Text().starts_with('{') ? member.value : pick(Values);
         };
         std::ranges::for_each(absurd.GetScene(2)->objects, spoil);
         for (SpawnedObjectRecord& record : absurd.GetScene(2)->spawned) {

@@ -97,6 +97,15 @@ TEST(SaveFormat, TheFileHasItsFieldsInAFixedOrder)
         R"("members":[{"componentType":"Lamp","memberName":"at","value":"{\"x\":1,\"y\":2.5}",)"
         R"("valueType":"Vector2"}],"active":true}]}],"global":{"objects":[{"id":"g","members":[]}]},"generation":0,)"
         R"("digest":"9107972da9bd91bf"})");
+
+    // A value kept to be printed later, as a commit keeps it, prints as its text would have.
+    SaveData later = data;
+    Vector2 at{1, 2.5f};
+    later.GetScene(2)
+        ->GetOrCreateSpawned("s", "crate")
+        .SetMember("Lamp", "at", SavedText::Of(ValueTypeOf<Vector2>(), &at), "Vector2");
+    at = {};
+    EXPECT_EQ(later.ToText(), data.ToText());
 }
 
 TEST(SaveFormat, AFileTheGameWroteReadsBackEvenWithNumbersThatAreNotFinite)

@@ -41,6 +41,29 @@ TEST_F(Saving, PlacedGlobalAndSpawnedObjectsComeBackAfterARestart)
     }
 }
 
+TEST_F(Saving, ACommitKeepsEachFieldAsItWasAtItsMomentWhileTheFileIsStillToBeWritten)
+{
+    Enter(Farm);
+    const auto crate = SpawnCrate(7);
+    crate->target = {1, 2.5f, -3};
+    const std::string id = crate->GetComponent<SaveableEntity>()->Id();
+    SaveSystem::SaveActiveScene();
+    crate->count = 8;
+    crate->target = {4, 5, 6};
+
+    const auto fieldsOf = [&](SaveData& data) {
+        std::vector<std::string> texts;
+        for (const MemberState& member : data.GetOrCreateScene(Farm).GetOrCreateSpawned(id, "crate").members)
+            texts.push_back(member.memberName + "=" + member.value.Text());
+        return texts;
+    };
+    std::optional<SaveData> written = SaveData::FromText(OnDisk(mainFile));
+    ASSERT_TRUE(written);
+    const auto expected = ElementsAre("count=7", "note=", R"(target={"x":1,"y":2.5,"z":-3})");
+    EXPECT_THAT(fieldsOf(*written), expected);
+    EXPECT_THAT(fieldsOf(SaveSystem::Data()), expected);
+}
+
 TEST_F(Saving, LeavingSavesTheSceneAndSavingElsewhereLeavesItAlone)
 {
     Enter(Barn);

@@ -6,6 +6,7 @@
 #include "economy/products/product_nodes.h"
 #include "economy/products/product_sell_container.h"
 #include "lattice/deformers/lattice_deformer_base.h"
+#include "platform/assets/json.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage.h"
@@ -263,6 +264,30 @@ TEST_F(Conveyor, ComesBackCarryingWhatRodeItWhereItWasThroughASaveBeforeItsResto
             held.push_back(product.first);
     std::ranges::sort(held);
     EXPECT_THAT(held, ElementsAre(Fluff, Felt, Plushie));
+}
+
+TEST_F(Conveyor, IsSavedWithWhatRodeItAtTheCommitThoughMoreComesBeforeTheFileIsWritten)
+{
+    BuildSavedChain(1);
+    const std::string beltId = Belts()[0]->GetComponent<SaveableEntity>()->Id();
+    Belts()[0]->AddItemAt(Felt, 0.2f);
+    SaveSystem::SaveActiveScene();
+    Belts()[0]->AddItemAt(Fluff, 0.7f);
+
+    const auto carried = [&](SaveData& data) {
+        std::vector<std::pair<int, float>> products;
+        for (const MemberState& member : data.GetScene(Scene)->GetSpawned(beltId)->members)
+            if (member.memberName == "cargo")
+                for (const CarriedProduct& product : Json::FromJson<ConveyorCargo>(member.value.Text()).products)
+                    products.emplace_back(product.productId, product.progress);
+        return products;
+    };
+    const auto expected = ElementsAre(std::pair(Felt, 0.2f));
+    EXPECT_THAT(carried(SaveSystem::Data()), expected);
+    Storage::Get().Flush();
+    std::optional<SaveData> written = SaveData::FromText(ReadFile(game.options.dataFolder / "save.json"));
+    ASSERT_TRUE(written);
+    EXPECT_THAT(carried(*written), expected);
 }
 
 TEST_F(Conveyor, PutsBackOnlyWhatFitsOnItFromAnEditedFile)
