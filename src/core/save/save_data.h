@@ -67,6 +67,8 @@ public:
     GlobalSaveSection global;
     /// The commit that wrote the file, which the preferences beside it must match; 0 in files from before commits.
     long long generation = 0;
+    /// Not in the file: how many captures of a scene were made, which each entity that one saves notes in its record.
+    std::uint64_t captures = 0;
 
     static void Describe(Schema<SaveData>& schema);
 

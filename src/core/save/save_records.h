@@ -76,6 +76,8 @@ struct SpawnedObjectRecord : ObjectRecord {
     SerializableQuaternion rotation{0, 0, 0, 0};
     SerializableVector3 scale;
     bool active = true;
+    /// Not in the file: the latest capture of its scene that saved it (see SaveData::captures).
+    std::uint64_t capture = 0;
 
     static void Describe(Schema<SpawnedObjectRecord>& schema);
 

@@ -148,12 +148,15 @@ void SaveSystem::CaptureScene(int buildIndex)
     PurgeDestroyed(buildIndex);
     SaveData& data = Data();
     data.GetOrCreateScene(buildIndex);
+    const std::uint64_t capture = ++data.captures;
     for (const Ref<ISaveable>& saveable : SaveablesOf(buildIndex))
         saveable->Save(data);
-    // Asked of the registry record by record: a set of every live id would cost each commit as much again.
-    data.GetOrCreateScene(buildIndex).RemoveSpawnedIf([=](const std::string& id) {
-        return !IsLiveEntityOf(buildIndex, id);
-    });
+    // Only a record that this capture did not write can be one of an object that is gone. Those are asked of the
+    // registry one by one: a set of every live id would cost each commit as much again.
+    SceneSaveData& section = data.GetOrCreateScene(buildIndex);
+    if (std::ranges::any_of(section.spawned,
+                            [=](const SpawnedObjectRecord& record) { return record.capture != capture; }))
+        section.RemoveSpawnedIf([=](const std::string& id) { return !IsLiveEntityOf(buildIndex, id); });
 }
 
 void SaveSystem::CaptureActiveScene()

@@ -131,6 +131,7 @@ void SaveableEntity::Save(SaveData& data)
         return;
     SpawnedObjectRecord& record = data.GetOrCreateScene(SceneIndex()).GetOrCreateSpawned(id, prefabKey);
     record.prefabKey = prefabKey;
+    record.capture = data.captures;
     if (saveTransform) {
         record.position = transform->Position();
         record.rotation = transform->Rotation();

@@ -101,6 +101,18 @@ TEST_F(Saving, RemovedAndDeactivatedObjectsLoseTheirRecords)
     EXPECT_EQ(Probe("Gate")->count, 0);
 }
 
+TEST_F(Saving, AnObjectThatLeftTheSceneWithoutUnregisteringLosesItsRecordThere)
+{
+    Enter(Farm);
+    const auto kept = SpawnCrate(1)->GetComponent<SaveableEntity>();
+    const auto stays = SpawnCrate(2)->GetComponent<SaveableEntity>();
+    SaveSystem::SaveActiveScene();
+    DontDestroyOnLoad(kept->gameObject);
+    SaveSystem::SaveActiveScene();
+    EXPECT_EQ(SaveSystem::Data().GetScene(Farm)->GetSpawned(kept->Id()), nullptr);
+    EXPECT_NE(SaveSystem::Data().GetScene(Farm)->GetSpawned(stays->Id()), nullptr);
+}
+
 TEST_F(Saving, LoadingAgainRestoresTheLivingAndRemakesOnlyTheMissing)
 {
     Enter(Farm);
