@@ -52,7 +52,8 @@ void BindMembers(Component& component, std::vector<MemberBinding>& bindings)
     if (fields.empty() || dynamic_cast<ISaveable*>(&component))
         return;
     for (const MarkedField& marked : fields)
-        bindings.push_back({marked.field, component, marked.callbackMethod, marked.field->type->name()});
+        bindings.push_back(
+            {marked.field, component, marked.callbackMethod, component.Type().name, marked.field->type->name()});
 }
 
 void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record, bool verbose)
@@ -67,7 +68,7 @@ void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record,
             SavedText value = SavedText::Of(*field.type, field.In(*component));
             if (verbose)
                 Log::Info("Saved {} = {}", field.name, value.Text());
-            record.SetMember(component->Type().name, field.name, std::move(value), binding.valueType);
+            record.SetMember(binding.componentType, field.name, std::move(value), binding.valueType);
         });
     }
 }

@@ -14,6 +14,7 @@ struct MemberBinding {
     const FieldInfo* field = nullptr;
     Ref<Component> component;
     std::string callbackMethod;  ///< Empty when there is none.
+    std::string componentType;   ///< The component class's name, for the record.
     std::string valueType;       ///< The field type's name, for the record.
 };
 

@@ -9,8 +9,6 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/storage_notices.h"
 
-#include <map>
-
 namespace cw {
 namespace {
 
@@ -25,7 +23,7 @@ struct Registration {
 struct LiveState {
     std::unordered_map<std::string, Registration> registry;
     /// The registry in order of registration, kept as it changes: every commit walks it.
-    std::map<std::uint64_t, Ref<ISaveable>> order;
+    std::vector<std::pair<std::uint64_t, Ref<ISaveable>>> order;
     std::uint64_t nextSerial = 0;
     IdSet destroyedIds;  ///< Unregistered, with records still to be purged.
     IdSet restoredIds;   ///< Made again by the current scene load.
@@ -54,6 +52,13 @@ private:
 bool MaySave()
 {
     return !state->restoreDue && !state->restoring;
+}
+
+void ForgetOrder(std::uint64_t serial)
+{
+    const auto place = std::ranges::lower_bound(state->order, serial, {}, &decltype(state->order)::value_type::first);
+    if (place != state->order.end() && place->first == serial)
+        state->order.erase(place);
 }
 
 /// A snapshot, in order of registration.
@@ -299,9 +304,9 @@ void SaveSystem::Register(Ref<ISaveable> saveable)
     if (!isNew && entry.saveable == saveable)
         return;
     if (!isNew)
-        state->order.erase(entry.serial);
+        ForgetOrder(entry.serial);
     entry = {saveable, state->nextSerial++, dynamic_cast<SaveableEntity*>(saveable.Get())};
-    state->order.emplace_hint(state->order.end(), entry.serial, saveable);
+    state->order.emplace_back(entry.serial, saveable);
     state->destroyedIds.erase(id);
     saveable->OnRegistered();
 }
@@ -313,7 +318,7 @@ void SaveSystem::Unregister(Ref<ISaveable> saveable)
     const auto entry = state->registry.find(saveable->Id());
     if (entry == state->registry.end() || entry->second.saveable != saveable)
         return;
-    state->order.erase(entry->second.serial);
+    ForgetOrder(entry->second.serial);
     state->registry.erase(entry);
     if (!SceneManager::IsUnloading())
         state->destroyedIds.insert(saveable->Id());
