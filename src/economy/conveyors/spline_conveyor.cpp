@@ -48,7 +48,7 @@ void SplineConveyor::RecalculateSlots()
     const float length = std::max(container->CalculateLength(), VectorEpsilon);
     slotCount = std::max(1, static_cast<int>(std::ceil(length / spacing)));
     normalizedSpacing = spacing / length;
-    standingStill = false;
+    NoteStirred();
 }
 
 void SplineConveyor::AddItemAt(int id, float progress)
@@ -61,7 +61,13 @@ void SplineConveyor::InsertSlot(std::size_t index, int id, float progress, Ref<T
 {
     const auto at = items.begin() + static_cast<std::ptrdiff_t>(index);
     items.insert(at, {.productId = id, .progress = progress, .item = item, .shownAt = item->LocalPosition()});
+    NoteStirred();
+}
+
+void SplineConveyor::NoteStirred()
+{
     standingStill = false;
+    Wake();
 }
 
 void SplineConveyor::Awake()
@@ -83,6 +89,24 @@ void SplineConveyor::Update()
         return;
     MoveProducts();
     OfferLeadingProduct();
+    SleepIfStuck();
+}
+
+void SplineConveyor::SleepIfStuck()
+{
+    // Standing still, its leading product is at the end and was refused. With no room either, nothing changes here
+    // until the receiver does, and it says when.
+    if (!standingStill || HasRoom() || !receiver || !source)
+        return;
+    if (const Object* teller = receiver->ChangeTeller()) {
+        ProductFlow::AwaitChange(*teller, *this);
+        Sleep();
+    }
+}
+
+bool SplineConveyor::HasRoom() const
+{
+    return std::ssize(items) < slotCount && (items.empty() || items.front().progress > normalizedSpacing);
 }
 
 void SplineConveyor::PullProduct()
@@ -94,8 +118,7 @@ void SplineConveyor::PullProduct()
             source = outputPort->Source();
         return;
     }
-    const bool hasRoom = std::ssize(items) < slotCount && (items.empty() || items.front().progress > normalizedSpacing);
-    if (!hasRoom || !source->HasProduct() || IsRemoved(outputPort) || IsRemoved(inputPort))
+    if (!HasRoom() || !source->HasProduct() || IsRemoved(outputPort) || IsRemoved(inputPort))
         return;
     const int id = source->TakeProduct();
     if (const Ref<Transform> item = ShowProduct(id, 0))
@@ -146,7 +169,7 @@ void SplineConveyor::OfferLeadingProduct()
     if (leading.progress < 1 || !receiver || IsRemoved(inputPort) || !receiver->TryInsertProduct(leading.productId))
         return;
     items.pop_back();
-    standingStill = false;
+    NoteStirred();
     ReleaseProduct(leading);
 }
 
@@ -182,6 +205,7 @@ void SplineConveyor::ReleaseAllProducts()
 {
     for (const ConveyorItemSlot& slot : std::exchange(items, {}))
         ReleaseProduct(slot);
+    NoteStirred();
 }
 
 }  // namespace cw

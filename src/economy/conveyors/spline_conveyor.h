@@ -25,7 +25,8 @@ struct ConveyorItemSlot {
 };
 
 /// A belt from an output port to an input port. It pulls products from the one and offers them to the other; behind a
-/// refused product the rest queue up. Those that carry a lattice bulge its mesh.
+/// refused product the rest queue up. Those that carry a lattice bulge its mesh. A full belt at a standstill sleeps
+/// until the machine at its end says that it may take the product after all.
 ///
 /// It saves its two ends and what rides it, and removes itself when the machine at either end goes. Its object must
 /// keep the identity pose, since world poses are written into its spline as they are.
@@ -85,6 +86,7 @@ private:
     void OnDestroy() override;
 
     void PullProduct();
+    bool HasRoom() const;
     void MoveProducts();
     void OfferLeadingProduct();
     /// Null for an id that the catalogue lacks.
@@ -93,6 +95,9 @@ private:
     void InsertSlot(std::size_t index, int id, float progress, Ref<Transform> item);
     void ReleaseProduct(const ConveyorItemSlot& slot);
     void ReleaseAllProducts();
+    /// Its products no longer stand as they did after the latest move step.
+    void NoteStirred();
+    void SleepIfStuck();
 
     void Attach(ConveyorOutputPort& output, ConveyorInputPort& input);
     void EnableColliderAndDeformer();

@@ -32,6 +32,24 @@ void PowerGrid::Describe(Schema<PowerGrid>& schema)
     schema.Field("demand", &PowerGrid::demand);
 }
 
+void PowerGrid::Awake()
+{
+    TakeInstance();
+    PowerConsumer::WakeAll();
+}
+
+void PowerGrid::Update()
+{
+    const bool enough = demand <= supply;
+    if (std::exchange(powered, enough) != enough)
+        PowerConsumer::WakeAll();
+}
+
+void PowerGrid::OnDestroy()
+{
+    PowerConsumer::WakeAll();
+}
+
 std::string PowerGrid::Figures()
 {
     const Ref<PowerGrid> grid = Instance();
@@ -107,6 +125,18 @@ void PowerConsumer::Update()
     for (const Ref<Behaviour>& behaviour : poweredBehaviours)
         if (behaviour)
             behaviour->SetEnabled(powered);
+    // Powered, all is switched as it stays until the grid changes. Unpowered, the figures may change every frame.
+    if (powered) {
+        sleepers->emplace_back(this);
+        Sleep();
+    }
+}
+
+void PowerConsumer::WakeAll()
+{
+    for (const Ref<PowerConsumer>& consumer : std::exchange(*sleepers, {}))
+        if (consumer)
+            consumer->Wake();
 }
 
 }  // namespace cw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/run_static.h"
 #include "platform/scene/singleton.h"
 
 namespace cw {
@@ -20,8 +21,9 @@ public:
     static std::string Figures();
 
 private:
-    void Awake() override { TakeInstance(); }
-    void Update() override { powered = demand <= supply; }
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 };
 
 /// What one generator or consumer has added to a grid, so that it can take it back again.
@@ -61,7 +63,7 @@ private:
     GridShare share;
 };
 
-/// Draws on the grid, and switches its machine by it.
+/// Draws on the grid, and switches its machine by it. While powered it sleeps, until the grid fails or goes.
 class PowerConsumer : public Behaviour {
 public:
     std::vector<Ref<Behaviour>> poweredBehaviours;
@@ -72,8 +74,12 @@ public:
     Ref<Text> shortfallText;  ///< Says, while unpowered, how far the supply falls short of the demand.
 
     static void Describe(Schema<PowerConsumer>& schema);
+    /// The grid has changed.
+    static void WakeAll();
 
 private:
+    static inline RunStatic<std::vector<Ref<PowerConsumer>>> sleepers;
+
     void Start() override;
     void Update() override;
     void OnDestroy() override { share.Withdraw(); }

@@ -43,12 +43,17 @@ bool RecipeMachine::TryInsertProduct(int id)
     if (fits)
         NoteInputs();
     SetMismatch(!fits);
+    if (fits)
+        NoteChange();
     return fits;
 }
 
 int RecipeMachine::TakeProduct()
 {
-    return TakeOldestProduct(outputs);
+    const int taken = TakeOldestProduct(outputs);
+    if (taken != NoProduct)
+        NoteChange();
+    return taken;
 }
 
 bool RecipeMachine::InputsFit() const
@@ -71,12 +76,17 @@ void RecipeMachine::Awake()
 
 void RecipeMachine::Update()
 {
-    if (std::ssize(outputs) >= outputCapacity)
+    // Either lasts until a product comes or goes, which wakes it.
+    if (std::ssize(outputs) >= outputCapacity) {
+        Sleep();
         return;
+    }
     if (currentRecipe == NoRecipe) {
         const std::optional<std::size_t> ready = FindReadyRecipe();
-        if (!ready)
+        if (!ready) {
+            Sleep();
             return;
+        }
         currentRecipe = static_cast<int>(*ready);
         timer = recipes[*ready].duration;
         onCraftStarted.Invoke();
@@ -88,6 +98,7 @@ void RecipeMachine::Update()
     const ProductRecipe& recipe = recipes.at(static_cast<std::size_t>(std::exchange(currentRecipe, NoRecipe)));
     Consume(recipe.ingredients);
     Produce(recipe.results);
+    NoteChange();
     onCraftFinished.Invoke();
 }
 
@@ -99,8 +110,16 @@ bool RecipeMachine::WouldFit(const ProductStack& grown) const
 
 void RecipeMachine::SetMismatch(bool value)
 {
-    if (std::exchange(mismatch, value) != value)
-        (value ? onMismatch : onMismatchCleared).Invoke();
+    if (std::exchange(mismatch, value) == value)
+        return;
+    NoteChange();
+    (value ? onMismatch : onMismatchCleared).Invoke();
+}
+
+void RecipeMachine::NoteChange()
+{
+    Wake();
+    ProductFlow::Changed(*this);
 }
 
 std::optional<std::size_t> RecipeMachine::FindReadyRecipe() const
@@ -151,6 +170,7 @@ void RecipeMachine::RestoreInputs()
     NoteInputs();
     if (currentRecipe < NoRecipe || currentRecipe >= std::ssize(recipes))
         currentRecipe = NoRecipe;
+    NoteChange();
 }
 
 }  // namespace cw

@@ -10,7 +10,8 @@ namespace cw {
 
 /// Turns products into others by timed recipes. It takes a product only if what it would then hold can still become
 /// one of them, so it never clogs. Disabled, as by a power cut, it stops crafting but still takes and gives. What it
-/// holds and how far the recipe has got are saved.
+/// holds and how far the recipe has got are saved. While it can neither start nor go on crafting it sleeps, until it is
+/// given or relieved of a product.
 class RecipeMachine : public Behaviour, public IProductReceiver, public IProductSource {
 public:
     std::vector<ProductRecipe> recipes;  ///< Of those that are ready, the first is made.
@@ -26,6 +27,7 @@ public:
     bool TryInsertProduct(int id) override;
     bool HasProduct() const override { return !outputs.empty(); }
     int TakeProduct() override;
+    const Object* ChangeTeller() const override { return this; }
 
     const std::vector<ProductStack>& Inputs() const { return inputs; }
     const std::vector<int>& Outputs() const { return outputs; }
@@ -39,6 +41,8 @@ private:
     /// Whether the inputs fit once they include this stack.
     bool WouldFit(const ProductStack& grown) const;
     void SetMismatch(bool value);
+    /// What it holds, or would refuse, has changed.
+    void NoteChange();
     std::optional<std::size_t> FindReadyRecipe() const;
     void Consume(const std::vector<ProductStack>& ingredients);
     void Produce(const std::vector<ProductStack>& results);

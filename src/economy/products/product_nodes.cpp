@@ -19,6 +19,19 @@ void ForwardingProductInput::Describe(Schema<ForwardingProductInput>& schema)
     schema.Field("holder", &ForwardingProductInput::holder);
 }
 
+void ProductHolder::SetProduct(int id)
+{
+    productId = id;
+    ProductFlow::Changed(*this);
+}
+
+int ProductHolder::TakeProduct()
+{
+    const int taken = std::exchange(productId, NoProduct);
+    ProductFlow::Changed(*this);
+    return taken;
+}
+
 bool ForwardingProductInput::TryInsertProduct(int id)
 {
     if (!holder || holder->HasProduct())

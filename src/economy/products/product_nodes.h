@@ -15,9 +15,9 @@ public:
     static void Describe(Schema<ProductHolder>& schema);
 
     /// Overwrites what it held.
-    void SetProduct(int id) { productId = id; }
+    void SetProduct(int id);
     bool HasProduct() const override { return productId >= 0; }
-    int TakeProduct() override { return std::exchange(productId, NoProduct); }
+    int TakeProduct() override;
 };
 
 /// Fills a holder. With a port for each of the two, they make a pass-through with room for one product.
@@ -28,6 +28,8 @@ public:
     static void Describe(Schema<ForwardingProductInput>& schema);
 
     bool TryInsertProduct(int id) override;
+    /// Whether it takes a product is up to the holder.
+    const Object* ChangeTeller() const override { return holder.Get(); }
 };
 
 /// Offers products in the order they were added. It has no limit.

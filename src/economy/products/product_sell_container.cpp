@@ -137,6 +137,7 @@ void ProductSellContainer::ReleaseShownObjects()
             PrefabPool::Release(shown);
     }
     anchorOfObject.clear();
+    ProductFlow::Changed(*this);
 }
 
 }  // namespace cw

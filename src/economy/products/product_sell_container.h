@@ -20,6 +20,7 @@ public:
     static void Describe(Schema<ProductSellContainer>& schema);
 
     bool TryInsertProduct(int id) override;
+    const Object* ChangeTeller() const override { return this; }
     /// Coins.
     int Total() const { return total; }
     /// The products waiting to be sold, oldest first.

@@ -28,6 +28,7 @@ void Behaviour::Reconcile()
     const bool shouldRun = isActive() && enabled;
     if (shouldRun && !running) {
         running = true;
+        asleep = false;
         World::Get().Enlist(*this);
         Guarded(this, "OnEnable", [this] { OnEnable(); });
     } else if (!shouldRun && running) {
@@ -36,6 +37,12 @@ void Behaviour::Reconcile()
     }
     if (!isActive())
         StopAllRoutines();
+}
+
+void Behaviour::Wake()
+{
+    if (std::exchange(asleep, false) && running)
+        World::Get().Readmit(*this);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine)

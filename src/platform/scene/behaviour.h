@@ -38,6 +38,13 @@ public:
     /// True from OnEnable to OnDisable.
     bool IsActiveAndEnabled() const { return running; }
 
+    /// For one with nothing to do until something else changes: it gets no FixedUpdate, Update or LateUpdate, and
+    /// costs nothing per frame, until Wake. It stays enabled; routines and delayed calls go on. Enabling wakes it.
+    void Sleep() { asleep = true; }
+    /// Also in the middle of a round of a message, which then still reaches it if it has not yet passed its place.
+    void Wake();
+    bool IsAsleep() const { return asleep; }
+
     /// Runs the routine to its first wait. It dies when the object is deactivated or the component destroyed, but not
     /// when the component is disabled. On an inactive object it logs an error and does not start.
     RoutineHandle StartRoutine(Routine routine);
@@ -87,6 +94,7 @@ private:
     bool awoken = false;
     bool running = false;
     bool started = false;
+    bool asleep = false;
     std::uint8_t listedFor = 0;  ///< One bit for each message list that holds it.
 };
 

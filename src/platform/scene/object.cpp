@@ -55,6 +55,15 @@ std::size_t Object::LiveCount()
     return Table().ids.size() - Table().vacant.size();
 }
 
+void Object::PrefetchLiveness(ObjectId id)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(&slots[id & SlotMask]);
+#else
+    (void)id;
+#endif
+}
+
 const TypeInfo& Object::Type() const
 {
     if (!typeInfo)

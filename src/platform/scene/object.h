@@ -23,6 +23,8 @@ public:
     bool IsAlive() const { return IsAlive(instanceId); }
     static bool IsAlive(ObjectId id) { return id != 0 && slots[id & SlotMask] == id; }
     static std::size_t LiveCount();
+    /// Starts fetching what IsAlive will read, for a loop over many objects. It changes nothing.
+    static void PrefetchLiveness(ObjectId id);
 
     /// A component goes by the name of its game object.
     virtual const std::string& Name() const = 0;

@@ -80,8 +80,8 @@ public:
     void Prefetch() const
     {
 #if defined(__GNUC__)
-        __builtin_prefetch(&localPosition, 1);
-        __builtin_prefetch(&observers, 0);
+        __builtin_prefetch(&worldPoseStale, 1);
+        __builtin_prefetch(&localRotation.w, 1);
 #endif
     }
 
@@ -114,17 +114,18 @@ private:
     /// Takes the object out of the list that owns it.
     std::unique_ptr<GameObject> Detach();
 
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::One;
+    // What a move reads and writes comes first and together, so that it takes one trip to memory, or two.
     mutable bool worldPoseStale = true;  ///< When set, it is set in all descendants too.
     /// Clear while every child is stale, so that a move need not reach into them: in a crowd each child is a trip to
     /// memory that the move would make for nothing.
     mutable bool anyChildFresh = false;
+    std::vector<TransformObserver*> observers;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::One;
     mutable Pose worldPose;
     Transform* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
-    std::vector<TransformObserver*> observers;
 };
 
 }  // namespace cw

@@ -143,6 +143,7 @@ TEST_F(Conveyor, StandsStillWhileBackedUpAndMovesOnTheFrameAfterItsReceiverTakes
     ASSERT_EQ(queued.size(), 9u);
     game.Step(30);
     EXPECT_EQ(xs(), queued);
+    EXPECT_TRUE(belt->IsAsleep());
 
     // The leader goes into the emptied holder; only then does the one behind it start, and the rest one frame later
     // each, as each gap opens.
@@ -150,6 +151,7 @@ TEST_F(Conveyor, StandsStillWhileBackedUpAndMovesOnTheFrameAfterItsReceiverTakes
     game.Step();
     EXPECT_EQ(xs(), std::vector(queued.begin(), queued.end() - 1));
     EXPECT_TRUE(sink->HasProduct());
+    EXPECT_FALSE(belt->IsAsleep());
     game.Step();
     std::vector<float> moved = xs();
     ASSERT_EQ(moved.size(), 8u);

@@ -56,6 +56,34 @@ TEST_F(Lifetime, OneHiddenBeforeItsStartAndShownInUpdateStillStartsFirst)
     EXPECT_EQ(Journal(), "A.Start A.Update B.OnEnable B.Start A.Late B.Late");
 }
 
+TEST_F(Lifetime, ASleeperMissesOnlyFrameMessagesAndOneWokenMidRoundKeepsItsPlace)
+{
+    AddStarted("[{name: A, components: {BusyProbe: {}}}, {name: B, components: {BusyProbe: {}}},"
+               " {name: C, components: {BusyProbe: {}}}]");
+    const auto probe = [](const char* name) { return GameObject::Find(name)->GetComponent<Probe>(); };
+    probe("A")->Sleep();
+    probe("C")->Sleep();
+    game.Step(1, 0.02f);
+    EXPECT_EQ(Journal(), "B.Fixed B.Update B.Late");
+
+    // A's place in this round has passed, C's has not.
+    Probe::reactions["B.Update"] = [&](Probe&) {
+        probe("A")->Wake();
+        probe("C")->Wake();
+    };
+    game.Step(1, 0);
+    EXPECT_EQ(Journal(), "B.Update C.Update A.Late B.Late C.Late");
+    Probe::reactions.clear();
+    game.Step(1, 0);
+    EXPECT_EQ(Journal(), "A.Update B.Update C.Update A.Late B.Late C.Late");
+
+    probe("B")->Sleep();
+    probe("B")->SetEnabled(false);
+    probe("B")->SetEnabled(true);
+    game.Step(1, 0);
+    EXPECT_EQ(Journal(), "B.OnDisable B.OnEnable A.Update B.Update C.Update A.Late B.Late C.Late");
+}
+
 TEST_F(Lifetime, AChildCannotLeaveItsParentWhileBothAreBeingDestroyed)
 {
     const auto parent = game.Add("- children: [{name: A, probe: 0}]");

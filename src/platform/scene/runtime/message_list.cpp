@@ -10,28 +10,79 @@ void MessageList::Add(Behaviour& behaviour)
     if ((behaviour.listedFor & bit) != 0 || !behaviour.Type().Overrides(message))
         return;
     behaviour.listedFor |= bit;
-    newcomers.push_back({behaviour.Type().executionOrder, behaviour});
+    newcomers.push_back({behaviour.Type().executionOrder, behaviour, &behaviour});
+}
+
+void MessageList::Readmit(Behaviour& behaviour)
+{
+    const auto bit = static_cast<std::uint8_t>(message);
+    if ((behaviour.listedFor & bit) != 0 || !behaviour.Type().Overrides(message))
+        return;
+    behaviour.listedFor |= bit;
+    const Entry entry{behaviour.Type().executionOrder, behaviour, &behaviour};
+    if (!reached || Rank(entry) <= *reached) {
+        newcomers.push_back(entry);
+        return;
+    }
+    const auto place = std::ranges::upper_bound(latecomers, Rank(entry), {}, Rank);
+    latecomers.insert(place, entry);
 }
 
 void MessageList::Send()
 {
     AdmitNewcomers();
     auto kept = entries.begin();
-    for (const Entry& entry : entries)
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        Prefetch(index);
+        const Entry entry = entries[index];
+        SendLatecomers(&entry);
+        reached = Rank(entry);
         if (SendTo(entry))
             *kept++ = entry;
+    }
     entries.erase(kept, entries.end());
+    SendLatecomers(nullptr);
+    reached.reset();
+}
+
+void MessageList::SendLatecomers(const Entry* next)
+{
+    while (!latecomers.empty() && (!next || Rank(latecomers.front()) < Rank(*next))) {
+        const Entry entry = latecomers.front();
+        latecomers.erase(latecomers.begin());
+        reached = Rank(entry);
+        // It keeps its place from the next round on.
+        if (SendTo(entry))
+            newcomers.push_back(entry);
+    }
 }
 
 void MessageList::AdmitNewcomers()
 {
     if (newcomers.empty())
         return;
-    const auto rank = [](const Entry& entry) { return std::pair(entry.order, entry.behaviour.Id()); };
-    std::ranges::sort(newcomers, {}, rank);
+    std::ranges::sort(newcomers, {}, Rank);
     const auto firstNewcomer = entries.insert(entries.end(), newcomers.begin(), newcomers.end());
-    std::ranges::inplace_merge(entries, firstNewcomer, {}, rank);
+    std::ranges::inplace_merge(entries, firstNewcomer, {}, Rank);
     newcomers.clear();
+}
+
+void MessageList::Prefetch(std::size_t index) const
+{
+    // In a big scene each behaviour is a trip to memory, and so is the check that it lives. Starting them well ahead
+    // lets the trips overlap instead of queueing one behind the other.
+    constexpr std::size_t objectsAhead = 8, livenessAhead = 16;
+#if defined(__GNUC__)
+    if (index + livenessAhead < entries.size())
+        Object::PrefetchLiveness(entries[index + livenessAhead].behaviour.Id());
+    if (index + objectsAhead < entries.size()) {
+        const char* address = reinterpret_cast<const char*>(entries[index + objectsAhead].address);
+        __builtin_prefetch(address);
+        __builtin_prefetch(address + 64);
+    }
+#else
+    (void)index;
+#endif
 }
 
 bool MessageList::SendTo(const Entry& entry)
@@ -40,7 +91,7 @@ bool MessageList::SendTo(const Entry& entry)
     if (!behaviour)
         return false;
     const bool isStart = message == Message::Start;
-    if (!behaviour->running || (isStart && behaviour->started)) {
+    if (!behaviour->running || (isStart && behaviour->started) || (!isStart && behaviour->asleep)) {
         behaviour->listedFor &= ~static_cast<std::uint8_t>(message);
         return false;
     }

@@ -130,6 +130,12 @@ void World::Enlist(Behaviour& behaviour)
             list->Add(behaviour);
 }
 
+void World::Readmit(Behaviour& behaviour)
+{
+    for (MessageList* list : {&fixedUpdate, &update, &lateUpdate})
+        list->Readmit(behaviour);
+}
+
 void World::Send(MessageList& list)
 {
     SendPendingStarts();

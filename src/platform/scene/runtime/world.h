@@ -39,6 +39,8 @@ public:
 
     /// Lists a behaviour that has just begun running for the messages it overrides.
     void Enlist(Behaviour& behaviour);
+    /// Lists a running behaviour again that has woken up.
+    void Readmit(Behaviour& behaviour);
     /// Sends Start to all that wait for it, and then the list's message.
     void Send(MessageList& list);
     void SendPendingStarts();
