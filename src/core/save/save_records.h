@@ -32,7 +32,6 @@ public:
 
     const std::string& Text() const;
     operator const std::string&() const { return Text(); }  // NOLINT(google-explicit-constructor)
-    bool operator==(const SavedText& other) const { return Text() == other.Text(); }
 
 private:
     mutable std::string text;
