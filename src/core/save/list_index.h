@@ -27,6 +27,7 @@ public:
             else
                 (*positions)[list[i].*KeyField] = i;
         }
+        repeats = positions->size() != list.size();
     }
 
     void Ensure(const List& list)
@@ -52,6 +53,18 @@ public:
         return entry;
     }
 
+    /// The same, looking first at `hint`, and leaving there where the entry is: a caller that keeps it finds its entry
+    /// again without a lookup, as long as no key is in the list twice.
+    Entry& FindOrAppend(List& list, const Key& key, std::size_t& hint)
+    {
+        Ensure(list);
+        if (!repeats && hint < list.size() && list[hint].*KeyField == key)
+            return list[hint];
+        Entry& entry = FindOrAppend(list, key);
+        hint = static_cast<std::size_t>(&entry - list.data());
+        return entry;
+    }
+
     /// Asks about each key once, in list order.
     void RemoveIf(List& list, const std::function<bool(const Key&)>& shouldRemove)
     {
@@ -61,6 +74,7 @@ public:
 
 private:
     std::optional<std::unordered_map<Key, std::size_t>> positions;
+    bool repeats = false;  ///< Whether some key is in the list more than once.
 };
 
 }  // namespace cw

@@ -58,17 +58,26 @@ void BindMembers(Component& component, std::vector<MemberBinding>& bindings)
 
 void StoreMembers(std::span<const MemberBinding> bindings, ObjectRecord& record, bool verbose)
 {
-    for (const MemberBinding& binding : bindings) {
+    for (std::size_t index = 0; index < bindings.size(); ++index) {
+        const MemberBinding& binding = bindings[index];
         Component* component = binding.component.Get();
         if (!component)
             continue;
         const FieldInfo& field = *binding.field;
         Guarded(component, field.name, [&] {
+            void* live = field.In(*component);
+            // Most fields are as they were at the last capture, and their copy from then will do.
+            const MemberState* kept = record.FindMember(binding.componentType, field.name, index);
+            if (kept && kept->valueType == binding.valueType && kept->value.Matches(*field.type, live)) {
+                if (verbose)
+                    Log::Info("Saved {} = {}", field.name, kept->value.Text());
+                return;
+            }
             // A copy of the value, printed when the text is needed: for a commit, on the writer's thread.
-            SavedText value = SavedText::Of(*field.type, field.In(*component));
+            SavedText value = SavedText::Of(*field.type, live);
             if (verbose)
                 Log::Info("Saved {} = {}", field.name, value.Text());
-            record.SetMember(binding.componentType, field.name, std::move(value), binding.valueType);
+            record.SetMember(binding.componentType, field.name, std::move(value), binding.valueType, index);
         });
     }
 }

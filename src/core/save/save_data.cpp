@@ -204,6 +204,16 @@ SpawnedObjectRecord& SceneSaveData::GetOrCreateSpawned(const std::string& id, co
     return record;
 }
 
+SpawnedObjectRecord& SceneSaveData::GetOrCreateSpawned(const std::string& id, const std::string& prefabKey,
+                                                       std::size_t& hint)
+{
+    const std::size_t count = spawned.size();
+    SpawnedObjectRecord& record = spawnedIndex.FindOrAppend(spawned, id, hint);
+    if (spawned.size() != count)
+        record.prefabKey = prefabKey;
+    return record;
+}
+
 void SceneSaveData::RemoveObject(std::string id)
 {
     RemoveObjectsIf([&](const std::string& other) { return other == id; });

@@ -43,8 +43,9 @@ public:
     ObjectRecord* GetObject(const std::string& id) { return objectIndex.Find(objects, id); }
     SpawnedObjectRecord* GetSpawned(const std::string& id) { return spawnedIndex.Find(spawned, id); }
     ObjectRecord& GetOrCreateObject(const std::string& id) { return objectIndex.FindOrAppend(objects, id); }
-    /// An existing record keeps its prefab key.
+    /// An existing record keeps its prefab key. With a hint, see ListIndex::FindOrAppend.
     SpawnedObjectRecord& GetOrCreateSpawned(const std::string& id, const std::string& prefabKey);
+    SpawnedObjectRecord& GetOrCreateSpawned(const std::string& id, const std::string& prefabKey, std::size_t& hint);
 
     /// These remove every record with the id.
     void RemoveObject(std::string id);

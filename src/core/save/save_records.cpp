@@ -20,6 +20,11 @@ SavedText SavedText::Of(const ValueType& type, void* value)
     return saved;
 }
 
+bool SavedText::Matches(const ValueType& type, void* live) const
+{
+    return value && &value->Type() == &type && type.matches(live, value->Data());
+}
+
 const std::string& SavedText::Text() const
 {
     // The value is only read, so copies of the text on other threads may print it at the same time.
@@ -63,14 +68,23 @@ void ObjectRecord::Describe(Schema<ObjectRecord>& schema)
     schema.Field("members", &ObjectRecord::members);
 }
 
-void ObjectRecord::SetMember(const std::string& componentType, const std::string& memberName, SavedText value,
-                             const std::string& valueType)
+MemberState* ObjectRecord::FindMember(const std::string& componentType, const std::string& memberName, std::size_t hint)
 {
-    auto member = std::ranges::find_if(members, [&](const MemberState& state) {
+    const auto is = [&](const MemberState& state) {
         return state.memberName == memberName && state.componentType == componentType;
-    });
-    if (member == members.end())
-        member = members.insert(member, {componentType, memberName});
+    };
+    if (hint < members.size() && is(members[hint]))
+        return &members[hint];
+    const auto member = std::ranges::find_if(members, is);
+    return member != members.end() ? &*member : nullptr;
+}
+
+void ObjectRecord::SetMember(const std::string& componentType, const std::string& memberName, SavedText value,
+                             const std::string& valueType, std::size_t hint)
+{
+    MemberState* member = FindMember(componentType, memberName, hint);
+    if (!member)
+        member = &members.emplace_back(MemberState{componentType, memberName});
     member->value = std::move(value);
     if (member->valueType != valueType)
         member->valueType = valueType;

@@ -29,6 +29,9 @@ public:
     SavedText(const char* text) : text(text) {}             // NOLINT(google-explicit-constructor)
     /// Keeps a copy of the value.
     static SavedText Of(const ValueType& type, void* value);
+    /// Whether this still holds a copy of a value of that type that would print as the value does now (see
+    /// ValueType::matches). Runs the value's hooks, as taking a copy of it would.
+    bool Matches(const ValueType& type, void* value) const;
 
     const std::string& Text() const;
     operator const std::string&() const { return Text(); }  // NOLINT(google-explicit-constructor)
@@ -63,9 +66,12 @@ struct ObjectRecord {
 
     static void Describe(Schema<ObjectRecord>& schema);
 
+    /// The entry for that component type and name, or null. It is looked for first at `hint`, where it is when the
+    /// fields are saved in the order that they were the first time.
+    MemberState* FindMember(const std::string& componentType, const std::string& memberName, std::size_t hint = 0);
     /// Overwrites the entry for that component type and name in place, or appends one.
     void SetMember(const std::string& componentType, const std::string& memberName, SavedText value,
-                   const std::string& valueType);
+                   const std::string& valueType, std::size_t hint = 0);
 };
 
 /// The state of an object made at run time, and what it takes to make it again.

@@ -129,7 +129,7 @@ void SaveableEntity::Save(SaveData& data)
 {
     if (prefabKey.empty() || id.empty())
         return;
-    SpawnedObjectRecord& record = data.GetOrCreateScene(SceneIndex()).GetOrCreateSpawned(id, prefabKey);
+    SpawnedObjectRecord& record = data.GetOrCreateScene(SceneIndex()).GetOrCreateSpawned(id, prefabKey, recordHint);
     record.prefabKey = prefabKey;
     record.capture = data.captures;
     if (saveTransform) {

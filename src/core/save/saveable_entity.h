@@ -47,6 +47,7 @@ public:
 private:
     std::string prefabKey;
     std::optional<SpawnedObjectRecord> pendingRecord;
+    std::size_t recordHint = 0;  ///< Where its record was in its scene's list when it last saved.
     bool spawned = false;
     bool idAssigned = false;
     bool registered = false;

@@ -9,6 +9,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/type_info.h"
 
+#include <cstring>
 #include <optional>
 
 namespace cw {
@@ -34,6 +35,16 @@ concept DescribesItself = requires(Schema<T>& schema)
 template <class T>
 struct CopiedByAssignment {
     static void Copy(T& source, T& destination, const RefRemap&) { destination = source; }
+    /// By bits, so that 0 and -0, which print differently, differ. A type that it cannot compare never matches.
+    static bool Matches(T& source, const T& copy)
+    {
+        if constexpr (std::same_as<T, std::string>)
+            return source == copy;
+        else if constexpr (std::is_trivially_copyable_v<T>)
+            return std::memcmp(&source, &copy, sizeof(T)) == 0;
+        else
+            return false;
+    }
 };
 
 /// The built-in types. codecs.cpp holds their code, so that it is compiled once.
@@ -99,6 +110,7 @@ requires(DescribesItself<T> && !std::is_base_of_v<Object, T>) struct Codec<T> {
     }
     static Node Write(T& value) { return Info().Write(&value); }
     static void Copy(T& source, T& destination, const RefRemap& remap) { Info().Copy(&source, &destination, remap); }
+    static bool Matches(T& source, const T& copy) { return Info().Matches(&source, &copy); }
 };
 
 template <class List>
@@ -135,6 +147,16 @@ struct ListCodec {
         for (std::size_t i = 0; i < source.size(); ++i)
             Codec<Item>::Copy(source[i], destination[i], remap);
     }
+    static bool Matches(List& source, const List& copy)
+    {
+        if (source.size() != copy.size())
+            return false;
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            if (!Codec<Item>::Matches(source[i], copy[i]))
+                return false;
+        }
+        return true;
+    }
 };
 
 template <class T>
@@ -161,6 +183,10 @@ struct Codec<std::optional<T>> {
         else
             destination.reset();
     }
+    static bool Matches(std::optional<T>& source, const std::optional<T>& copy)
+    {
+        return source && copy ? Codec<T>::Matches(*source, *copy) : source.has_value() == copy.has_value();
+    }
 };
 
 template <class T>
@@ -175,6 +201,7 @@ struct Codec<Ref<T>> {
     }
     static Node Write(Ref<T>&) { return {}; }
     static void Copy(Ref<T>& source, Ref<T>& destination, const RefRemap& remap) { destination = remap(source); }
+    static bool Matches(Ref<T>& source, const Ref<T>& copy) { return source.Id() == copy.Id(); }
 };
 
 void ReadWiring(const Node& node, EventBase& event, const ValueType* argument, ReadContext& context);
@@ -193,6 +220,7 @@ struct Codec<Event<Args...>> {
     {
         destination.CopyWiring(source, remap);
     }
+    static bool Matches(Event<Args...>&, const Event<Args...>&) { return false; }
 };
 
 template <class T>
@@ -208,6 +236,9 @@ const ValueType& ValueTypeOf()
                                 [](void* value) { return Codec<T>::Write(*static_cast<T*>(value)); },
                                 [](void* source, void* destination, const RefRemap& remap) {
                                     Codec<T>::Copy(*static_cast<T*>(source), *static_cast<T*>(destination), remap);
+                                },
+                                [](void* source, const void* copy) {
+                                    return Codec<T>::Matches(*static_cast<T*>(source), *static_cast<const T*>(copy));
                                 }};
     return type;
 }

@@ -143,4 +143,14 @@ void TypeInfo::Copy(void* source, void* destination, const RefRemap& remap) cons
         hook(destination);
 }
 
+bool TypeInfo::Matches(void* source, const void* copy) const
+{
+    for (const Hook& hook : beforeSerialize)
+        hook(source);
+    return std::ranges::all_of(fields, [&](const FieldInfo& field) {
+        return field.type->matches(field.locate(field.member, source),
+                                   field.locate(field.member, const_cast<void*>(copy)));  // NOLINT: only read
+    });
+}
+
 }  // namespace cw

@@ -92,6 +92,8 @@ public:
     void FinishReading(const Node& node, void* instance, const ReadContext& context) const;
     Node Write(void* instance) const;
     void Copy(void* source, void* destination, const RefRemap& remap) const;
+    /// See ValueType::matches.
+    bool Matches(void* source, const void* copy) const;
 
     /// While one is alive, writes on its thread skip the hooks that run before serializing: for printing a copy,
     /// whose hooks ran on the original when it was copied, and would now gather from the live objects again.

@@ -61,6 +61,9 @@ struct ValueType {
     /// Enumerations are written as numbers; references and events as null.
     Node (*write)(void* value);
     void (*copy)(void* source, void* destination, const RefRemap& remap);
+    /// Whether a copy of the source made now would be the same as that copy: true only when each would print the same.
+    /// Runs the source's hooks, as copying it would. False whenever it cannot tell.
+    bool (*matches)(void* source, const void* copy);
 };
 
 /// A value of any described type, starting at its default.

@@ -64,6 +64,31 @@ TEST_F(Saving, ACommitKeepsEachFieldAsItWasAtItsMomentWhileTheFileIsStillToBeWri
     EXPECT_THAT(fieldsOf(SaveSystem::Data()), expected);
 }
 
+TEST_F(Saving, EachCommitTakesAgainTheFieldsThatChangedSinceTheLastAndKeepsTheRest)
+{
+    Enter(Farm);
+    const auto crate = SpawnCrate(7);
+    crate->note = "new";
+    const std::string id = crate->GetComponent<SaveableEntity>()->Id();
+    const auto writtenFields = [&] {
+        std::optional<SaveData> written = SaveData::FromText(OnDisk(mainFile));
+        std::vector<std::string> texts;
+        for (const MemberState& member : written.value().GetOrCreateScene(Farm).GetOrCreateSpawned(id, "crate").members)
+            texts.push_back(member.memberName + "=" + member.value.Text());
+        return texts;
+    };
+    SaveSystem::SaveActiveScene();
+    EXPECT_THAT(writtenFields(), ElementsAre("count=7", "note=new", R"(target={"x":0,"y":0,"z":0})"));
+
+    // Changes that a comparison by value could miss: a zero that turns negative, and a text changed in place.
+    crate->target.z = -0.0f;
+    crate->note[0] = 'd';
+    SaveSystem::SaveActiveScene();
+    EXPECT_THAT(writtenFields(), ElementsAre("count=7", "note=dew", R"(target={"x":0,"y":0,"z":-0})"));
+    SaveSystem::SaveActiveScene();
+    EXPECT_THAT(writtenFields(), ElementsAre("count=7", "note=dew", R"(target={"x":0,"y":0,"z":-0})"));
+}
+
 TEST_F(Saving, LeavingSavesTheSceneAndSavingElsewhereLeavesItAlone)
 {
     Enter(Barn);
