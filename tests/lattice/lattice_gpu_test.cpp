@@ -1,6 +1,7 @@
 #include "lattice/cpu/lattice_evaluation.h"
 #include "lattice/deformers/deformed_mesh_baker.h"
 #include "lattice/deformers/skinned_lattice_deformer.h"
+#include "lattice/gpu/lattice_gpu_scheduler.h"
 #include "lattice/volume/lattice_index_iterator.h"
 #include "platform/assets/resources.h"
 #include "platform/math/random.h"
@@ -224,6 +225,18 @@ TEST_F(LatticeGpu, UpdateModesDecideWhichFramesDoWorkAndTheResultIsDrawn)
     const Bitmap frame = game.Screenshot();
     EXPECT_THAT(PixelAt(frame, Vector3::Up), IsColor(0, 0, 0));
     EXPECT_THAT(PixelAt(frame, Vector3::Zero), IsColor(255, 255, 255));
+}
+
+TEST_F(LatticeGpu, ADeformerSleepsWhileNothingDeformsAndWakesWhenTheSchedulerStarts)
+{
+    LatticeGpuScheduler::Shutdown();
+    game.Step(2);
+    EXPECT_TRUE(deformer->IsAsleep());
+
+    LatticeGpuScheduler::Initialize();
+    Reshape(*lattice, Lift(1));
+    EXPECT_LT(WorstError(*DeformedAfter(1), Lift(1)), 1e-5f);
+    EXPECT_FALSE(deformer->IsAsleep());
 }
 
 TEST_F(LatticeGpu, BendsASkinBeforeAndAfterItsBonesPoseIt)

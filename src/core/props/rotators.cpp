@@ -20,7 +20,15 @@ void Rotator::Describe(Schema<Rotator>& schema)
 
 void Rotator::Update()
 {
-    Spin(*transform, axis, speed);
+    // The turn of a frame is mostly the turn of the frame before: spare its sine and cosine.
+    const float angle = speed * Time::DeltaTime();
+    const bool sameAxis = axis.x == stepAxis.x && axis.y == stepAxis.y && axis.z == stepAxis.z;
+    if (angle != stepAngle || !sameAxis) {
+        stepAngle = angle;
+        stepAxis = axis;
+        step = Quaternion::AngleAxis(angle, axis);
+    }
+    transform->SetLocalRotation(transform->LocalRotation() * step);
 }
 
 void StateRotator::Describe(Schema<StateRotator>& schema)

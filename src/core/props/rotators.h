@@ -15,6 +15,11 @@ public:
 
 private:
     void Update() override;
+
+    /// The latest frame's turn, and what it was made from.
+    Quaternion step;
+    float stepAngle = std::numeric_limits<float>::quiet_NaN();
+    Vector3 stepAxis;
 };
 
 /// Spins its object while a machine is working.

@@ -84,7 +84,11 @@ Ref<Mesh> LatticeDeformerBase::DeformedMesh() const
 
 void LatticeDeformerBase::LateUpdate()
 {
-    RequestUpdate(false);
+    // Nothing it could ask for would be done, headless for one, until the scheduler starts and wakes it.
+    if (!LatticeGpuScheduler::IsRunning())
+        Sleep();
+    else
+        RequestUpdate(false);
     scheduledThisFrame = false;
 }
 

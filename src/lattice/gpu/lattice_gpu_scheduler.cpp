@@ -71,6 +71,13 @@ void Initialize()
     }
     *initialized = std::make_unique<State>(computeShader);
     InstallPlayerLoopSystems(**initialized);
+    for (const Ref<LatticeDeformerBase>& deformer : FindObjectsOfType<LatticeDeformerBase>())
+        deformer->Wake();
+}
+
+bool IsRunning()
+{
+    return initialized->get() != nullptr;
 }
 
 void Shutdown()

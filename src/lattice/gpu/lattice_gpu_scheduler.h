@@ -12,7 +12,10 @@ class SkinnedLatticeDeformer;
 namespace LatticeGpuScheduler {
 
 /// Called when the game starts; again, or headless, it does nothing. If it fails it logs why, and nothing is deformed.
+/// Deformers that slept for want of it are woken.
 void Initialize();
+/// Whether meshes are being deformed: without it, the queues below stay empty and a deformer has nothing to ask for.
+bool IsRunning();
 /// Runs by itself when the game quits.
 void Shutdown();
 

@@ -9,6 +9,7 @@
 #include "platform/scene/schema.h"
 #include "platform/ui/slider.h"
 #include "player/camera/orbit_follow_camera.h"
+#include "world/creatures/health_bar_watch.h"
 #include "world/creatures/world_registry.h"
 
 namespace cw {
@@ -44,6 +45,8 @@ void Damageable::TakeDamage(float amount)
     nextRegenTime = lastDamageTime + regenDelay;
     if (Health < maxHealth)
         fullHealFired = false;
+    Wake();
+    NoteChange();
     ShowHealth();
     CheckThresholds();
     if (Health <= 0)
@@ -65,6 +68,7 @@ void Damageable::SetBarShowDistance(float metres)
 {
     barShowDistance = metres;
     barShowDistanceSq = metres * metres;
+    Wake();
 }
 
 template <class Saveable>
@@ -81,6 +85,7 @@ void Damageable::Die()
 {
     if (std::exchange(isDead, true))
         return;
+    NoteChange();
     PlayDeathSound();
     LeaveRegistry();
     LeaveSaveFile<SaveableEntity>();
@@ -108,21 +113,58 @@ void Damageable::Start()
         cameraTransform = camera->transform;
 }
 
+void Damageable::OnDestroy()
+{
+    StopDozing();
+    LeaveRegistry();
+}
+
 void Damageable::Update()
 {
+    StopDozing();
     if (isDead)
-        return;
+        return Sleep();
     if (Health < maxHealth && Time::Now() >= nextRegenTime && Time::Now() - lastDamageTime >= regenDelay)
         Regenerate();
-    FaceBarToCamera();
+    const bool barShown = FaceBarToCamera();
     if (Health <= 0)
         Die();
+    else if (Health >= maxHealth && !barShown)
+        Doze();
+}
+
+void Damageable::Doze()
+{
+    if (healthBarObject && cameraTransform) {
+        if (!HealthBarWatch::Watch(*this, cameraTransform, transform->Position(), barShowDistanceSq))
+            return;
+        // The bar's distance is measured from where it stands now.
+        transform->AddObserver(*this);
+    }
+    dozing = true;
+    Sleep();
+}
+
+void Damageable::StopDozing()
+{
+    if (!std::exchange(dozing, false))
+        return;
+    HealthBarWatch::Forget(*this);
+    transform->RemoveObserver(*this);
+}
+
+void Damageable::NoteChange() const
+{
+    for (const Ref<Behaviour>& watcher : changeWatchers)
+        if (Behaviour* awake = watcher.Get())
+            awake->Wake();
 }
 
 void Damageable::Regenerate()
 {
     nextRegenTime = Time::Now() + regenDelay;
     Health = std::min(Health + regenAmount, maxHealth);
+    NoteChange();
     ShowHealth();
     if (Health >= maxHealth && !std::exchange(fullHealFired, true))
         onFullyHealed.Invoke();
@@ -134,15 +176,16 @@ void Damageable::ShowHealth() const
         healthBar->SetValue(Health);
 }
 
-void Damageable::FaceBarToCamera() const
+bool Damageable::FaceBarToCamera() const
 {
     if (!healthBarObject || !cameraTransform)
-        return;
+        return false;
     const Vector3 eye = cameraTransform->Position();
     const bool isNear = (eye - transform->Position()).SqrMagnitude() < barShowDistanceSq;
     healthBarObject->SetActive(isNear);
     if (isNear)
         healthBarObject->transform->LookAt(eye);
+    return isNear;
 }
 
 void Damageable::PlayDeathSound() const

@@ -10,9 +10,14 @@ class Slider;
 
 /// The health of a placed object. Critters bite it, it heals slowly, and when it dies the object leaves the world and
 /// the save file.
-class Damageable : public Behaviour {
+///
+/// At full health, with its bar hidden, it sleeps until it is hurt, moved, or its camera comes near enough to show the
+/// bar: a big yard at peace costs nothing per frame.
+class Damageable : public Behaviour, private TransformObserver {
 public:
-    float Health = 100;          ///< The authored value is also the maximum, so it is never saved.
+    /// The authored value is also the maximum, so it is never saved. Once it has started, change it only through
+    /// TakeDamage: a sleeping one would not see a plain write.
+    float Health = 100;
     float regenDelay = 60;       ///< Quiet seconds before each tick of healing.
     float regenFraction = 0.1f;  ///< Of the maximum, for each tick.
     Ref<Slider> healthBar;
@@ -36,14 +41,25 @@ public:
     void SetBarShowDistance(float metres);
     /// Final; a second call does nothing.
     void Die();
+    /// Wakes `watcher` whenever the health changes and when this dies, so that it may sleep while neither happens.
+    void WakeOnChange(Ref<Behaviour> watcher) { changeWatchers.push_back(watcher); }
 
 private:
+    friend class HealthBarWatch;
+
     void Start() override;
     void Update() override;
-    void OnDestroy() override { LeaveRegistry(); }
+    void OnDisable() override { StopDozing(); }
+    void OnDestroy() override;
+    void OnTransformChanged() override { Wake(); }
     void Regenerate();
     void ShowHealth() const;
-    void FaceBarToCamera() const;
+    /// Whether the bar shows.
+    bool FaceBarToCamera() const;
+    void NoteChange() const;
+    /// Sleeps, watched by the camera's side if it has a bar to show.
+    void Doze();
+    void StopDozing();
     void PlayDeathSound() const;
     void LeaveRegistry();
     template <class Saveable>
@@ -59,6 +75,9 @@ private:
     bool fired30 = false;
     bool fullHealFired = true;
     float barShowDistanceSq = 0;
+    std::vector<Ref<Behaviour>> changeWatchers;
+    bool dozing = false;  ///< Asleep, or woken and not yet updated.
+    int watchSlot = -1;   ///< Its place in the HealthBarWatch.
 };
 
 }  // namespace cw

@@ -56,7 +56,8 @@ void MachineAlarm::Start()
     if (!damageable)
         damageable = GetComponent<Damageable>();
     if (!damageable)
-        return;
+        return Sleep();
+    damageable->WakeOnChange(*this);
     quietBarDistance = damageable->barShowDistance;
     if (damageable->healthBarObject)
         barScale = damageable->healthBarObject->transform->LocalScale();
@@ -67,12 +68,12 @@ void MachineAlarm::Start()
 void MachineAlarm::LateUpdate()
 {
     if (!damageable || reportedDeath)
-        return;
+        return Sleep();
     if (damageable->IsDead()) {
         // A demolished machine dies with health to spare.
         if (damageable->Health <= 0)
             ReportEaten();
-        return;
+        return Sleep();
     }
     if (damageable->Health < std::exchange(lastHealth, damageable->Health))
         lastBiteTime = Time::Now();
@@ -83,6 +84,8 @@ void MachineAlarm::LateUpdate()
     // A quiet machine leaves its bar alone, so that a yard at peace costs no pose updates.
     if (alarmed || turned)
         ScaleBarForDistance();
+    if (!alarmed)
+        Sleep();
 }
 
 void MachineAlarm::ScaleBarForDistance() const

@@ -7,7 +7,8 @@ namespace cw {
 class Damageable;
 
 /// Speaks up for a machine that critters are eating: its two reports are wired to the Damageable's thresholds, and a
-/// death by bites says so by itself. While the bites go on, the machine's health bar shows from afar.
+/// death by bites says so by itself. While the bites go on, the machine's health bar shows from afar. Between bites it
+/// sleeps, and its Damageable wakes it at any change of health.
 class MachineAlarm : public Behaviour {
 public:
     Ref<Damageable> damageable;

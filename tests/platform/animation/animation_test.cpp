@@ -33,6 +33,42 @@ TEST_F(Animating, AClipPlaysOnceOverDescendantsAndEndsInItsLastPose)
     EXPECT_EQ(animation->transform->Position().y, 4);
 }
 
+TEST_F(Animating, AnimationsAdvanceInTheOrderInWhichTheyLastBeganToPlay)
+{
+    // Both hold the arm still, at heights of their own: the one that began last has the final say.
+    const auto body = game.Add<Animation>(R"(
+- name: Body
+  children: [{name: Arm, components: {Animation: {clip: {tracks: [{position: [[0, 0, 2, 0], [9, 0, 2, 0]]}]}}}}]
+  components:
+    Animation: {clip: {tracks: [{path: Arm, position: [[0, 0, 1, 0], [9, 0, 1, 0]]}]}})");
+    const Ref<Transform> arm = body->transform->Find("Arm");
+    const auto own = arm->GetComponent<Animation>();
+    const auto height = [&] { return arm->LocalPosition().y; };
+    body->Play();
+    own->Play();
+    game.Step();
+    EXPECT_EQ(height(), 2);
+
+    body->Stop();
+    body->Play();
+    game.Step();
+    EXPECT_EQ(height(), 1) << "a new start goes to the back";
+
+    own->Play();
+    game.Step();
+    EXPECT_EQ(height(), 1) << "playing again from the start keeps its place";
+
+    body->Stop();
+    arm->SetLocalPosition(Vector3::Zero);
+    game.Step();
+    EXPECT_EQ(height(), 2);
+    EXPECT_FALSE(body->IsPlaying());
+    Destroy(own);
+    body->Play();
+    game.Step(2);
+    EXPECT_EQ(height(), 1);
+}
+
 TEST_F(Animating, AnAnimatorBlendsByItsParametersAndFadesBetweenStates)
 {
     const auto animator = game.Add<Animator>(R"(
