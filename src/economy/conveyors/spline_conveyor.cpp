@@ -45,22 +45,29 @@ void SplineConveyor::Describe(Schema<SplineConveyor>& schema)
 
 void SplineConveyor::RecalculateSlots()
 {
-    const float length = std::max(container->CalculateLength(), VectorEpsilon);
+    pathStale = true;
+    const float length = std::max(Path().Length(), VectorEpsilon);
     slotCount = std::max(1, static_cast<int>(std::ceil(length / spacing)));
     normalizedSpacing = spacing / length;
     NoteStirred();
 }
 
-void SplineConveyor::AddItemAt(int id, float progress)
+const Spline& SplineConveyor::Path()
 {
-    if (const Ref<Transform> item = ShowProduct(id, progress))
-        InsertSlot(items.size(), id, progress, item);
+    if (std::exchange(pathStale, false))
+        path = container->WorldSpline();
+    return path;
 }
 
-void SplineConveyor::InsertSlot(std::size_t index, int id, float progress, Ref<Transform> item)
+void SplineConveyor::AddItemAt(int id, float progress)
 {
-    const auto at = items.begin() + static_cast<std::ptrdiff_t>(index);
-    items.insert(at, {.productId = id, .progress = progress, .item = item, .shownAt = item->LocalPosition()});
+    if (const std::optional<ConveyorItemSlot> slot = ShowProduct(id, progress))
+        InsertSlot(items.size(), *slot);
+}
+
+void SplineConveyor::InsertSlot(std::size_t index, const ConveyorItemSlot& slot)
+{
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), slot);
     NoteStirred();
 }
 
@@ -120,47 +127,48 @@ void SplineConveyor::PullProduct()
     }
     if (!HasRoom() || !source->HasProduct() || IsRemoved(outputPort) || IsRemoved(inputPort))
         return;
-    const int id = source->TakeProduct();
-    if (const Ref<Transform> item = ShowProduct(id, 0))
-        InsertSlot(0, id, 0, item);
+    if (const std::optional<ConveyorItemSlot> slot = ShowProduct(source->TakeProduct(), 0))
+        InsertSlot(0, *slot);
 }
 
 void SplineConveyor::MoveProducts()
 {
     if (standingStill)
         return;
-    for (const ConveyorItemSlot& slot : items)
+    const Spline& along = Path();
+    for (const ConveyorItemSlot& slot : items) {
+        along.Prefetch(slot.progress);
         if (const Transform* shown = slot.item.Get())
             shown->Prefetch();
-    const SplineContainer& path = *container;
-    const float step = speed * Time::DeltaTime() / std::max(path.CalculateLength(), VectorEpsilon);
+    }
+    const float step = speed * Time::DeltaTime() / std::max(along.Length(), VectorEpsilon);
     bool moved = false;
     for (std::size_t index = 0; index < items.size(); ++index) {
         ConveyorItemSlot& slot = items[index];
         const float cap = index + 1 < items.size() ? items[index + 1].progress - normalizedSpacing : 1;
         const float progress = std::min({cap, slot.progress + step, 1.0f});
-        slot.travel = Vector3::Zero;
         if (std::exchange(slot.progress, progress) == progress)
             continue;
         moved = true;
-        if (slot.item) {
-            const Vector3 position = path.EvaluatePosition(progress);
-            slot.travel = position - std::exchange(slot.shownAt, position);
-            slot.item->SetLocalPosition(position);
-        }
+        if (Transform* shown = slot.item.Get())
+            Show(slot, *shown, along.EvaluatePosition(progress));
     }
     // A step of nothing, as while the game is paused, says nothing about the next one.
     standingStill = !moved && step > 0;
-    // Turning is slow. With it out of the loop above, the processor can fetch several products at once there.
-    for (ConveyorItemSlot& slot : items) {
-        if (slot.travel == Vector3::Zero)
-            continue;
-        const Vector3 way = slot.travel.Normalized();
-        if (Vector3::Dot(way, slot.facing) > SameWay)
-            continue;
-        slot.facing = way;
-        slot.item->SetLocalRotation(Quaternion::LookRotation(way));
-    }
+}
+
+void SplineConveyor::Show(ConveyorItemSlot& slot, Transform& shown, Vector3 position)
+{
+    shown.SetLocalPosition(position);
+    const Vector3 travel = position - std::exchange(slot.shownAt, position);
+    // The way it goes changes only where the belt bends, and turning is slow.
+    if (travel == Vector3::Zero)
+        return;
+    const Vector3 way = travel.Normalized();
+    if (Vector3::Dot(way, slot.facing) > SameWay)
+        return;
+    slot.facing = way;
+    shown.SetLocalRotation(Quaternion::LookRotation(way));
 }
 
 void SplineConveyor::OfferLeadingProduct()
@@ -173,20 +181,21 @@ void SplineConveyor::OfferLeadingProduct()
     ReleaseProduct(leading);
 }
 
-Ref<Transform> SplineConveyor::ShowProduct(int id, float progress)
+std::optional<ConveyorItemSlot> SplineConveyor::ShowProduct(int id, float progress)
 {
     const Ref<ProductDefinition> product = ProductCatalog::Find(id);
     if (!product)
-        return nullptr;
+        return std::nullopt;
     const Ref<GameObject> item = PrefabPool::Get(product->prefab);
-    item->transform->SetPosition(container->EvaluatePosition(progress));
+    item->transform->SetPosition(Path().EvaluatePosition(progress));
     if (const auto lattice = item->GetComponent<LatticeVolume>(); lattice && deformer) {
         deformer->Bindings().push_back({.lattice = lattice,
                                         .interpolation = LatticeInterpolation::Cubic,
                                         .influence = {.mask = {.strength = 0}},
                                         .legacyInterpolation = 0});
     }
-    return item->transform;
+    return ConveyorItemSlot{
+        .productId = id, .progress = progress, .item = item->transform, .shownAt = item->transform->LocalPosition()};
 }
 
 void SplineConveyor::ReleaseProduct(const ConveyorItemSlot& slot)

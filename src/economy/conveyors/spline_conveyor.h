@@ -5,6 +5,7 @@
 #include "economy/products/product_flow.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/run_static.h"
+#include "platform/splines/spline.h"
 
 namespace cw {
 
@@ -12,14 +13,13 @@ class ConveyorPort;
 class LatticeDeformerBase;
 class SplineContainer;
 
-/// One product on a belt.
+/// One product on a belt. A belt's products are read and moved every frame, so this is kept small.
 struct ConveyorItemSlot {
     int productId = NoProduct;
     float progress = 0;   ///< 0 at the output port, 1 at the input port.
     Ref<Transform> item;  ///< What shows it, from the PrefabPool.
-    Vector3 travel{};     ///< Its latest move, along which it faces.
-    /// Where its object was put, and the way it was turned to face (zero until it is first turned). Kept here, since
-    /// reading them back from objects all over memory is what made a big factory slow.
+    /// Where its object was put, and the way it was turned to face, along its latest move (zero until it is first
+    /// turned). Kept here, since reading them back from objects all over memory is what made a big factory slow.
     Vector3 shownAt{};
     Vector3 facing{};
 };
@@ -88,11 +88,15 @@ private:
     void PullProduct();
     bool HasRoom() const;
     void MoveProducts();
+    /// Puts a product that moved where it now is, facing the way it went.
+    static void Show(ConveyorItemSlot& slot, Transform& shown, Vector3 position);
     void OfferLeadingProduct();
-    /// Null for an id that the catalogue lacks.
-    Ref<Transform> ShowProduct(int id, float progress);
-    /// At `index` in `items`, where its object stands.
-    void InsertSlot(std::size_t index, int id, float progress, Ref<Transform> item);
+    /// The path that its products follow, in world space: a copy of its spline's, taken again once its shape changed.
+    const Spline& Path();
+    /// Nothing for an id that the catalogue lacks.
+    std::optional<ConveyorItemSlot> ShowProduct(int id, float progress);
+    /// At `index` in `items`.
+    void InsertSlot(std::size_t index, const ConveyorItemSlot& slot);
     void ReleaseProduct(const ConveyorItemSlot& slot);
     void ReleaseAllProducts();
     /// Its products no longer stand as they did after the latest move step.
@@ -108,14 +112,18 @@ private:
     void LoadCargo();
     Routine CheckRoutine();
 
-    Ref<SplineContainer> container;
+    // What a frame reads comes first and together.
     std::vector<ConveyorItemSlot> items;
     int slotCount = 0;
     float normalizedSpacing = 0;  ///< `spacing` as a fraction of the length.
-    Ref<LatticeDeformerBase> deformer;
     /// No product moved in the latest move step, and none has come or gone since: the next step would move none
     /// either, so it is skipped. A belt backed up to a full machine costs next to nothing.
     bool standingStill = false;
+    bool pathStale = true;
+    /// Kept here rather than two objects away, in the container and the pose of its object.
+    Spline path;
+    Ref<SplineContainer> container;
+    Ref<LatticeDeformerBase> deformer;
     ConveyorLinkRecord linkRecord;
     ConveyorCargo cargo;
     bool placed = false;

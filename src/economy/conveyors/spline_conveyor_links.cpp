@@ -37,6 +37,7 @@ void SplineConveyor::BeginPreview()
 void SplineConveyor::PlaceEnd(End end, Vector3 position, Quaternion rotation)
 {
     container->spline.SetKnot(static_cast<int>(end), {position, rotation, TangentIn, TangentOut});
+    pathStale = true;
 }
 
 void SplineConveyor::PlaceEnd(End end, const ConveyorPort& port)

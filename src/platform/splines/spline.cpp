@@ -47,9 +47,26 @@ Vector3 Spline::EvaluatePosition(float fraction) const
     if (parameters.empty())
         return knots.empty() ? Vector3::Zero : knots.front().position;
     const int steps = static_cast<int>(parameters.size()) - 1;
-    const float place = fraction > 0 ? std::min(fraction, 1.0f) * static_cast<float>(steps) : 0;
+    const float place = Place(fraction);
     const int step = std::min(static_cast<int>(place), steps - 1);
     return PointAt(Mathf::Lerp(parameters[step], parameters[step + 1], place - static_cast<float>(step)));
+}
+
+void Spline::Prefetch(float fraction) const
+{
+#if defined(__GNUC__)
+    if (parameters.empty())
+        return;
+    __builtin_prefetch(&parameters[static_cast<std::size_t>(Place(fraction))]);
+    __builtin_prefetch(curves.data());
+#else
+    (void)fraction;
+#endif
+}
+
+float Spline::Place(float fraction) const
+{
+    return fraction > 0 ? std::min(fraction, 1.0f) * static_cast<float>(parameters.size() - 1) : 0;
 }
 
 Vector3 Spline::EvaluateDirection(float fraction) const
@@ -58,6 +75,21 @@ Vector3 Spline::EvaluateDirection(float fraction) const
     constexpr float reach = 1e-3f;
     fraction = Mathf::Clamp01(fraction);
     return (EvaluatePosition(fraction + reach) - EvaluatePosition(fraction - reach)).Normalized();
+}
+
+Spline Spline::Transformed(const Matrix4x4& matrix, float movedLength) const
+{
+    Spline moved;
+    if (!knots.empty())
+        moved.knots.push_back({.position = matrix.MultiplyPoint(knots.front().position)});
+    moved.curves.reserve(curves.size());
+    for (const Curve& curve : curves) {
+        moved.curves.push_back({matrix.MultiplyPoint(curve[0]), matrix.MultiplyVector(curve[1]),
+                                matrix.MultiplyVector(curve[2]), matrix.MultiplyVector(curve[3])});
+    }
+    moved.parameters = parameters;
+    moved.length = movedLength;
+    return moved;
 }
 
 void Spline::Measure()

@@ -39,12 +39,20 @@ public:
     Vector3 EvaluatePosition(float fraction) const;
     /// Of unit length; zero where the path has no direction.
     Vector3 EvaluateDirection(float fraction) const;
+    /// Asks the processor to start fetching what evaluating at the fraction reads, for a loop that is about to evaluate
+    /// many splines that lie all over memory. It changes nothing.
+    void Prefetch(float fraction) const;
+    /// A copy for evaluating places and directions alone: every point moved by the matrix, its length as given, its
+    /// knots dropped but for the first point. It gives the same places as this one, moved, to within rounding.
+    Spline Transformed(const Matrix4x4& matrix, float movedLength) const;
 
 private:
     /// The coefficients of a cubic, from the constant up.
     using Curve = std::array<Vector3, 4>;
 
     void Measure();
+    /// The step of `parameters` that a fraction lies in, and how far into it.
+    float Place(float fraction) const;
     /// A parameter's whole part picks the curve, and the rest is the place in it.
     Vector3 PointAt(float parameter) const;
     /// The length up to each of many evenly spaced parameters.

@@ -14,6 +14,9 @@ public:
 
     /// In metres. It is free unless the object is scaled.
     float CalculateLength() const;
+    /// The spline in world space as it stands, for evaluating many times without reaching for the object's pose. Its
+    /// length is this one's. Take it again when the spline or the object changes.
+    Spline WorldSpline() const { return spline.Transformed(transform->LocalToWorld(), CalculateLength()); }
     /// In world space.
     Vector3 EvaluatePosition(float fraction) const
     {

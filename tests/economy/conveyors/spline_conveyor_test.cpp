@@ -9,6 +9,7 @@
 #include "platform/assets/json.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/splines/spline_container.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_notices.h"
 #include "support/faulty_file_system.h"
@@ -160,6 +161,32 @@ TEST_F(Conveyor, StandsStillWhileBackedUpAndMovesOnTheFrameAfterItsReceiverTakes
     EXPECT_EQ(moved, std::vector(queued.begin(), queued.end() - 1));
     game.Step();
     EXPECT_NEAR(xs()[6], queued[6] + RunningGame::FrameTime, 1e-3f);
+}
+
+TEST_F(Conveyor, CarriesProductsOnItsCurveFacingTheWayItRunsAndFollowsAnEndThatMoves)
+{
+    BuildLine(4, std::vector(4, Fluff));
+    sink->transform->SetPositionAndRotation({5, 0.5f, 3}, Quaternion::Euler(0, -70, 0));
+    belt->PlaceEnd(SplineConveyor::End::Input, *sink->GetComponent<ConveyorInputPort>());
+    belt->RecalculateSlots();
+    const auto container = belt->GetComponent<SplineContainer>();
+    const auto expectOnTheCurve = [&](std::string_view when) {
+        ASSERT_FALSE(belt->Items().empty()) << when;
+        for (const ConveyorItemSlot& slot : belt->Items()) {
+            EXPECT_THAT(slot.item->Position(), IsNear(container->EvaluatePosition(slot.progress), 1e-4f)) << when;
+            // It faces the way of its latest move, a frame's travel back.
+            EXPECT_THAT(slot.item->Forward(), IsNear(container->spline.EvaluateDirection(slot.progress), 0.02f))
+                << when;
+        }
+    };
+    game.Run(1.5f);
+    expectOnTheCurve("along the bend");
+
+    // Moved on its own, without a new count of slots, the end takes the products with it from the next move.
+    sink->transform->SetPosition({3, -1, -2});
+    belt->PlaceEnd(SplineConveyor::End::Input, *sink->GetComponent<ConveyorInputPort>());
+    game.Step(2);
+    expectOnTheCurve("once the end moved");
 }
 
 TEST_F(Conveyor, DropsAnUnknownProductAndOutlivesADestroyedOne)

@@ -37,6 +37,40 @@ TEST_F(Splines, TurnTheirTangentsWithTheKnotsAndFollowTheirObject)
     EXPECT_THAT(arc->EvaluatePosition(1.0f / 3), IsNear(Vector3{1, 5, 0.268f}, 2e-3f));
 }
 
+TEST_F(Splines, CopiedIntoWorldSpaceGiveTheirContainersPlacesAndLengthWithoutIt)
+{
+    // An S-bend under a moved, turned and scaled object, and the same with its knots on one spot.
+    const auto bend = game.Add<SplineContainer>(R"(
+- name: Bend
+  position: [3, -1, 7]
+  rotation: [10, 30, 0]
+  scale: [2, 1, 0.5]
+  components:
+    SplineContainer:
+      spline:
+        knots:
+          - {tangentOut: [2, 0, 0]}
+          - {position: [4, 1, 3], rotation: [0, -60, 20], tangentIn: [-1, 0, 0]})");
+    const Spline copy = bend->WorldSpline();
+    EXPECT_FLOAT_EQ(copy.Length(), bend->CalculateLength());
+    for (const float fraction : {-1.0f, 0.0f, 0.013f, 0.25f, 0.5f, 0.61f, 0.999f, 1.0f, 3.0f}) {
+        EXPECT_THAT(copy.EvaluatePosition(fraction), IsNear(bend->EvaluatePosition(fraction), 1e-4f)) << fraction;
+        EXPECT_THAT(
+            copy.EvaluateDirection(fraction),
+            IsNear(
+                bend->transform->LocalToWorld().MultiplyVector(bend->spline.EvaluateDirection(fraction)).Normalized(),
+                0.02f))
+            << fraction;
+    }
+
+    bend->spline.SetKnot(0, {.position = {1, 0, 0}});
+    bend->spline.SetKnot(1, {.position = {1, 0, 0}});
+    const Spline point = bend->WorldSpline();
+    EXPECT_EQ(point.Length(), 0);
+    EXPECT_THAT(point.EvaluatePosition(0.5f), IsNear(bend->transform->TransformPoint({1, 0, 0}), 1e-5f));
+    EXPECT_EQ(Spline{}.Transformed(bend->transform->LocalToWorld(), 0).EvaluatePosition(0.5f), Vector3::Zero);
+}
+
 TEST_F(Splines, ExtrudeToAnOutwardFacingTubeThatRaysMeetAndToNothingWithoutLength)
 {
     const auto tube = game.Add<SplineExtrude>(R"(
