@@ -86,7 +86,7 @@ void GameObject::SetLayer(int value)
 void GameObject::SetActive(bool active)
 {
     if (std::exchange(activeSelf, active) != active && IsAlive())
-        World::Get().RefreshActivity({this});
+        World::Get().RefreshActivity(*this);
 }
 
 int GameObject::SceneIndex() const

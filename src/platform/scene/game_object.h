@@ -23,6 +23,13 @@ enum class Include { Active, Inactive };
 /// Searches take base classes and interfaces too. They start at the object itself and go depth first, components in
 /// the order they were added.
 class GameObject final : public Object {
+    // What a change of activity reads comes first and together, so that each object it reaches is one trip to memory.
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool inWorld = false;  ///< False for prefabs and for objects still being built.
+    bool keptAcrossLoads = false;
+    bool beingDestroyed = false;
+    int layer = 0;
     /// The transform comes first. Declared ahead of `transform`, which is initialised from it.
     std::vector<std::unique_ptr<Component>> components;
 
@@ -161,12 +168,6 @@ private:
 
     std::string name;
     std::string tag;
-    int layer = 0;
-    bool activeSelf = true;
-    bool activeInHierarchy = false;
-    bool inWorld = false;  ///< False for prefabs and for objects still being built.
-    bool keptAcrossLoads = false;
-    bool beingDestroyed = false;
 };
 
 /// The first component of that class or interface in the whole scene. It walks every object: not for each frame.

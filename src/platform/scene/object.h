@@ -50,6 +50,27 @@ private:
     mutable const TypeInfo* typeInfo = nullptr;
 };
 
+/// For a loop over many objects that lie all over memory, at each `index` of `count`: starts fetching whether the
+/// object some places on lives, and the object a few places on itself, so that the trips overlap instead of queueing
+/// one behind the other. `idAt` and `addressAt` tell them by index; the address may be of an object that is gone, since
+/// a fetch reads nothing for the program. It changes nothing.
+template <class IdAt, class AddressAt>
+void PrefetchAhead(std::size_t index, std::size_t count, IdAt idAt, AddressAt addressAt)
+{
+    constexpr std::size_t objectsAhead = 8, livenessAhead = 16;
+#if defined(__GNUC__)
+    if (index + livenessAhead < count)
+        Object::PrefetchLiveness(idAt(index + livenessAhead));
+    if (index + objectsAhead < count) {
+        const char* address = reinterpret_cast<const char*>(addressAt(index + objectsAhead));
+        __builtin_prefetch(address);
+        __builtin_prefetch(address + 64);
+    }
+#else
+    (void)index, (void)count, (void)idAt, (void)addressAt;
+#endif
+}
+
 /// Shared data outside the scene: a mesh, a material, an item's definition.
 ///
 /// The asset library owns those that come from content. One made at run time is owned by its maker, through a

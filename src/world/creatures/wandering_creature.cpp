@@ -1,5 +1,6 @@
 #include "world/creatures/wandering_creature.h"
 
+#include "core/events/lifecycle_events.h"
 #include "core/props/blinkers.h"
 #include "interaction/weapons/gun.h"
 #include "platform/audio/audio_source.h"
@@ -8,6 +9,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/rendering/material.h"
+#include "platform/rendering/mesh_renderer.h"
 #include "platform/scene/schema.h"
 #include "world/creatures/world_registry.h"
 #include "world/daynight/day_night_cycle.h"
@@ -33,6 +35,15 @@ bool LoadedGunIsClicked()
 {
     const auto gun = Gun::Instance();
     return gun && gun->gameObject->ActiveInHierarchy() && gun->MagazineAmmo() > 0 && Input::GetMouseButtonDown(0);
+}
+
+/// Whether the two parts of the walk poses differ only in their places.
+bool LookAlike(const Transform& part, const Transform& other)
+{
+    const Ref<MeshRenderer> drawn = part.GetComponent<MeshRenderer>(), otherDrawn = other.GetComponent<MeshRenderer>();
+    return part.gameObject->Name() == other.gameObject->Name() && part.LocalScale() == other.LocalScale() && drawn &&
+           otherDrawn && drawn->mesh == otherDrawn->mesh && drawn->SharedMaterials() == otherDrawn->SharedMaterials() &&
+           drawn->castShadows == otherDrawn->castShadows && drawn->receiveShadows == otherDrawn->receiveShadows;
 }
 
 }  // namespace
@@ -84,6 +95,7 @@ void WanderingCreature::Start()
     if (!lastIsNight)
         wanderTimer = Random::Range(0.0f, wanderInterval);
     RefreshMultipliers();
+    PrepareWalkParts();
     initialised = true;
     StartRoutine(CreatureRegisterRoutine());
 }
@@ -157,15 +169,75 @@ void WanderingCreature::AnimateWalk()
     frameTimer += Time::DeltaTime();
     const bool arrived = agent && Vector3::Distance(transform->Position(), agent->Destination()) <= idleDistance;
     if (std::exchange(standing, arrived) != arrived && arrived) {
-        SetActive(walkFrameA, true);
-        SetActive(walkFrameB, false);
+        ShowWalkPose(false);
     } else if (!arrived && frameTimer >= frameTime) {
         frameTimer = 0;
-        if (walkFrameA && walkFrameB) {
-            const bool showA = !walkFrameA->ActiveInHierarchy();
-            SetActive(walkFrameA, showA);
-            SetActive(walkFrameB, !showA);
+        if (walkFrameA && walkFrameB)
+            ShowWalkPose(walkParts.empty() ? walkFrameA->ActiveInHierarchy() : !showsSecondPose);
+    }
+}
+
+void WanderingCreature::PrepareWalkParts()
+{
+    if (!walkFrameA || !walkFrameB || !walkFrameA->ActiveSelf() || walkFrameB->ActiveSelf())
+        return;
+    const Ref<Transform> first = walkFrameA->transform, second = walkFrameB->transform;
+    if (first->ChildCount() == 0 || first->ChildCount() != second->ChildCount())
+        return;
+    // Moving parts stands in for switching the poses only if nothing else in them would notice the switch.
+    const auto onlyEvents = [](const Ref<GameObject>& pose) {
+        const auto behaviours = pose->GetComponents<Behaviour>();
+        return std::ranges::all_of(
+            behaviours, [](const Ref<Behaviour>& each) { return static_cast<bool>(each.As<LifecycleEvents>()); });
+    };
+    const auto onlyDrawn = [](const Ref<Transform>& part) {
+        const auto behaviours = part->gameObject->GetComponents<Behaviour>();
+        return part->ChildCount() == 0 && part->gameObject->ActiveSelf() &&
+               std::ranges::all_of(behaviours,
+                                   [](const Ref<Behaviour>& each) { return static_cast<bool>(each.As<Renderer>()); });
+    };
+    if (!onlyEvents(walkFrameA) || !onlyEvents(walkFrameB))
+        return;
+    std::vector<WalkPart> parts;
+    for (int i = 0; i < first->ChildCount(); ++i) {
+        const Ref<Transform> part = first->Child(i), place = second->Child(i);
+        if (!onlyDrawn(part) || !onlyDrawn(place) || !LookAlike(*part, *place))
+            return;
+        parts.push_back(
+            {part, {part->LocalPosition(), place->LocalPosition()}, {part->LocalRotation(), place->LocalRotation()}});
+    }
+    walkParts = std::move(parts);
+    walkPoseEvents = {walkFrameA->GetComponent<LifecycleEvents>(), walkFrameB->GetComponent<LifecycleEvents>()};
+}
+
+void WanderingCreature::ShowWalkPose(bool second)
+{
+    if (walkParts.empty()) {
+        SetActive(walkFrameA, !second);
+        SetActive(walkFrameB, second);
+        return;
+    }
+    if (std::exchange(showsSecondPose, second) == second)
+        return;
+    const std::size_t shown = second ? 1 : 0;
+    for (const WalkPart& each : walkParts)
+        if (each.part) {
+            each.part->SetLocalPosition(each.positions[shown]);
+            each.part->SetLocalRotation(each.rotations[shown]);
         }
+    // In the order in which switching the first pose and then the second would send them.
+    const Ref<LifecycleEvents>& first = walkPoseEvents[0];
+    const Ref<LifecycleEvents>& other = walkPoseEvents[1];
+    if (second) {
+        if (first)
+            first->onDisable.Invoke();
+        if (other)
+            other->onEnable.Invoke();
+    } else {
+        if (first)
+            first->onEnable.Invoke();
+        if (other)
+            other->onDisable.Invoke();
     }
 }
 

@@ -11,6 +11,7 @@ class AudioClip;
 class AudioSource;
 class Collider;
 class Damageable;
+class LifecycleEvents;
 class Material;
 class NavMeshAgent;
 
@@ -25,8 +26,11 @@ public:
     Ref<GameObject> spawnerMarker;  ///< Shown on those that belong to a nest.
     float minSpeed = 2;
     float maxSpeed = 5;
-    Ref<GameObject> walkFrameA;  ///< The two poses of the walk, shown in turn.
-    Ref<GameObject> walkFrameB;
+    /// The two poses of the walk, shown in turn. When they hold the same parts in other places, the walk shows the
+    /// second by moving the first's parts into its places, and fires the poses' LifecycleEvents as switching them
+    /// would: a crowd swaps poses many times a second, and switching objects reaches each of their parts.
+    Ref<GameObject> walkFrameA;
+    Ref<GameObject> walkFrameB;  ///< Stays hidden while the parts of walkFrameA take its places.
     Ref<GameObject> deadVisual;
     float wanderInterval = 10;
     float frameTime = 0.5f;
@@ -74,6 +78,8 @@ private:
 
     void FollowPhase(bool isNight);
     void AnimateWalk();
+    void PrepareWalkParts();
+    void ShowWalkPose(bool second);
     void RefreshMultipliers();
     void UpdateSpeed();
     void Wander();
@@ -106,6 +112,16 @@ private:
     float multiplierTimer = 0;
     float nextBiteTime = 0;
     std::array<Ref<Collider>, 20> overlapHits;
+
+    /// A part of the first walk pose, with its places in both poses.
+    struct WalkPart {
+        Ref<Transform> part;
+        std::array<Vector3, 2> positions;
+        std::array<Quaternion, 2> rotations;
+    };
+    std::vector<WalkPart> walkParts;  ///< Empty when the poses are switched as objects.
+    std::array<Ref<LifecycleEvents>, 2> walkPoseEvents;
+    bool showsSecondPose = false;
 };
 
 }  // namespace cw

@@ -237,6 +237,39 @@ TEST_F(Lifetime, SearchesGoDepthFirstAndSkipInactiveObjects)
     EXPECT_EQ(GameObject::FindWithTag("Last")->Name(), "C");
 }
 
+TEST_F(Lifetime, SwitchingAnObjectReachesItsWholeBranchInExecutionOrderButNoHiddenPart)
+{
+    const auto root = AddStarted(R"(
+        - name: R
+          probe: 0
+          children:
+            - name: P
+              probe: 0
+              children:
+                - {name: L, probe: 0}
+                - {name: Hidden, active: false, children: [{name: H, probe: 0}]}
+            - {name: E, components: {EarlyProbe: {}}})");
+    const auto find = [&](std::string_view path) { return root->transform->Find(path)->gameObject; };
+    root->gameObject->SetActive(false);
+    EXPECT_EQ(Journal(), "E.OnDisable R.OnDisable P.OnDisable L.OnDisable");
+    EXPECT_FALSE(find("P/L")->ActiveInHierarchy());
+
+    root->gameObject->SetActive(true);
+    EXPECT_EQ(Journal(), "E.OnEnable R.OnEnable P.OnEnable L.OnEnable");
+    EXPECT_TRUE(find("P/L")->ActiveInHierarchy());
+    EXPECT_FALSE(find("P/Hidden/H")->ActiveInHierarchy());
+
+    find("P/Hidden")->SetActive(true);
+    EXPECT_EQ(Journal(), "H.Awake H.OnEnable");
+    find("P")->SetActive(false);
+    EXPECT_EQ(Journal(), "P.OnDisable L.OnDisable H.OnDisable");
+    EXPECT_TRUE(root->gameObject->ActiveInHierarchy());
+    EXPECT_FALSE(find("P/Hidden/H")->ActiveInHierarchy());
+    find("P/Hidden")->SetActive(false);
+    find("P")->SetActive(true);
+    EXPECT_EQ(Journal(), "P.OnEnable L.OnEnable");
+}
+
 TEST_F(Lifetime, TransformsComposeAndKeepTheirWorldPoseUnderANewParent)
 {
     const auto parent =

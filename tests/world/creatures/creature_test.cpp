@@ -3,6 +3,7 @@
 #include "platform/assets/resources.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/rendering/material.h"
+#include "platform/rendering/mesh_renderer.h"
 #include "support/game_test.h"
 #include "world/creatures/creature_spawner.h"
 #include "world/creatures/damageable.h"
@@ -46,19 +47,44 @@ protected:
     static auto& Registered() { return WorldRegistry::Instance()->Creatures; }
 };
 
+/// Which walk pose the critter shows, told by the parts that are drawn: 'A' or 'B', or '?' for anything else, such as
+/// two poses at once or a body that leans the wrong way.
+char ShownWalkPose(const WanderingCreature& critter)
+{
+    const auto drawn = [&](std::string_view name) {
+        std::vector<Ref<MeshRenderer>> parts;
+        for (const Ref<MeshRenderer>& each : critter.GetComponentsInChildren<MeshRenderer>())
+            if (each->IsActiveAndEnabled() && each->gameObject->Name() == name)
+                parts.push_back(each);
+        return parts;
+    };
+    const auto feet = drawn("Left foot"), tails = drawn("Tail");
+    if (feet.size() != 1 || tails.size() != 1 || drawn("Right foot").size() != 1)
+        return '?';
+    const float lean = critter.transform->Find("Model/Body")->LocalEulerAngles().z;
+    const Vector3 foot = feet[0]->transform->LocalPosition(), tail = tails[0]->transform->LocalPosition();
+    if (foot == Vector3{-0.15f, 0.05f, -0.02f} && tail == Vector3{-0.04f, 0.24f, -0.32f} && std::abs(lean - 4) < 1e-3f)
+        return 'A';
+    if (foot == Vector3{-0.15f, 0.08f, 0.22f} && tail == Vector3{0.04f, 0.26f, -0.32f} && std::abs(lean - 356) < 1e-3f)
+        return 'B';
+    return '?';
+}
+
 TEST_F(Critters, WanderByDayWithAWalkingGaitAndLeaveFoodAlone)
 {
     const Ref<Damageable> food = AddFood(2.3f);
     const Ref<WanderingCreature> critter = AddCritter("wanderInterval: 4");
+    game.Step();
+    ASSERT_EQ(ShownWalkPose(*critter), 'A');
     float travelled = 0;
     int steps = 0;
     for (int frame = 0; frame < 1200; ++frame) {
         const Vector3 before = critter->transform->Position();
-        const bool showedA = critter->walkFrameA->ActiveSelf();
+        const char shown = ShownWalkPose(*critter);
         game.Step();
         travelled += Vector3::Distance(before, critter->transform->Position());
-        steps += showedA != critter->walkFrameA->ActiveSelf();
-        ASSERT_NE(critter->walkFrameA->ActiveSelf(), critter->walkFrameB->ActiveSelf());
+        steps += shown != ShownWalkPose(*critter);
+        ASSERT_NE(ShownWalkPose(*critter), '?') << "at frame " << frame;
     }
     EXPECT_GT(travelled, 5);
     EXPECT_LT(travelled, 40);

@@ -69,20 +69,10 @@ void MessageList::AdmitNewcomers()
 
 void MessageList::Prefetch(std::size_t index) const
 {
-    // In a big scene each behaviour is a trip to memory, and so is the check that it lives. Starting them well ahead
-    // lets the trips overlap instead of queueing one behind the other.
-    constexpr std::size_t objectsAhead = 8, livenessAhead = 16;
-#if defined(__GNUC__)
-    if (index + livenessAhead < entries.size())
-        Object::PrefetchLiveness(entries[index + livenessAhead].behaviour.Id());
-    if (index + objectsAhead < entries.size()) {
-        const char* address = reinterpret_cast<const char*>(entries[index + objectsAhead].address);
-        __builtin_prefetch(address);
-        __builtin_prefetch(address + 64);
-    }
-#else
-    (void)index;
-#endif
+    // In a big scene each behaviour is a trip to memory, and so is the check that it lives.
+    PrefetchAhead(
+        index, entries.size(), [&](std::size_t at) { return entries[at].behaviour.Id(); },
+        [&](std::size_t at) { return entries[at].address; });
 }
 
 bool MessageList::SendTo(const Entry& entry)

@@ -6,9 +6,14 @@
 namespace cw {
 namespace {
 
+int ExecutionOrder(const Ref<Behaviour>& behaviour)
+{
+    return behaviour->Type().executionOrder;
+}
+
 void SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours)
 {
-    std::ranges::stable_sort(behaviours, {}, [](const Ref<Behaviour>& each) { return each->Type().executionOrder; });
+    std::ranges::stable_sort(behaviours, {}, ExecutionOrder);
 }
 
 }  // namespace
@@ -101,26 +106,47 @@ void World::RefreshActivity(const std::vector<Ref<GameObject>>& objects)
 {
     Behaviours affected;
     for (const Ref<GameObject>& object : objects)
-        UpdateActivity(*object, affected);
-    SortByExecutionOrder(affected);
-    for (const Ref<Behaviour>& behaviour : affected)
-        if (behaviour)
-            behaviour->Reconcile();
+        UpdateActivity(*object, ParentActive(*object), affected);
+    Reconcile(affected);
 }
 
-void World::UpdateActivity(GameObject& object, Behaviours& affected)
+void World::RefreshActivity(GameObject& object)
 {
-    const Transform* parent = object.transform->parent;
-    const bool active = object.inWorld && object.activeSelf && (!parent || parent->owner.activeInHierarchy);
+    Behaviours affected;
+    UpdateActivity(object, ParentActive(object), affected);
+    Reconcile(affected);
+}
+
+bool World::ParentActive(const GameObject& object)
+{
+    const Transform* parent = object.OwnTransform().parent;
+    return !parent || parent->owner.activeInHierarchy;
+}
+
+void World::UpdateActivity(GameObject& object, bool parentActive, Behaviours& affected)
+{
+    // A crowd's walk swaps poses many times a frame, and each object it reaches is a trip to memory. So the walk reads
+    // what it needs and no more: the parent's activity comes down from the caller, the transform (never a behaviour)
+    // is not asked for its type, and a type's flag stands in for a dynamic_cast.
+    const bool active = object.inWorld && object.activeSelf && parentActive;
     if (active == object.activeInHierarchy)
         return;
     object.activeInHierarchy = active;
-    // A flag of the type, not a dynamic_cast: a crowd's walk swaps poses many times a frame.
-    for (const auto& component : object.components)
-        if (component->Type().isBehaviour)
-            affected.emplace_back(static_cast<Behaviour*>(component.get()));
-    for (const auto& child : object.transform->children)
-        UpdateActivity(*child, affected);
+    for (std::size_t i = 1; i < object.components.size(); ++i)
+        if (Component& component = *object.components[i]; component.Type().isBehaviour)
+            affected.emplace_back(static_cast<Behaviour*>(&component));
+    for (const auto& child : object.OwnTransform().children)
+        UpdateActivity(*child, active, affected);
+}
+
+void World::Reconcile(Behaviours& affected)
+{
+    // Most often they are in order already, and the check costs no allocation.
+    if (!std::ranges::is_sorted(affected, {}, ExecutionOrder))
+        SortByExecutionOrder(affected);
+    for (const Ref<Behaviour>& behaviour : affected)
+        if (behaviour)
+            behaviour->Reconcile();
 }
 
 void World::Enlist(Behaviour& behaviour)

@@ -36,6 +36,7 @@ public:
     static void KeepAcrossLoads(GameObject& object);
     /// Brings the objects' activity, and so their behaviours, in line with their flags and parents.
     void RefreshActivity(const std::vector<Ref<GameObject>>& objects);
+    void RefreshActivity(GameObject& object);
 
     /// Lists a behaviour that has just begun running for the messages it overrides.
     void Enlist(Behaviour& behaviour);
@@ -64,7 +65,10 @@ private:
     static std::unique_ptr<GameObject> CloneStructure(GameObject& original, RefRemap& remap);
     static void CloneFields(GameObject& original, GameObject& copy, const RefRemap& remap);
     static void MarkInWorld(GameObject& object);
-    static void UpdateActivity(GameObject& object, Behaviours& affected);
+    static bool ParentActive(const GameObject& object);
+    static void UpdateActivity(GameObject& object, bool parentActive, Behaviours& affected);
+    /// Sends each affected behaviour, in execution order, what its object's new activity calls for.
+    static void Reconcile(Behaviours& affected);
     void DestroyObjects(const std::vector<Ref<GameObject>>& objects);
     void DestroyComponent(Component& component);
     static void MarkDestroyed(GameObject& object, Behaviours& affected);
