@@ -137,8 +137,9 @@ void BuyingSpree(benchmark::State& state)
 BENCHMARK(BuyingSpree)->Iterations(10 * FramesPerSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// What a purchase's commit costs the main thread, in the busy yard and in one with that many times its belts,
-/// products and machines. Its time is the purchase and the commit that it calls for, both on the main thread; the
-/// counter `frame_ms` is the whole frame that they end. Each commit's writing is done before the next purchase.
+/// products and machines. Its time is the purchase, which saves the yard and so commits it with the preferences, all
+/// on the main thread; the counter `frame_ms` is the whole frame that it ends, and `commits` how many commits the
+/// purchase and its frame made. Each commit's writing is done before the next purchase.
 void CommitFrame(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
@@ -151,18 +152,25 @@ void CommitFrame(benchmark::State& state)
     game.Run(2);
 
     double frames = 0;
+    std::int64_t commits = 0;
     for (auto _ : state) {
         Storage::Get().Flush();
+        const std::int64_t generation = Storage::Get().Generation();
         const double before = ThreadSeconds();
         MoneyWallet::Instance()->AddEarnings(static_cast<float>(belt->price));
         store->Buy(belt);
-        Storage::Get().Commit();
-        const double committed = ThreadSeconds();
+        const double bought = ThreadSeconds();
+        if (Storage::Get().Generation() == generation) {
+            state.SkipWithError("the purchase committed nothing");
+            break;
+        }
         game.Step();
-        state.SetIterationTime(committed - before);
+        state.SetIterationTime(bought - before);
         frames += ThreadSeconds() - before;
+        commits += Storage::Get().Generation() - generation;
     }
     state.counters["frame_ms"] = frames / static_cast<double>(state.iterations()) * 1000;
+    state.counters["commits"] = static_cast<double>(commits) / static_cast<double>(state.iterations());
     state.counters["world_kB"] = static_cast<double>(Storage::Get().WorldText().value_or("").size()) / 1000;
 }
 BENCHMARK(CommitFrame)->Arg(1)->Arg(10)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
