@@ -41,9 +41,18 @@ bool LoadedGunIsClicked()
 bool LookAlike(const Transform& part, const Transform& other)
 {
     const Ref<MeshRenderer> drawn = part.GetComponent<MeshRenderer>(), otherDrawn = other.GetComponent<MeshRenderer>();
-    return part.gameObject->Name() == other.gameObject->Name() && part.LocalScale() == other.LocalScale() && drawn &&
-           otherDrawn && drawn->mesh == otherDrawn->mesh && drawn->SharedMaterials() == otherDrawn->SharedMaterials() &&
-           drawn->castShadows == otherDrawn->castShadows && drawn->receiveShadows == otherDrawn->receiveShadows;
+    return part.gameObject->Name() == other.gameObject->Name() &&
+           part.gameObject->Layer() == other.gameObject->Layer() && part.LocalScale() == other.LocalScale() && drawn &&
+           otherDrawn && drawn->Enabled() == otherDrawn->Enabled() && drawn->mesh == otherDrawn->mesh &&
+           drawn->SharedMaterials() == otherDrawn->SharedMaterials() && drawn->castShadows == otherDrawn->castShadows &&
+           drawn->receiveShadows == otherDrawn->receiveShadows;
+}
+
+/// Whether the parts of one pose, in the places of the other's, stand where the other's would.
+bool PlacedAlike(const Transform& pose, const Transform& other)
+{
+    return pose.Parent() == other.Parent() && pose.LocalPosition() == other.LocalPosition() &&
+           pose.LocalRotation() == other.LocalRotation() && pose.LocalScale() == other.LocalScale();
 }
 
 }  // namespace
@@ -113,6 +122,7 @@ void WanderingCreature::OnDisable()
 {
     StopAllRoutines();
     LeaveRegistry();
+    PutWalkPartsInFirstPose();
 }
 
 void WanderingCreature::LeaveRegistry() const
@@ -182,7 +192,7 @@ void WanderingCreature::PrepareWalkParts()
     if (!walkFrameA || !walkFrameB || !walkFrameA->ActiveSelf() || walkFrameB->ActiveSelf())
         return;
     const Ref<Transform> first = walkFrameA->transform, second = walkFrameB->transform;
-    if (first->ChildCount() == 0 || first->ChildCount() != second->ChildCount())
+    if (first->ChildCount() == 0 || first->ChildCount() != second->ChildCount() || !PlacedAlike(*first, *second))
         return;
     // Moving parts stands in for switching the poses only if nothing else in them would notice the switch.
     const auto onlyEvents = [](const Ref<GameObject>& pose) {
@@ -196,7 +206,9 @@ void WanderingCreature::PrepareWalkParts()
                std::ranges::all_of(behaviours,
                                    [](const Ref<Behaviour>& each) { return static_cast<bool>(each.As<Renderer>()); });
     };
-    if (!onlyEvents(walkFrameA) || !onlyEvents(walkFrameB))
+    // The second pose is never switched on, so it would never start.
+    const Ref<LifecycleEvents> secondEvents = walkFrameB->GetComponent<LifecycleEvents>();
+    if (!onlyEvents(walkFrameA) || !onlyEvents(walkFrameB) || (secondEvents && secondEvents->onStart.HasListeners()))
         return;
     std::vector<WalkPart> parts;
     for (int i = 0; i < first->ChildCount(); ++i) {
@@ -207,7 +219,19 @@ void WanderingCreature::PrepareWalkParts()
             {part, {part->LocalPosition(), place->LocalPosition()}, {part->LocalRotation(), place->LocalRotation()}});
     }
     walkParts = std::move(parts);
-    walkPoseEvents = {walkFrameA->GetComponent<LifecycleEvents>(), walkFrameB->GetComponent<LifecycleEvents>()};
+    walkPoseEvents = {walkFrameA->GetComponent<LifecycleEvents>(), secondEvents};
+}
+
+void WanderingCreature::PutWalkPartsInFirstPose()
+{
+    // Switched on again, the first pose says that it shows, as it always does: its parts must be in its places then.
+    if (!std::exchange(showsSecondPose, false))
+        return;
+    for (const WalkPart& each : walkParts)
+        if (each.part) {
+            each.part->SetLocalPosition(each.positions[0]);
+            each.part->SetLocalRotation(each.rotations[0]);
+        }
 }
 
 void WanderingCreature::ShowWalkPose(bool second)

@@ -79,6 +79,7 @@ private:
     void FollowPhase(bool isNight);
     void AnimateWalk();
     void PrepareWalkParts();
+    void PutWalkPartsInFirstPose();
     void ShowWalkPose(bool second);
     void RefreshMultipliers();
     void UpdateSpeed();

@@ -92,6 +92,39 @@ TEST_F(Critters, WanderByDayWithAWalkingGaitAndLeaveFoodAlone)
     EXPECT_EQ(food->Health, 100);
 }
 
+TEST_F(Critters, ShowAWholeWalkPoseWhenSwitchedOffAndOnMidStride)
+{
+    const Ref<WanderingCreature> critter = AddCritter("wanderInterval: 4");
+    game.Step();
+    ASSERT_TRUE(game.RunUntil([&] { return ShownWalkPose(*critter) == 'B'; }, 5));
+    critter->gameObject->SetActive(false);
+    critter->gameObject->SetActive(true);
+    EXPECT_EQ(ShownWalkPose(*critter), 'A');
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        ASSERT_NE(ShownWalkPose(*critter), '?') << "at frame " << frame;
+    }
+}
+
+TEST_F(Critters, StepBetweenPosesThatStandApartWhereEachWasPut)
+{
+    const Ref<WanderingCreature> critter = game.Add<WanderingCreature>(R"(
+- name: Critter
+  prefab: creatures/critter
+  components: {WanderingCreature: {minSpeed: 2, maxSpeed: 2, wanderInterval: 4}}
+  overrides: {Model/WalkB: {position: [0, 0.1, 0]}})");
+    game.Step();
+    ASSERT_TRUE(game.RunUntil([&] { return ShownWalkPose(*critter) == 'B'; }, 5));
+    const Vector3 authored = critter->transform->Find("Model/WalkB/Left foot")->Position();
+    std::vector<Vector3> shown;
+    for (const Ref<MeshRenderer>& each : critter->GetComponentsInChildren<MeshRenderer>()) {
+        if (each->IsActiveAndEnabled() && each->gameObject->Name() == "Left foot")
+            shown.push_back(each->transform->Position());
+    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_LT(Vector3::Distance(shown[0], authored), 1e-4f);
+}
+
 TEST_F(Critters, BiteHarderAtNightTheMoreThereIsToEat)
 {
     const Ref<Damageable> near = AddFood(12);
