@@ -225,12 +225,16 @@ void WanderingCreature::PrepareWalkParts()
 void WanderingCreature::PutWalkPartsInFirstPose()
 {
     // Switched on again, the first pose says that it shows, as it always does: its parts must be in its places then.
-    if (!std::exchange(showsSecondPose, false))
-        return;
+    if (std::exchange(showsSecondPose, false))
+        PlaceWalkParts(0);
+}
+
+void WanderingCreature::PlaceWalkParts(std::size_t pose)
+{
     for (const WalkPart& each : walkParts)
         if (each.part) {
-            each.part->SetLocalPosition(each.positions[0]);
-            each.part->SetLocalRotation(each.rotations[0]);
+            each.part->SetLocalPosition(each.positions[pose]);
+            each.part->SetLocalRotation(each.rotations[pose]);
         }
 }
 
@@ -243,12 +247,7 @@ void WanderingCreature::ShowWalkPose(bool second)
     }
     if (std::exchange(showsSecondPose, second) == second)
         return;
-    const std::size_t shown = second ? 1 : 0;
-    for (const WalkPart& each : walkParts)
-        if (each.part) {
-            each.part->SetLocalPosition(each.positions[shown]);
-            each.part->SetLocalRotation(each.rotations[shown]);
-        }
+    PlaceWalkParts(second ? 1 : 0);
     // In the order in which switching the first pose and then the second would send them.
     const Ref<LifecycleEvents>& first = walkPoseEvents[0];
     const Ref<LifecycleEvents>& other = walkPoseEvents[1];

@@ -80,6 +80,8 @@ private:
     void AnimateWalk();
     void PrepareWalkParts();
     void PutWalkPartsInFirstPose();
+    /// Puts each shared part in its place in the first pose (0) or the second (1).
+    void PlaceWalkParts(std::size_t pose);
     void ShowWalkPose(bool second);
     void RefreshMultipliers();
     void UpdateSpeed();
