@@ -27,8 +27,8 @@ public:
 
     static constexpr Vector2 ReferenceSize{1280, 720};
 
-    CanvasSpace space = CanvasSpace::Screen;
-    int sortOrder = 0;  ///< Higher screen canvases are in front; of equal ones, the later made.
+    CanvasSpace space = CanvasSpace::Screen;  ///< Read as the canvas is switched on, like `reach`.
+    int sortOrder = 0;                        ///< Higher screen canvases are in front; of equal ones, the later made.
 
     // For world canvases.
     Vector2 size{400, 200};

@@ -57,12 +57,20 @@ UiSystem::~UiSystem()
 
 void UiSystem::Add(Canvas& canvas)
 {
-    canvases.insert(std::ranges::upper_bound(canvases, canvas.InstanceId(), {}, &Canvas::InstanceId), &canvas);
+    const auto enter = [&](std::vector<Canvas*>& list) {
+        list.insert(std::ranges::upper_bound(list, canvas.InstanceId(), {}, &Canvas::InstanceId), &canvas);
+    };
+    enter(canvases);
+    if (canvas.space == CanvasSpace::Screen)
+        enter(screenCanvases);
+    else if (canvas.reach > 0)
+        enter(pointableCanvases);
 }
 
 void UiSystem::Remove(Canvas& canvas)
 {
-    std::erase(canvases, &canvas);
+    for (std::vector<Canvas*>* list : {&canvases, &screenCanvases, &pointableCanvases})
+        std::erase(*list, &canvas);
 }
 
 void UiSystem::RoutePointer()
@@ -96,9 +104,7 @@ Ref<Graphic> UiSystem::WorldGraphicAt(const PointerEvent& event) const
     Ref<Graphic> nearest;
     const Canvas* nearestCanvas = nullptr;
     float nearestDistance = Mathf::Infinity;
-    for (Canvas* canvas : canvases) {
-        if (canvas->space != CanvasSpace::World || canvas->reach <= 0)
-            continue;
+    for (Canvas* canvas : pointableCanvases) {
         const std::optional<Canvas::SurfaceHit> hit = canvas->Intersect(event);
         if (!hit || hit->distance > std::min(canvas->reach, nearestDistance))
             continue;
@@ -126,9 +132,8 @@ bool UiSystem::IsHidden(const Canvas& canvas, const Ray& ray, float distance)
 std::vector<Canvas*> UiSystem::ScreenCanvases() const
 {
     std::vector<Canvas*> sorted;
-    for (Canvas* canvas : canvases)
-        if (canvas->space == CanvasSpace::Screen)
-            sorted.insert(std::ranges::upper_bound(sorted, canvas->sortOrder, {}, &Canvas::sortOrder), canvas);
+    for (Canvas* canvas : screenCanvases)
+        sorted.insert(std::ranges::upper_bound(sorted, canvas->sortOrder, {}, &Canvas::sortOrder), canvas);
     return sorted;
 }
 

@@ -42,8 +42,12 @@ private:
     void CollectOverlays(std::vector<const Overlay*>& collected) override;
     const Overlay& Paint(Canvas& canvas, std::size_t slot);
 
-    std::vector<Canvas*> canvases;  ///< In the order they were made.
-    std::deque<Overlay> overlays;   ///< Kept from frame to frame for their memory.
+    // Each in the order the canvases were made. The pointer looks only at those it can work: a big yard has a sign or
+    // a bar on every machine, and going through them all would cost every frame a trip to memory for each.
+    std::vector<Canvas*> canvases;
+    std::vector<Canvas*> screenCanvases;
+    std::vector<Canvas*> pointableCanvases;  ///< In the world, with some reach.
+    std::deque<Overlay> overlays;            ///< Kept from frame to frame for their memory.
     GlyphAtlas atlas;
     PointerRouter router;
     LoopSystem pointer;
