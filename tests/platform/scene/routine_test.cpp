@@ -38,6 +38,9 @@ TEST_F(Routines, EachWaitEndsAtItsOwnPointOfTheFrame)
     EXPECT_EQ(Journal(), "A.Awake A.OnEnable A.End A.Frame A.Step");
     game.Step(1, 0.04f);
     EXPECT_EQ(Journal(), "A.Start A.Fixed A.Step A.Fixed A.Step A.Update A.Frame A.Late A.End");
+    // Each wait that began in its own pass ends in the next one.
+    game.Step(1, 0.04f);
+    EXPECT_EQ(Journal(), "A.Fixed A.Step A.Fixed A.Step A.Update A.Frame A.Late A.End");
 }
 
 TEST_F(Routines, OnlyRealSecondsPassWhileTimeStands)

@@ -41,6 +41,10 @@ void RunningRoutine::BeginWait(Wait kind, double until)
     wait = kind;
     waitFrame = Time::FrameCount();
     wakeTime = until;
+    if (kind == Wait::FixedStep)
+        scheduler->fixedStepWaits = true;
+    else if (kind == Wait::EndOfFrame)
+        scheduler->endOfFrameWaits = true;
 }
 
 void RunningRoutine::Resume()
@@ -71,6 +75,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine)
 {
     const auto running = routines.emplace_back(std::make_shared<RunningRoutine>());
     running->owner = owner;
+    running->scheduler = this;
     running->Push(std::move(routine));
     RoutineHandle handle(running);
     std::erase_if(owner.routines, [](const RoutineHandle& earlier) { return !earlier.IsRunning(); });
@@ -81,12 +86,24 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine)
 
 void RoutineScheduler::Run(Pass pass)
 {
-    std::erase_if(routines, [](const auto& routine) { return routine->ended; });
-    // Chosen first, so that a wait that begins during this pass does not also end in it.
+    if (pass == Pass::FixedStep && !std::exchange(fixedStepWaits, false))
+        return;
+    if (pass == Pass::EndOfFrame && !std::exchange(endOfFrameWaits, false))
+        return;
+    // Chosen first, so that a wait that begins during this pass does not also end in it. The same walk drops the
+    // routines that have ended.
     due.clear();
-    for (const auto& routine : routines)
-        if (IsDue(*routine, pass))
-            due.push_back(routine.get());
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < routines.size(); ++index) {
+        if (routines[index]->ended)
+            continue;
+        if (IsDue(*routines[index], pass))
+            due.push_back(routines[index].get());
+        if (kept != index)
+            routines[kept] = std::move(routines[index]);
+        ++kept;
+    }
+    routines.erase(routines.begin() + static_cast<std::ptrdiff_t>(kept), routines.end());
     for (RunningRoutine* routine : due)
         if (!routine->ended)
             routine->Resume();

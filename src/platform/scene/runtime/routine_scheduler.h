@@ -4,11 +4,14 @@
 
 namespace cw {
 
+class RoutineScheduler;
+
 /// A started routine, with those nested in it.
 struct RunningRoutine {
     enum class Wait { None, Frame, Seconds, RealSeconds, EndOfFrame, FixedStep, Routine };
 
     Ref<Behaviour> owner;
+    RoutineScheduler* scheduler = nullptr;
     std::vector<Routine> stack;  ///< The innermost comes last.
     Wait wait = Wait::None;
     int waitFrame = 0;  ///< The frame in which the wait began.
@@ -33,8 +36,14 @@ public:
     void Run(Pass pass);
 
 private:
+    friend struct RunningRoutine;
+
     std::vector<std::shared_ptr<RunningRoutine>> routines;
     std::vector<RunningRoutine*> due;
+    // Whether a routine began to wait for the fixed step, or for the end of the frame, since that pass last ran. Most
+    // frames have none, and the pass need not go through every routine to find that out.
+    bool fixedStepWaits = false;
+    bool endOfFrameWaits = false;
 };
 
 }  // namespace cw
