@@ -36,13 +36,13 @@ TEST_F(Playthrough, DemonstrationsPickerAndPauseMenuAreNeverOpenTogether)
     OpenDemonstration(game, player, "Course");
     player.Press(KeyCode::Tab);
     player.Press(KeyCode::Escape);
-    EXPECT_FALSE(player.Sees("Pick a controller"));
-    EXPECT_FALSE(player.Sees("Paused"));
+    EXPECT_FALSE(player.Shows("Pick a controller"));
+    EXPECT_FALSE(player.Shows("Paused"));
     EXPECT_EQ(Time::Scale(), 1);
 
     player.Press(KeyCode::Escape);
     player.Press(KeyCode::Tab);
-    EXPECT_FALSE(player.Sees("Pick a controller"));
+    EXPECT_FALSE(player.Shows("Pick a controller"));
     EXPECT_TRUE(player.Sees("Paused"));
     EXPECT_EQ(Time::Scale(), 0);
 }

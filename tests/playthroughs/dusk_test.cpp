@@ -107,14 +107,14 @@ TEST_F(Playthrough, NightWarningOverTheShopsCardIsSeenAtEveryFrameUntilNightFall
     EXPECT_TRUE(yard.Sees("Night falls in 0:45"));
     yard.SaveFrame("night_countdown_over_the_shop");
     yard.Press(KeyCode::Escape);
-    EXPECT_FALSE(yard.Sees("Critter wheel"));
+    EXPECT_FALSE(yard.Shows("Critter wheel"));
     watchUntil(warningAt + 25);
     yard.SaveFrame("night_countdown");
     watchUntil(cycle->dayLength);
     EXPECT_EQ(unseen, 0);
     EXPECT_TRUE(DayNightCycle::IsNightNow());
     game.Step();
-    EXPECT_FALSE(yard.Sees("Night falls in"));
+    EXPECT_FALSE(yard.Shows("Night falls in"));
 }
 
 TEST_F(Playthrough, DuskContinuedBeforeOrAfterItsWarningGoesOnWhereItWasAndWarnsOnce)
@@ -208,15 +208,15 @@ TEST_F(Playthrough, NightWarningCountsDownOnlyWhileNightsAreSwitchedOn)
     // A countdown that stands still would promise a night that never comes.
     choose("Nights off");
     game.Run(30, 0.1f);
-    EXPECT_FALSE(yard.Sees("Night falls in"));
+    EXPECT_FALSE(yard.Shows("Night falls in"));
     yard.QuitAndContinue();
     game.Run(1, 0.1f);
-    EXPECT_FALSE(yard.Sees("Night falls in"));
+    EXPECT_FALSE(yard.Shows("Night falls in"));
 
     // Switched on again, the same day counts down from where it stood, with no second card.
     choose("Nights on");
     EXPECT_TRUE(yard.Sees("Night falls in 0:4"));
-    EXPECT_FALSE(yard.Sees("Night falls in a minute"));
+    EXPECT_FALSE(yard.Shows("Night falls in a minute"));
     const float dayLeft = cycle()->dayLength - cycle()->timer;
     const float from = Time::Now();
     ASSERT_TRUE(game.RunUntil(DayNightCycle::IsNightNow, dayLeft + 5, 0.1f));

@@ -144,7 +144,7 @@ TEST_F(Playthrough, FactoryLabelsInTheWorldStayBehindTheGoals)
         yard.MoveMouseBy((Vector2{seen.x, seen.y} - behind) * 0.3f);
         game.Step(2);
     }
-    EXPECT_FALSE(yard.Sees("Needs more power"));
+    EXPECT_FALSE(yard.Shows("Needs more power"));
     const Bitmap shown = yard.SaveFrame("world_label_behind_the_goals");
     GameObject::Find("No power")->SetActive(false);
     EXPECT_LE(MostChangeInTheGoals(shown, game.Screenshot()), 16);
@@ -235,11 +235,12 @@ TEST_F(Playthrough, FactoryIsBoughtBuiltRestartedAndRearranged)
     yard.DrawBelt(splitter, farBin, "Left out");
     yard.DrawBelt(splitter, nearBin, "Right out");
     EXPECT_EQ(FactoryBuilder::CountRidingProducts(), 0);
+    yard.LookAt(pressAt + Vector3::Up * 2);
     EXPECT_TRUE(yard.Sees("Needs more power"));
 
     yard.Place("generator", {-8, 0, 2});
     ASSERT_TRUE(game.RunUntil([&] { return Unsold(nearBin) >= 10 && Unsold(farBin) >= 10; }, 30, LongFrame));
-    EXPECT_FALSE(yard.Sees("Needs more power"));
+    EXPECT_FALSE(yard.Shows("Needs more power"));
     yard.GoTo(nearBinAt + Vector3::Back * 2);
     yard.LookAt(nearBinAt + Vector3::Up);
     const int worth = Unsold(nearBin);

@@ -107,7 +107,7 @@ TEST_F(Playthrough, FirstNightAPoorShotWhoGuardsALoneWheelKeepsIt)
         }
         EXPECT_TRUE(night.wheel) << "eaten after " << night.SecondsOfNight() << " s";
         EXPECT_TRUE(warned);
-        EXPECT_FALSE(night.yard.Sees(Eaten));
+        EXPECT_FALSE(night.yard.Shows(Eaten));
         EXPECT_GE(lowest, GuardedKeepsAtLeast * night.fullHealth) << shots << " shots, " << hits << " hits";
         EXPECT_THAT(night.game.errors, testing::IsEmpty());
     }
@@ -161,7 +161,7 @@ TEST_F(Playthrough, FirstNightThatEatsTheOnlyMachineSaysAtDawnWhatToDoNextUntilO
         yard.FallNight();
         ASSERT_TRUE(game.RunUntil([&] { return !wheel; }, DayNightCycle::Instance()->nightLength, FrameTime));
         game.Step();
-        EXPECT_FALSE(yard.Sees(advice));
+        EXPECT_FALSE(yard.Shows(advice));
         yard.AwaitDawn();
         EXPECT_TRUE(yard.Sees(advice));
         if (step == 8)
@@ -176,7 +176,7 @@ TEST_F(Playthrough, FirstNightThatEatsTheOnlyMachineSaysAtDawnWhatToDoNextUntilO
         EXPECT_TRUE(yard.Sees(advice));
         yard.Place("wheel", Wheel);
         game.Step();
-        EXPECT_FALSE(yard.Sees(advice));
+        EXPECT_FALSE(yard.Shows(advice));
         if (*hint)
             EXPECT_TRUE(yard.Sees(hint));
         else

@@ -27,7 +27,7 @@ TEST_F(Playthrough, FirstPurchaseFollowsTheHintsFromTheMenuToARunningWheel)
     yard.Click("Critter wheel/Buy");
     EXPECT_TRUE(yard.Sees("You need more coins"));
     yard.Press(KeyCode::Escape);
-    EXPECT_FALSE(yard.Sees("Paused"));
+    EXPECT_FALSE(yard.Shows("Paused"));
     yard.CatchCritter();
     EXPECT_EQ(yard.HintStep(), 3);
     yard.CashInCritter();
@@ -83,7 +83,7 @@ TEST_F(Playthrough, BuyingAPlanKeepsTheSaveUpHintUntilTheCoinsAreSaved)
     EXPECT_EQ(yard.Money(), 17);
     EXPECT_EQ(yard.HintStep(), 6);
     EXPECT_TRUE(yard.Sees("Save up 30 coins"));
-    EXPECT_FALSE(yard.Sees("Buy a critter wheel"));
+    EXPECT_FALSE(yard.Shows("Buy a critter wheel"));
 
     while (yard.Money() < 30) {
         yard.CatchCritter();

@@ -37,7 +37,7 @@ TEST_F(Playthrough, HandsPutACritterDownByAMachineWithoutOfferingToDemolishIt)
     yard.LookAt({0, 1, -8});
     game.Step(2);
     EXPECT_TRUE(yard.Sees("put the critter down"));
-    EXPECT_FALSE(yard.Sees("Hold to demolish"));
+    EXPECT_FALSE(yard.Shows("Hold to demolish"));
 
     yard.Hold(KeyCode::Q, 2.5f);
     EXPECT_FALSE(Hands::AreFull());

@@ -22,7 +22,7 @@ TEST_F(Playthrough, MenuOpensOnePanelAtATimeAtAnyWindowSize)
         player.Click("Open settings");
         EXPECT_TRUE(player.Sees("Volume"));
         player.Click("Open demonstrations");
-        EXPECT_FALSE(player.Sees("Volume"));
+        EXPECT_FALSE(player.Shows("Volume"));
         EXPECT_EQ(player.Read("Demonstrations panel"), "Demonstrations");
         player.Click("Demonstrations panel/Close");
         EXPECT_FALSE(GameObject::Find("Demonstrations panel"));
@@ -60,7 +60,7 @@ TEST_F(Playthrough, MenuRebindsKeysAndKeepsThem)
     // The click that binds the mouse button lands on the row's own button, and must not start another rebind.
     player.Click("FlyInfo/Key");
     player.Press(KeyCode::Mouse0);
-    EXPECT_FALSE(player.Sees("Press the new key"));
+    EXPECT_FALSE(player.Shows("Press the new key"));
 
     game.Restart(0);
     EXPECT_EQ(KeyBindings::Instance()->GetKeyCode("Interact"), KeyCode::G);
@@ -76,7 +76,7 @@ TEST_F(Playthrough, RebindingIsCancelledByEscAndRefusesAFixedKeyOrSwapsWithTheAc
     player.Click("Open controls");
     player.Click("Interact/Key");
     player.Press(KeyCode::Escape);
-    EXPECT_FALSE(player.Sees("Press the new key"));
+    EXPECT_FALSE(player.Shows("Press the new key"));
     EXPECT_EQ(player.Read("Interact/Key"), "E");
     EXPECT_EQ(player.Read("Controls panel/Note"), "Use stays on E.");
 
@@ -94,7 +94,7 @@ TEST_F(Playthrough, RebindingIsCancelledByEscAndRefusesAFixedKeyOrSwapsWithTheAc
                   Format("{} cannot be changed, so Use cannot have it. Press another key, or Esc.", name));
     }
     player.Press(KeyCode::Q);
-    EXPECT_FALSE(player.Sees("Press the new key"));
+    EXPECT_FALSE(player.Shows("Press the new key"));
     EXPECT_EQ(player.Read("Interact/Key"), "Q");
     EXPECT_EQ(player.Read("Collect/Key"), "E");
     EXPECT_EQ(player.Read("Controls panel/Note"), "Use is on Q, and Drop or demolish took its old key, E.");

@@ -60,7 +60,7 @@ TEST_F(Playthrough, BattleRunIsKeptOverARestartUntilTheFighterLoses)
     EXPECT_EQ(yard.Read("Card/Health"), yard.Read("Rows/Health"));
     yard.RingBell();
     ASSERT_TRUE(arena->InBattle());
-    EXPECT_FALSE(yard.Sees("Adopt"));
+    EXPECT_FALSE(yard.Shows("Adopt"));
     ASSERT_TRUE(yard.WatchBattle(arena));
     ASSERT_EQ(yard.Read("Training/Points"), "1 point");
 

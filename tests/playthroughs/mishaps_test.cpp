@@ -24,7 +24,7 @@ TEST_F(Playthrough, MishapQuittingWithTheUpgradeCardsUpKeepsTheOffer)
     yard.Restart();
     yard.Click("Upgrade offer/Cards/First");
     yard.Restart();
-    EXPECT_FALSE(yard.Sees("Level up!"));
+    EXPECT_FALSE(yard.Shows("Level up!"));
 }
 
 TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAndItsCoinsAsTheyWereAndSaysSo)

@@ -58,7 +58,7 @@ TEST_F(Playthrough, NightGunPopsACritterReloadsAndGoesAwayAtDawn)
     yard.Restart();
     game.Run(0.5f);
     EXPECT_TRUE(PlayerInteractionController::Instance()->IsNightViewActive());
-    EXPECT_FALSE(yard.Sees("Hold out until dawn"));
+    EXPECT_FALSE(yard.Shows("Hold out until dawn"));
     yard.AwaitDawn();
     EXPECT_TRUE(Hands::AreFull());
     EXPECT_FALSE(GameObject::Find("Gun HUD"));

@@ -34,7 +34,7 @@ TEST_F(Playthrough, AlwaysDayChosenAtNightEndsTheNightWhenDueAndThenItStaysDay)
 
     EXPECT_FALSE(game.RunUntil(DayNightCycle::IsNightNow, cycle->dayLength + 10, WaitingFrame));
     yard.Press(KeyCode::Escape);
-    EXPECT_FALSE(yard.Sees("This night still runs out"));
+    EXPECT_FALSE(yard.Shows("This night still runs out"));
 }
 
 TEST_F(Playthrough, DuskEndsAPlacementWithANoticeThatStaysUpAndTheCollectionPlacesNothingAtNight)

@@ -47,7 +47,7 @@ TEST_F(Playthrough, PlacingSaysBesideARedPreviewWhyItCannotGoThere)
     yard.LookAt(BuildFloor + Vector3{3, 0, 0});
     game.Step(3);
     for (const Spot& spot : refused)
-        EXPECT_FALSE(yard.Sees(spot.reason)) << "still said after aiming " << spot.what;
+        EXPECT_FALSE(yard.Shows(spot.reason)) << "still said after aiming " << spot.what;
     yard.Press(KeyCode::Mouse0);
     EXPECT_EQ(Machines(), standing + 1);
 }

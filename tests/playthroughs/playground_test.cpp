@@ -159,7 +159,7 @@ TEST_F(Playthrough, ShedSideDoorSkipsTheChores)
     game.Start(1);
     player.WalkTo({-1.5f, 0, -1});
     player.Press(KeyCode::F);
-    EXPECT_FALSE(player.Sees("Slip out"));
+    EXPECT_FALSE(player.Shows("Slip out"));
     player.LookAt({-4, 1.3f, 0});
     game.Step();
     EXPECT_TRUE(player.Sees("Slip out"));

@@ -33,11 +33,11 @@ TEST_F(Playthrough, ANoticeAboutTheSaveWaitsUntilItHasBeenSeenInPlayAndThePauseP
 
     // In play, it goes after a few seconds, and can still be read in the pause panel.
     game.Run(7);
-    EXPECT_FALSE(player.Sees(Damaged));
+    EXPECT_FALSE(player.Shows(Damaged));
     player.Press(KeyCode::Escape);
     EXPECT_TRUE(player.Sees(Damaged));
     player.Click("Resume");
-    EXPECT_FALSE(player.Sees(Damaged));
+    EXPECT_FALSE(player.Shows(Damaged));
 }
 
 }  // namespace

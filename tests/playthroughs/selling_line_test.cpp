@@ -167,8 +167,8 @@ TEST_F(Playthrough, AMachineWithoutPowerAndTheShopsGeneratorSayWhatTheYardWantsA
 
     yard.Place("generator", {-3, 0, 2});
     lookAtTheMachines();
-    EXPECT_FALSE(yard.Sees("Needs more power"));
-    EXPECT_FALSE(yard.Sees("kW wanted"));
+    EXPECT_FALSE(yard.Shows("Needs more power"));
+    EXPECT_FALSE(yard.Shows("kW wanted"));
     EXPECT_THAT(readGeneratorRow("power_enough_in_the_shop"),
                 testing::HasSubstr("Your yard: 11 kW wanted, 20 kW made."));
 }
@@ -202,15 +202,15 @@ TEST_F(Playthrough, TheChainsGoalsTickWithTheFirstFeltAndPlushieNotWithTheMachin
             });
         });
     };
-    ASSERT_TRUE(game.RunUntil([&] { return !yard.Sees(pressGoal); }, 30, LongFrame));
+    ASSERT_TRUE(game.RunUntil([&] { return !yard.Shows(pressGoal); }, 30, LongFrame));
     EXPECT_TRUE(made("Felt")) << "the goal ticked before any felt was made";
     EXPECT_TRUE(yard.Sees(assemblerGoal));
-    EXPECT_TRUE(game.RunUntil([&] { return !yard.Sees(assemblerGoal); }, 30, LongFrame));
+    EXPECT_TRUE(game.RunUntil([&] { return !yard.Shows(assemblerGoal); }, 30, LongFrame));
 
     yard.Restart();
     game.Run(1);
-    EXPECT_FALSE(yard.Sees(pressGoal));
-    EXPECT_FALSE(yard.Sees(assemblerGoal));
+    EXPECT_FALSE(yard.Shows(pressGoal));
+    EXPECT_FALSE(yard.Shows(assemblerGoal));
 }
 
 }  // namespace

@@ -71,12 +71,12 @@ TEST_F(Playthrough, SettingsOpenOnEscapeAndPauseTheLevel)
 
     player.Press(KeyCode::Escape);
     player.Press(KeyCode::Escape);
-    EXPECT_FALSE(player.Sees("Paused"));
+    EXPECT_FALSE(player.Shows("Paused"));
     player.Press(KeyCode::Escape);
     player.Click("Main menu");
     ASSERT_EQ(SceneManager::ActiveSceneIndex(), 0);
     player.Press(KeyCode::Escape);
-    EXPECT_FALSE(player.Sees("Volume"));
+    EXPECT_FALSE(player.Shows("Volume"));
 }
 
 TEST_F(Playthrough, SettingsOpenAsThePausePanelWhenTheWindowLosesFocus)
@@ -90,7 +90,7 @@ TEST_F(Playthrough, SettingsOpenAsThePausePanelWhenTheWindowLosesFocus)
     EXPECT_TRUE(player.Sees("Paused"));
     EXPECT_EQ(Time::Scale(), 0);
     player.Click("Resume");
-    EXPECT_FALSE(player.Sees("Paused"));
+    EXPECT_FALSE(player.Shows("Paused"));
     EXPECT_EQ(Time::Scale(), 1);
 
     // The menu has nothing to pause.
@@ -98,7 +98,7 @@ TEST_F(Playthrough, SettingsOpenAsThePausePanelWhenTheWindowLosesFocus)
     player.SetFocus(false);
     player.SetFocus(true);
     game.Step();
-    EXPECT_FALSE(player.Sees("Paused"));
+    EXPECT_FALSE(player.Shows("Paused"));
 }
 
 TEST_F(Playthrough, SettingsDeleteEverythingAsksFirstAndLeavesANewGame)

@@ -141,7 +141,7 @@ TEST_F(Playthrough, ShopOpensFromItsCounterAndNotFromBehindItsBackWall)
     yard.GoTo({8, 0, -14.8f});
     yard.LookAt({8, 1.3f, -16.1f});
     game.Step(2);
-    EXPECT_FALSE(yard.Sees("Browse the shop"));
+    EXPECT_FALSE(yard.Shows("Browse the shop"));
     yard.Press(KeyCode::E);
     EXPECT_FALSE(GameObject::Find("/Panels/Shop")) << "the shop opened through its back wall";
 

@@ -166,11 +166,11 @@ TEST_F(Playthrough, ToyFactoryGoalsPointAlongItsChain)
     YardPlayer yard{game};
     yard.Start({.money = 400 + 300 + 200, .unlocked = {"press"}});
     EXPECT_TRUE(yard.Sees("Open the toy factory"));
-    EXPECT_FALSE(yard.Sees(press));
-    EXPECT_FALSE(yard.Sees(assembler));
+    EXPECT_FALSE(yard.Shows(press));
+    EXPECT_FALSE(yard.Shows(assembler));
 
     yard.Use("/Gate 400/Closed");
-    EXPECT_FALSE(yard.Sees("Open the toy factory"));
+    EXPECT_FALSE(yard.Shows("Open the toy factory"));
     EXPECT_TRUE(yard.Sees(press));
     EXPECT_TRUE(yard.Sees(assembler));
     EXPECT_TRUE(yard.Sees("Fit an auto-seller"));

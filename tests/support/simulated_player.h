@@ -39,10 +39,14 @@ public:
     // A label is shown when it is drawn with some area and some ink: nothing in its hierarchy is inactive, scaled to
     // nothing, of no size or wholly faded. Nor may most of it be scrolled out of view, or under opaque boxes of screen
     // canvases drawn over it.
-    /// What a shown label says, or the first one below the named object.
+    /// What a shown label says, or the first one below the named object, whether or not the player looks at it.
     std::string Read(std::string_view label) const;
-    /// Whether any shown label, on the screen or in the world, contains these words.
+    /// Whether any shown label that the player has in sight contains these words: on the screen, or on a world canvas
+    /// that is in front of the camera, turned towards it and near enough to be drawn.
     bool Sees(std::string_view words) const;
+    /// Whether any shown label contains these words, whether or not the player looks at it: to tell that a text is
+    /// gone.
+    bool Shows(std::string_view words) const;
     /// The middle of a widget on a world canvas, to look at.
     Vector3 WorldPositionOf(std::string_view widget) const;
 

@@ -79,17 +79,29 @@ bool IsDrawnAfter(const Canvas& canvas, const Canvas& other)
            (canvas.sortOrder == other.sortOrder && canvas.InstanceId() > other.InstanceId());
 }
 
-/// Where a point of a node's surface is on the screen. Nothing when it is behind the camera.
+/// Where a point of a node's surface is on the screen. Nothing when it is off the screen, or on a world canvas that is
+/// behind the camera, turned away from it, or too far away to be drawn.
 std::optional<Vector2> OnScreen(const UiNode& node, Vector2 surfacePoint)
 {
     const Canvas& canvas = node.GetCanvas();
-    if (canvas.space == CanvasSpace::Screen)
-        return surfacePoint;
-    const Ref<Camera> camera = Camera::Main();
-    const Vector3 point =
-        camera ? camera->WorldToScreenPoint(canvas.SurfaceToWorld().MultiplyPoint({surfacePoint.x, surfacePoint.y, 0}))
-               : Vector3::Zero;
-    return point.z > 0 ? std::optional(Vector2{point.x, point.y}) : std::nullopt;
+    Vector2 pixel = surfacePoint;
+    if (canvas.space == CanvasSpace::World) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return std::nullopt;
+        const Vector3 offset = canvas.transform->Position() - camera->transform->Position();
+        const Matrix4x4 toWorld = canvas.SurfaceToWorld();
+        // Read from behind, a canvas shows nothing.
+        if (offset.Magnitude() > canvas.drawDistance ||
+            Vector3::Dot(offset, Vector3::Cross(toWorld.columns[0].Xyz(), toWorld.columns[1].Xyz())) <= 0)
+            return std::nullopt;
+        const Vector3 point = camera->WorldToScreenPoint(toWorld.MultiplyPoint({surfacePoint.x, surfacePoint.y, 0}));
+        if (point.z <= 0)
+            return std::nullopt;
+        pixel = {point.x, point.y};
+    }
+    const Rect window{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    return window.Contains(pixel) ? std::optional(pixel) : std::nullopt;
 }
 
 /// Every screen canvas is drawn after those in the world.
@@ -104,12 +116,14 @@ std::vector<UiNode> CanvasesDrawnOver(const Canvas& own)
 }
 
 /// Whether most of a label can be made out: a share of the points of a grid over it that are neither scrolled out of
-/// view nor under an opaque box of a screen canvas drawn over it. A grid, so that a crosshair or a corner of a card
-/// does not hide a whole line.
-bool IsMostlyInView(const UiNode& node)
+/// view nor under an opaque box of a screen canvas drawn over it, and, when it must be in sight, on the screen. A grid,
+/// so that a crosshair or a corner of a card does not hide a whole line.
+bool IsMostlyInView(const UiNode& node, bool inSight)
 {
     constexpr std::array shares{1.0f / 6, 0.5f, 5.0f / 6};
     const std::vector<UiNode> over = CanvasesDrawnOver(node.GetCanvas());
+    // With no camera, as in a test of a few objects, a world canvas is judged by what it draws alone.
+    inSight = inSight && (node.GetCanvas().space == CanvasSpace::Screen || Camera::Main());
     int inView = 0;
     for (const float across : shares)
         for (const float up : shares) {
@@ -118,18 +132,19 @@ bool IsMostlyInView(const UiNode& node)
             const std::optional<Vector2> onScreen = OnScreen(node, point);
             const bool covered =
                 onScreen && std::ranges::any_of(over, [&](const UiNode& each) { return Covers(each, *onScreen); });
-            inView += (!node.clip || node.clip->Contains(point)) && !covered;
+            inView += (!node.clip || node.clip->Contains(point)) && !covered && (onScreen || !inSight);
         }
     return 2 * inView > static_cast<int>(shares.size() * shares.size());
 }
 
-/// A label that the player can make out: drawn, with some area and some ink, and mostly in view.
-bool IsShown(const Ref<Text>& label)
+/// A label that is drawn, with some area and some ink, and mostly in view; when it must be in sight, also mostly on
+/// the screen, and on a world canvas that the camera can see.
+bool IsShown(const Ref<Text>& label, bool inSight = false)
 {
     if (!label || !label->IsActiveAndEnabled() || label->color.a <= 0)
         return false;
     const std::optional<UiNode> node = UiNode::Of(*label->gameObject);
-    return IsShown(node) && IsMostlyInView(*node);
+    return IsShown(node) && IsMostlyInView(*node, inSight);
 }
 
 UiNode NodeOf(std::string_view widget)
@@ -215,6 +230,13 @@ std::string SimulatedPlayer::Read(std::string_view label) const
 }
 
 bool SimulatedPlayer::Sees(std::string_view words) const
+{
+    return std::ranges::any_of(FindObjectsOfType<Text>(), [words](const Ref<Text>& label) {
+        return label->text.find(words) != std::string::npos && IsShown(label, /*inSight=*/true);
+    });
+}
+
+bool SimulatedPlayer::Shows(std::string_view words) const
 {
     return std::ranges::any_of(FindObjectsOfType<Text>(), [words](const Ref<Text>& label) {
         return label->text.find(words) != std::string::npos && IsShown(label);

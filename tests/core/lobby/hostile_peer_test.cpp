@@ -309,7 +309,7 @@ TEST_F(HostilePeer, AsHostShowsTheGuestNoneOfItsOwnFirstSteps)
     BecomeHost();
     LeadInto(2);
     game.Run(1);
-    EXPECT_FALSE(player.Sees("Welcome to your yard!"));
+    EXPECT_FALSE(player.Shows("Welcome to your yard!"));
     EXPECT_FALSE(malletOnTheStump());
 
     player.Press(KeyCode::F1);

@@ -72,5 +72,54 @@ TEST_F(Seeing, ALabelIsSeenOnlyWhenItIsDrawnWithSomeSizeAndInkAndIsMostlyUncover
     }
 }
 
+/// Where a world label stands from a camera at the origin that looks along z, and whether the player sees it.
+struct Placing {
+    std::string_view what;
+    std::string_view yaml;  ///< A world canvas with a label that says "Hello there".
+    bool seen;
+};
+
+constexpr std::array Placings{
+    Placing{"ahead", "{position: [0, 0, 4], canvas: {space: World}, text: Hello there}", true},
+    Placing{"behind the camera",
+            "{position: [0, 0, -4], rotation: [0, 180, 0], canvas: {space: World}, text: Hello "
+            "there}",
+            false},
+    Placing{"ahead but turned away",
+            "{position: [0, 0, 4], rotation: [0, 180, 0], canvas: {space: World}, text: "
+            "Hello there}",
+            false},
+    Placing{"beyond its drawing distance",
+            "{position: [0, 0, 40], canvas: {space: World, drawDistance: 30}, text: Hello there}", false},
+    Placing{"off to the side", "{position: [30, 0, 4], canvas: {space: World}, text: Hello there}", false},
+};
+
+TEST_F(Seeing, AWorldLabelIsSeenOnlyFromInFrontAndWithinTheViewButIsShownWherever)
+{
+    game.Start();
+    game.Add("- {name: Eye, components: {Camera: {}}}");
+    for (const Placing& placing : Placings) {
+        SCOPED_TRACE(placing.what);
+        const Ref<GameObject> root = game.Add(Format("- {}", placing.yaml));
+        game.Step();
+        EXPECT_EQ(player.Sees("Hello"), placing.seen);
+        EXPECT_TRUE(player.Shows("Hello"));
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(Seeing, AScreenLabelMostlyOffTheScreenIsNotSeen)
+{
+    game.Start();
+    for (const float right : {900.0f, 0.0f}) {
+        const Ref<GameObject> root = game.Add(Format(
+            "- {{canvas: {{}}, children: [{{rect: {{at: [{}, 0], size: [300, 40]}}, text: Hello there}}]}}", right));
+        game.Step();
+        EXPECT_EQ(player.Sees("Hello"), right == 0) << right;
+        EXPECT_TRUE(player.Shows("Hello"));
+        DestroyImmediate(root);
+    }
+}
+
 }  // namespace
 }  // namespace cw
