@@ -6,19 +6,35 @@
 #include "platform/input/input.h"
 #include "platform/rendering/screen.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/backed_up_file.h"
+#include "platform/storage/damaged_copies.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/slider.h"
 #include "player/camera/orbit_follow_camera.h"
+#include "support/faulty_file_system.h"
 #include "support/game_test.h"
 
 namespace cw {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 float ShownOn(std::string_view slider)
 {
     return GameObject::Find(slider)->GetComponent<Slider>()->Value();
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
 TEST_F(Playthrough, SettingsTakeEffectAndOutlastARestart)
@@ -125,6 +141,35 @@ TEST_F(Playthrough, SettingsDeleteEverythingAsksFirstAndLeavesANewGame)
     player.Click("Continue");
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
     EXPECT_EQ(MoneyWallet::Instance()->Money(), 0);
+}
+
+TEST_F(Playthrough, SettingsDeleteEverythingTakesTheCopiesKeptBesideTheFilesAndNothingElse)
+{
+    const std::filesystem::path folder = game.options.dataFolder;
+    game.Start(2);
+    player.Type(MoneyWallet::Instance()->typedCode);
+    game.Quit();
+    // Damaged on the disk: the next start sets both aside.
+    for (const char* name : {"save.json", "preferences.json"})
+        WriteFile(folder / name, "?");
+    game.Start(2);
+    FileSystem& files = Storage::Get().Files();
+    for (const std::string_view kind : {UnpairedKind, UnrestoredKind})
+        WriteFile(DamagedCopyName(files, folder / "save.json", kind), "{}");
+    const std::vector<std::string> others{"notes.txt", "save.damaged_by_hand.json"};
+    for (const std::string& name : others)
+        WriteFile(folder / name, name);
+    for (const char* copy : {"save.damaged_2", "preferences.damaged_2", "save.unpaired_2", "save.unrestored_2"})
+        ASSERT_THAT(NamesIn(folder), Contains(StartsWith(copy)));
+
+    player.Press(KeyCode::F1);
+    player.Click("Open settings");
+    player.Click("Delete everything");
+    player.Click("Delete");
+    ASSERT_FALSE(game.IsRunning());
+    EXPECT_THAT(NamesIn(folder), Each(AnyOf(StartsWith("log"), "in_use.lock", others[0], others[1])));
+    for (const std::string& name : others)
+        EXPECT_EQ(ReadFile(folder / name), name);
 }
 
 TEST_F(Playthrough, SettingsOfTheEarlierVersionAreTradedOnceForABonus)

@@ -59,7 +59,8 @@ public:
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
     /// The wipe: forgets the world and every preference, and removes the player's files of both as one commit, so
-    /// that a crash on the way leaves all of them or none. Nothing more is written in this run.
+    /// that a crash on the way leaves all of them or none, and then the copies set aside beside them. Nothing more is
+    /// written in this run.
     static void DeleteEverything();
     /// How the storage reads and writes the player's own world, in step with the preferences.
     static WorldFormat FileFormat();

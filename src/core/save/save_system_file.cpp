@@ -352,6 +352,8 @@ void SaveSystem::DeleteEverything()
     if (!IsOwn() && OwnsFiles()) {
         if (const std::error_code error = File().Delete())
             Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
+        else
+            RemoveAllDamagedCopies(Storage::Get().Files(), MainPath());
     }
     state->data.emplace();
     state->ownData.reset();

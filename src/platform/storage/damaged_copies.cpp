@@ -73,6 +73,16 @@ void RemoveOldDamagedCopies(FileSystem& files, const std::filesystem::path& file
     }
 }
 
+void RemoveAllDamagedCopies(FileSystem& files, const std::filesystem::path& file)
+{
+    for (const std::string_view kind : {DamagedKind, UnpairedKind, UnrestoredKind}) {
+        for (const auto& [age, copy] : CopiesOf(file, kind)) {
+            if (const std::error_code removal = files.Remove(copy))
+                Log::Warning("The copy {} could not be removed: {}.", copy.string(), removal.message());
+        }
+    }
+}
+
 int LastDamagedCopyNumber(const std::filesystem::path& file, std::string_view stamp, std::string_view kind)
 {
     int last = 0;

@@ -21,6 +21,10 @@ inline constexpr std::string_view UnrestoredKind = "unrestored";
 void RemoveOldDamagedCopies(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& justMade,
                             std::string_view kind = DamagedKind, int kept = KeptDamagedCopies);
 
+/// Removes every copy of `file` of every kind, as when the player deletes all their progress. Other files are never
+/// touched, and a copy that cannot be removed is left, with a warning.
+void RemoveAllDamagedCopies(FileSystem& files, const std::filesystem::path& file);
+
 /// The highest number among the copies of `file` of that kind made in the second of `stamp`; 0 if there are none. A
 /// new copy takes the next one, so that a name freed by RemoveOldDamagedCopies never makes a new copy look older than
 /// it is.

@@ -3,6 +3,7 @@
 #include "platform/scene/application.h"
 #include "platform/scene/guard.h"
 #include "platform/scene/time.h"
+#include "platform/storage/damaged_copies.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage_notices.h"
 
@@ -218,8 +219,13 @@ void Storage::Wipe()
     commitRequested = false;
     retryAt.reset();
     if (!sealed && OwnsFolder()) {
-        if (const std::error_code error = committed->Delete(true))
+        if (const std::error_code error = committed->Delete(true)) {
             Log::Error("The saved game could not be deleted: {}.", error.message());
+        } else {
+            // The yard and the settings in these are the player's as much as the files they were set aside from.
+            for (const CommittedFiles::Side side : {CommittedFiles::Side::World, CommittedFiles::Side::Preferences})
+                RemoveAllDamagedCopies(Files(), committed->File(side).MainPath());
+        }
     }
     sealed = true;
     preferences->Seal();

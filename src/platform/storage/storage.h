@@ -61,8 +61,8 @@ public:
     void Delete(bool preferencesToo);
     /// Commits what has changed, then writes nothing more in this run. Follows a wipe.
     void Seal();
-    /// Forgets the world and every preference, and removes all their files as one commit (see CommittedFiles::Delete).
-    /// Nothing more is written in this run.
+    /// Forgets the world and every preference, and removes all their files as one commit (see CommittedFiles::Delete),
+    /// then the copies of them that were set aside (see damaged_copies.h). Nothing more is written in this run.
     void Wipe();
 
 private:

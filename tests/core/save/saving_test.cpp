@@ -9,7 +9,9 @@
 namespace cw {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -286,6 +288,25 @@ TEST_F(Saving, NothingIsWrittenBackAfterDeletingEverything)
     EXPECT_FALSE(game.IsRunning());
     for (const char* name : {"save.json", "save.backup.json", "preferences.json", "preferences.backup.json"})
         EXPECT_FALSE(files->Exists(game.options.dataFolder / name)) << name;
+}
+
+TEST_F(Saving, DeletingEverythingOnAVisitTakesTheHostsSaveAndTheDamagedCopyOfIt)
+{
+    Enter(Farm);
+    SpawnCrate(1);
+    SaveSystem::SaveActiveScene();
+    const std::string saved = SaveSystem::Data().ToText();
+    SaveSystem::SelectSlot(SaveSlot::Guest);
+    // Twice, so that it has a backup too.
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    WriteFile(SaveSystem::MainPath(), "?");
+    SaveSystem::Reload();
+    ASSERT_THAT(game.warnings, Contains(HasSubstr("damaged")));
+
+    SaveSystem::DeleteEverything();
+    for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
 }
 
 TEST_F(Saving, AfterDeletingTheSaveALoadRemakesWhatTheEarlierLoadHadRemade)
