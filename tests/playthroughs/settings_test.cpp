@@ -15,12 +15,15 @@
 #include "support/faulty_file_system.h"
 #include "support/game_test.h"
 
+#include <map>
+
 namespace cw {
 namespace {
 
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -35,6 +38,17 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     return names;
+}
+
+/// By name, without the log and what a write cut short left behind.
+std::map<std::string, std::string> GameFilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : NamesIn(folder)) {
+        if (!name.starts_with("log") && !FileSystem::IsLeftOver(name))
+            contents[name] = ReadFile(folder / name);
+    }
+    return contents;
 }
 
 TEST_F(Playthrough, SettingsTakeEffectAndOutlastARestart)
@@ -170,6 +184,37 @@ TEST_F(Playthrough, SettingsDeleteEverythingTakesTheCopiesKeptBesideTheFilesAndN
     EXPECT_THAT(NamesIn(folder), Each(AnyOf(StartsWith("log"), "in_use.lock", others[0], others[1])));
     for (const std::string& name : others)
         EXPECT_EQ(ReadFile(folder / name), name);
+}
+
+TEST_F(Playthrough, SettingsDeleteEverythingThatFailsSaysWhyAndCanBeTriedAgain)
+{
+    const auto files = std::make_shared<FaultyFileSystem>();
+    game.options.files = files;
+    game.Start(2);
+    player.Type(MoneyWallet::Instance()->typedCode);
+    player.Press(KeyCode::F1);
+    player.Click("Open settings");
+    Storage::Get().Flush();
+    const std::map<std::string, std::string> kept = GameFilesIn(game.options.dataFolder);
+    ASSERT_TRUE(kept.contains("save.json") && kept.contains("preferences.json"));
+
+    files->FailAfter(0, FaultyFileSystem::Outage::ForGood);
+    player.Click("Delete everything");
+    player.Click("Delete");
+    ASSERT_TRUE(game.IsRunning());
+    EXPECT_TRUE(player.Sees("Your files could not be deleted: the disk is full. You can try again, or quit."));
+    // Nothing the game held is left to play on with.
+    EXPECT_THAT([&] { player.Click("Continue"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("covered")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be deleted: No space left on device")));
+    EXPECT_EQ(GameFilesIn(game.options.dataFolder), kept);
+
+    files->Repair();
+    player.Click("Try again");
+    ASSERT_FALSE(game.IsRunning());
+    game.Start(0);
+    EXPECT_FALSE(LevelProgress::HasProgress());
+    player.Click("Continue");
+    EXPECT_EQ(MoneyWallet::Instance()->Money(), 0);
 }
 
 TEST_F(Playthrough, SettingsOfTheEarlierVersionAreTradedOnceForABonus)

@@ -60,8 +60,8 @@ public:
     static void Seal();
     /// The wipe: forgets the world and every preference, and removes the player's files of both as one commit, so
     /// that a crash on the way leaves all of them or none, and then the copies set aside beside them. Nothing more is
-    /// written in this run.
-    static void DeleteEverything();
+    /// written in this run. Returns why the files could not be removed; calling it again tries again.
+    static std::error_code DeleteEverything();
     /// How the storage reads and writes the player's own world, in step with the preferences.
     static WorldFormat FileFormat();
     /// Something in the data could not be restored: `what` for the log, and `lost` in the player's words, a noun

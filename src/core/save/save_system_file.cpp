@@ -347,11 +347,14 @@ bool SaveSystem::ReplaceGuestSave(const std::string& text)
     return !error;
 }
 
-void SaveSystem::DeleteEverything()
+std::error_code SaveSystem::DeleteEverything()
 {
-    if (!IsOwn() && OwnsFiles()) {
-        if (const std::error_code error = File().Delete())
-            Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), error.message());
+    std::error_code guestError;
+    // Not OwnsFiles: a wipe that failed has sealed them, and a second one must still get to them.
+    if (!IsOwn() && Storage::Get().OwnsFolder()) {
+        guestError = File().Delete();
+        if (guestError)
+            Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), guestError.message());
         else
             RemoveAllDamagedCopies(Storage::Get().Files(), MainPath());
     }
@@ -361,8 +364,8 @@ void SaveSystem::DeleteEverything()
     state->ownWorldCommitted = false;
     state->sealed = true;
     PlayerPrefs::DeleteAll();
-    if (Storage::Find())
-        Storage::Get().Wipe();
+    const std::error_code error = Storage::Find() ? Storage::Get().Wipe() : std::error_code();
+    return error ? error : guestError;
 }
 
 void SaveSystem::Seal()

@@ -8,7 +8,9 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/storage_notices.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "player/camera/orbit_follow_camera.h"
 
 namespace cw {
@@ -56,6 +58,9 @@ void SettingsMenu::Describe(Schema<SettingsMenu>& schema)
     schema.Field("defaultSensitivity", &SettingsMenu::defaultSensitivity);
     schema.Field("defaultVolume", &SettingsMenu::defaultVolume);
     schema.Field("windowModeMarks", &SettingsMenu::windowModeMarks);
+    schema.Field("deleteQuestion", &SettingsMenu::deleteQuestion);
+    schema.Field("deleteFailure", &SettingsMenu::deleteFailure);
+    schema.Field("deleteFailureMessage", &SettingsMenu::deleteFailureMessage);
     schema.Action("SetWindowed", &SettingsMenu::SetWindowed);
     schema.Action("SetFullScreen", &SettingsMenu::SetFullScreen);
     schema.Action("SetFullScreenWindow", &SettingsMenu::SetFullScreenWindow);
@@ -228,9 +233,20 @@ void SettingsMenu::Quit()
 
 void SettingsMenu::ResetAll()
 {
-    SaveSystem::DeleteEverything();
-    Log::Info("Deleted the save and all preferences");
-    Application::Quit();
+    const std::error_code error = SaveSystem::DeleteEverything();
+    if (!error) {
+        Log::Info("Deleted the save and all preferences");
+        Application::Quit();
+        return;
+    }
+    // What the game held is forgotten and nothing more is saved, so there is no going back to play: only another try,
+    // or quitting with the files as this try left them.
+    Log::Info("Not everything could be deleted, so the game stays open.");
+    SetActive(deleteQuestion, false);
+    SetActive(deleteFailure, true);
+    if (deleteFailureMessage)
+        deleteFailureMessage->text =
+            Format("Your files could not be deleted: {}. You can try again, or quit.", StorageNotices::Describe(error));
 }
 
 }  // namespace cw

@@ -9,6 +9,7 @@ namespace cw {
 
 class AudioMixer;
 class Slider;
+class Text;
 
 /// Applies and stores the player's settings, and in a level opens and closes their panel on Escape. Keep it on an
 /// object that stays active, not on the panel.
@@ -24,6 +25,11 @@ public:
     float defaultVolume = 0.75f;
     /// One for each WindowMode, shown while that mode is chosen; optional.
     std::array<Ref<GameObject>, 3> windowModeMarks;
+    /// The question that asks before ResetAll, and the dialog that takes its place when the files could not be
+    /// deleted, with the text that says why; optional.
+    Ref<GameObject> deleteQuestion;
+    Ref<GameObject> deleteFailure;
+    Ref<Text> deleteFailureMessage;
 
     static void Describe(Schema<SettingsMenu>& schema);
 
@@ -41,7 +47,8 @@ public:
 
     void LoadMenu();
     void Quit();
-    /// Deletes all preferences and the save, and quits.
+    /// Deletes all preferences and the save, and quits. When the files could not be deleted, the game stays open and
+    /// says why instead, so that the player can try again or quit.
     void ResetAll();
 
 private:

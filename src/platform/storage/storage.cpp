@@ -212,23 +212,27 @@ void Storage::Seal()
     preferences->Seal();
 }
 
-void Storage::Wipe()
+std::error_code Storage::Wipe()
 {
     worldText.reset();
     preferences->Clear();
     commitRequested = false;
     retryAt.reset();
-    if (!sealed && OwnsFolder()) {
-        if (const std::error_code error = committed->Delete(true)) {
-            Log::Error("The saved game could not be deleted: {}.", error.message());
-        } else {
-            // The yard and the settings in these are the player's as much as the files they were set aside from.
-            for (const CommittedFiles::Side side : {CommittedFiles::Side::World, CommittedFiles::Side::Preferences})
-                RemoveAllDamagedCopies(Files(), committed->File(side).MainPath());
-        }
-    }
     sealed = true;
     preferences->Seal();
+    // A wipe that failed has sealed the storage already; this one tries its files again.
+    if (wiped || !OwnsFolder())
+        return {};
+    if (const std::error_code error = committed->Delete(true)) {
+        Log::Error("The saved game in {} could not be deleted: {}.",
+                   committed->File(CommittedFiles::Side::World).MainPath().parent_path().string(), error.message());
+        return error;
+    }
+    wiped = true;
+    // The yard and the settings in these are the player's as much as the files they were set aside from.
+    for (const CommittedFiles::Side side : {CommittedFiles::Side::World, CommittedFiles::Side::Preferences})
+        RemoveAllDamagedCopies(Files(), committed->File(side).MainPath());
+    return {};
 }
 
 void Storage::CheckOutcome()

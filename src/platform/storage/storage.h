@@ -62,8 +62,10 @@ public:
     /// Commits what has changed, then writes nothing more in this run. Follows a wipe.
     void Seal();
     /// Forgets the world and every preference, and removes all their files as one commit (see CommittedFiles::Delete),
-    /// then the copies of them that were set aside (see damaged_copies.h). Nothing more is written in this run.
-    void Wipe();
+    /// then the copies of them that were set aside (see damaged_copies.h). Nothing more is written in this run. Returns
+    /// why the files could not be removed: then none of them is gone, or the next start finishes the removal, and
+    /// calling this again tries again.
+    std::error_code Wipe();
 
 private:
     std::shared_ptr<FileSystem> files;
@@ -82,6 +84,7 @@ private:
     bool commitRequested = false;
     std::optional<double> retryAt;  ///< After a failed commit, in unscaled game time.
     bool sealed = false;
+    bool wiped = false;  ///< A wipe's files are gone from the disk.
     LoopSystem endOfFrame;
 
     void Open(const std::filesystem::path& folder);

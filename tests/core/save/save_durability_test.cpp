@@ -260,6 +260,48 @@ TEST_F(SaveDurability, AWipeCutShortAtAnyOfItsFileOperationsLeavesTheMomentBefor
     }
 }
 
+TEST_F(SaveDurability, AWipeThatFailsAtAnyOfItsFileOperationsSaysSoAndGoesThroughWhenTriedAgain)
+{
+    for (int cut = 0;; ++cut) {
+        std::filesystem::remove_all(game.options.dataFolder);
+        Enter(Farm);
+        SpawnCrate(0);
+        PlayerPrefs::SetInt("coins", 1);
+        SaveEverythingAs(1);
+        Abandon();
+        WriteFile(mainFile, "?");
+        Enter(Farm);
+        ASSERT_TRUE(WasWarnedOfDamage());
+        Storage::Get().Flush();
+
+        files->FailAfter(cut, Outage::ForGood);
+        const std::error_code error = SaveSystem::DeleteEverything();
+        const bool cutShort = files->HasFailed();
+        EXPECT_THAT(TakeErrors(), SizeIs(error ? 1 : 0)) << cut;
+        files->Repair();
+        if (error) {
+            EXPECT_FALSE(SaveSystem::DeleteEverything()) << cut;
+        }
+        // The damaged file's copy goes last, and only as far as the disk lets it: the wipe is through by then.
+        const bool copyLeft = cutShort && !error;
+        EXPECT_EQ(copyLeft, std::ranges::any_of(std::exchange(game.warnings, {}),
+                                                [](const std::string& line) {
+                                                    return line.find("could not be removed") != std::string::npos;
+                                                }))
+            << cut;
+        for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (!FileSystem::IsLeftOver(name) && !(copyLeft && name.starts_with("save.damaged_"))) {
+                EXPECT_THAT(name, testing::AnyOf(testing::StartsWith("log"), "in_use.lock"))
+                    << "left after the wipe cut after " << cut << " operations and tried again";
+            }
+        }
+        Abandon();
+        if (!cutShort)
+            break;
+    }
+}
+
 TEST_F(SaveDurability, TheScreenSaysWhileSavingFailsAndWhenItWorksAgain)
 {
     Enter(Farm);

@@ -304,7 +304,7 @@ TEST_F(Saving, DeletingEverythingOnAVisitTakesTheHostsSaveAndTheDamagedCopyOfIt)
     SaveSystem::Reload();
     ASSERT_THAT(game.warnings, Contains(HasSubstr("damaged")));
 
-    SaveSystem::DeleteEverything();
+    EXPECT_FALSE(SaveSystem::DeleteEverything());
     for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
         EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
 }
