@@ -217,6 +217,27 @@ TEST_F(Playthrough, SettingsDeleteEverythingThatFailsSaysWhyAndCanBeTriedAgain)
     EXPECT_EQ(MoneyWallet::Instance()->Money(), 0);
 }
 
+TEST_F(Playthrough, SettingsDeleteEverythingInACopyOfTheGameThatDoesNotHoldTheFilesSaysSo)
+{
+    game.Start(2);
+    player.Type(MoneyWallet::Instance()->typedCode);
+    game.Quit();
+    const std::map<std::string, std::string> kept = GameFilesIn(game.options.dataFolder);
+    // As a copy of the game that is already running would.
+    const FolderLock first(game.options.dataFolder);
+    ASSERT_EQ(first.Result(), FolderLock::Outcome::Locked);
+
+    game.Start(2);
+    std::exchange(game.warnings, {});
+    player.Press(KeyCode::F1);
+    player.Click("Open settings");
+    player.Click("Delete everything");
+    player.Click("Delete");
+    ASSERT_TRUE(game.IsRunning());
+    EXPECT_TRUE(player.Sees("Your files could not be deleted: another copy of the game is using the data folder."));
+    EXPECT_EQ(GameFilesIn(game.options.dataFolder), kept);
+}
+
 TEST_F(Playthrough, SettingsOfTheEarlierVersionAreTradedOnceForABonus)
 {
     game.Start(2);

@@ -221,8 +221,11 @@ std::error_code Storage::Wipe()
     sealed = true;
     preferences->Seal();
     // A wipe that failed has sealed the storage already; this one tries its files again.
-    if (wiped || !OwnsFolder())
+    if (wiped)
         return {};
+    // Another copy of the game is using the files, and would write them again.
+    if (!OwnsFolder())
+        return std::make_error_code(std::errc::device_or_resource_busy);
     if (const std::error_code error = committed->Delete(true)) {
         Log::Error("The saved game in {} could not be deleted: {}.",
                    committed->File(CommittedFiles::Side::World).MainPath().parent_path().string(), error.message());

@@ -63,8 +63,8 @@ public:
     void Seal();
     /// Forgets the world and every preference, and removes all their files as one commit (see CommittedFiles::Delete),
     /// then the copies of them that were set aside (see damaged_copies.h). Nothing more is written in this run. Returns
-    /// why the files could not be removed: then none of them is gone, or the next start finishes the removal, and
-    /// calling this again tries again.
+    /// why the files could not be removed, also when another copy of the game holds them: then none of them is gone,
+    /// or the next start finishes the removal, and calling this again tries again.
     std::error_code Wipe();
 
 private:

@@ -79,6 +79,8 @@ std::string StorageNotices::Describe(std::error_code error)
     if (error == std::errc::permission_denied || error == std::errc::read_only_file_system ||
         error == std::errc::operation_not_permitted)
         return "the data folder cannot be written to";
+    if (error == std::errc::device_or_resource_busy)
+        return "another copy of the game is using the data folder";
     std::string message = error.message();
     if (!message.empty())
         message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
