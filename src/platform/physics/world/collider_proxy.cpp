@@ -47,6 +47,8 @@ void ColliderProxy::Join()
 {
     joined = true;
     stale = false;
+    // The layer may have changed unseen while it was away.
+    relayered = true;
     everMoved = false;
     ancestry = 0;
     collider.transform->AddObserver(*this);
@@ -74,10 +76,16 @@ void ColliderProxy::MarkReattached()
     OnTransformChanged();
 }
 
+void ColliderProxy::OnLayerChanged()
+{
+    relayered = true;
+    OnTransformChanged();
+}
+
 void ColliderProxy::OnTransformChanged()
 {
     if (!std::exchange(stale, true))
-        PhysicsWorld::Get().MarkStale(collider);
+        PhysicsWorld::Get().MarkStale(self);
 }
 
 DynamicBody* ColliderProxy::Dynamic() const
@@ -131,17 +139,18 @@ bool ColliderProxy::RefreshPose()
 bool ColliderProxy::RefreshShape()
 {
     const Vector3 newScale = collider.transform->LossyScale();
-    const int newLayer = collider.gameObject->Layer();
     if (!newScale.IsFinite())
         return false;
+    // Its object says when its layer changes, but not while it is away.
+    const bool layerMayDiffer = std::exchange(relayered, false) || !joined;
     if (std::exchange(reshaped, false) || !SameScale(newScale, scale)) {
         scale = newScale;
         trigger = collider.isTrigger;
         local = collider.MakeShape(scale);
-    } else if (newLayer == layer) {
+    } else if (!layerMayDiffer || collider.gameObject->Layer() == layer) {
         return false;
     }
-    layer = newLayer;
+    layer = collider.gameObject->Layer();
     return true;
 }
 

@@ -15,28 +15,44 @@ class ColliderProxy final : private TransformObserver {
 public:
     Collider& collider;
 
-    // As of the last Refresh.
-    geometry::Aabb bounds{};
-    int layer = 0;
+private:
+    // What a refresh reads and writes comes first and together, since in a crowd each line of a proxy is a trip to
+    // memory. Marking a moved collider stale touches only the first line.
+    Ref<Collider> self;
+    bool joined = false;
+    bool stale = true;
+    bool reshaped = true;
+    bool relayered = true;  ///< Its object's layer may differ from `layer`, which is read only then.
+
+public:
+    // As of the last Refresh: the trigger flag, layer, revision, body, bounds, pose and shapes.
+    // Kept by the world: movedSinceStep, everMoved, revisionAtLastStep, boundsAtLastStep and triggerPartners.
+    // Kept by the broad phase: the tree and the leaf.
     bool trigger = false;
-    geometry::Shape shape;  ///< In world space; meaningless unless HasShape().
-    btTransform pose = btTransform::getIdentity();
-    ScaledShape local;
-    Ref<Rigidbody> body;
-    int revision = 0;  ///< Rises with every change but one of pose.
-
-    // Kept by the broad phase.
-    btDbvtNode* leaf = nullptr;
-    int tree = 0;
-
-    // Kept by the world.
     bool movedSinceStep = false;
     bool everMoved = false;
+    int layer = 0;
+    int revision = 0;  ///< Rises with every change but one of pose.
     int revisionAtLastStep = 0;
+    int tree = 0;
+    btDbvtNode* leaf = nullptr;
+
+private:
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    ObjectId ancestry = 0;  ///< A digest of the ancestors that `body` was looked up among; 0 to look again.
+
+public:
+    Ref<Rigidbody> body;
+    geometry::Aabb bounds{};
     geometry::Aabb boundsAtLastStep{};
+    btTransform pose = btTransform::getIdentity();
+    geometry::Shape shape;  ///< In world space; meaningless unless HasShape().
+    ScaledShape local;
     std::vector<Ref<Collider>> triggerPartners;
 
-    explicit ColliderProxy(Collider& owner) : collider(owner) {}
+    explicit ColliderProxy(Collider& owner) : collider(owner), self(owner) {}
     static ColliderProxy& Of(const Collider& collider) { return *collider.proxy; }
     /// The proxy brought up to date, whether or not the collider is enabled.
     static ColliderProxy& Current(const Collider& collider);
@@ -53,18 +69,11 @@ public:
 
 private:
     void OnTransformChanged() override;
+    void OnLayerChanged() override;
     bool RefreshPose();
     bool RefreshShape();
     bool RefreshBody();
     void InvalidateBodyShape() const;
-
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-    ObjectId ancestry = 0;  ///< A digest of the ancestors that `body` was looked up among; 0 to look again.
-    bool joined = false;
-    bool stale = true;
-    bool reshaped = true;
 };
 
 }  // namespace cw
