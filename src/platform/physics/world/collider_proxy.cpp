@@ -88,6 +88,14 @@ void ColliderProxy::OnTransformChanged()
         PhysicsWorld::Get().MarkStale(self);
 }
 
+const geometry::Shape& ColliderProxy::Shape() const
+{
+    // The very shape that the refresh measured: the same `local` and `pose` give the same numbers.
+    if (std::exchange(placedStale, false) && HasShape())
+        placed = geometry::Transformed(*local.shape, pose);
+    return placed;
+}
+
 DynamicBody* ColliderProxy::Dynamic() const
 {
     return body ? body->dynamic.get() : nullptr;
@@ -110,8 +118,8 @@ void ColliderProxy::Refresh()
 
     const geometry::Aabb before = bounds;
     if (HasShape()) {
-        shape = geometry::Transformed(*local.shape, pose);
-        bounds = geometry::BoundsOf(shape);
+        bounds = geometry::BoundsOf(geometry::Transformed(*local.shape, pose));
+        placedStale = true;
     }
     everMoved = everMoved || (moved && leaf);
     if (joined)

@@ -22,10 +22,11 @@ private:
     bool joined = false;
     bool stale = true;
     bool reshaped = true;
-    bool relayered = true;  ///< Its object's layer may differ from `layer`, which is read only then.
+    bool relayered = true;            ///< Its object's layer may differ from `layer`, which is read only then.
+    mutable bool placedStale = true;  ///< `placed` is to be made again from `local` and `pose`.
 
 public:
-    // As of the last Refresh: the trigger flag, layer, revision, body, bounds, pose and shapes.
+    // As of the last Refresh: the trigger flag, layer, revision, body, bounds, pose and local shape.
     // Kept by the world: movedSinceStep, everMoved, revisionAtLastStep, boundsAtLastStep and triggerPartners.
     // Kept by the broad phase: the tree and the leaf.
     bool trigger = false;
@@ -48,7 +49,6 @@ public:
     geometry::Aabb bounds{};
     geometry::Aabb boundsAtLastStep{};
     btTransform pose = btTransform::getIdentity();
-    geometry::Shape shape;  ///< In world space; meaningless unless HasShape().
     ScaledShape local;
     std::vector<Ref<Collider>> triggerPartners;
 
@@ -64,6 +64,8 @@ public:
     void Refresh();
 
     bool HasShape() const { return local.shape.has_value(); }
+    /// In world space, as of the last Refresh; meaningless unless HasShape().
+    const geometry::Shape& Shape() const;
     /// Null unless the collider is part of a dynamic body.
     DynamicBody* Dynamic() const;
 
@@ -74,6 +76,10 @@ private:
     bool RefreshShape();
     bool RefreshBody();
     void InvalidateBodyShape() const;
+
+    /// The shape in world space, made when it is first looked at after a move: most moves in a crowd are never looked
+    /// at closely, and writing it out took three more lines of memory for each.
+    mutable geometry::Shape placed;
 };
 
 }  // namespace cw
