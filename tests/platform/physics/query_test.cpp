@@ -74,7 +74,7 @@ TEST_F(PhysicsQuery, SeesEveryChangeAtOnce)
     box->gameObject->SetLayer(Layers::Default);
     box->SetEnabled(true);
     EXPECT_FLOAT_EQ(DistanceAhead(), 7);
-    // And one made in the same frame as a move.
+    // And one made together with a move, between two queries.
     parent->SetPosition({0, 0, 1});
     box->gameObject->SetLayer(Layers::IgnoreRaycast);
     EXPECT_EQ(DistanceAhead(), -1);

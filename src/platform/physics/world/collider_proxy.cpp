@@ -51,7 +51,7 @@ void ColliderProxy::Join()
     relayered = true;
     everMoved = false;
     ancestry = 0;
-    collider.transform->AddObserver(*this);
+    transform.AddObserver(*this);
     OnTransformChanged();
 }
 
@@ -59,7 +59,7 @@ void ColliderProxy::Leave()
 {
     joined = false;
     stale = true;
-    collider.transform->RemoveObserver(*this);
+    transform.RemoveObserver(*this);
     InvalidateBodyShape();
     PhysicsWorld::Get().Remove(*this);
 }
@@ -128,8 +128,8 @@ void ColliderProxy::Refresh()
 
 bool ColliderProxy::RefreshPose()
 {
-    const Vector3 newPosition = collider.transform->Position();
-    const Quaternion newRotation = collider.transform->Rotation();
+    const Vector3 newPosition = transform.Position();
+    const Quaternion newRotation = transform.Rotation();
     // A pose that is not a number would spoil the broad phase for every other collider too.
     if (!newPosition.IsFinite() || !newRotation.IsFinite())
         return false;
@@ -146,7 +146,7 @@ bool ColliderProxy::RefreshPose()
 
 bool ColliderProxy::RefreshShape()
 {
-    const Vector3 newScale = collider.transform->LossyScale();
+    const Vector3 newScale = transform.LossyScale();
     if (!newScale.IsFinite())
         return false;
     // Its object says when its layer changes, but not while it is away.
@@ -164,7 +164,7 @@ bool ColliderProxy::RefreshShape()
 
 bool ColliderProxy::RefreshBody()
 {
-    const ObjectId newAncestry = AncestryOf(*collider.transform);
+    const ObjectId newAncestry = AncestryOf(transform);
     if (newAncestry == ancestry)
         return false;
     ancestry = newAncestry;

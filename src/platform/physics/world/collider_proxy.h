@@ -16,6 +16,7 @@ public:
     Collider& collider;
 
 private:
+    Transform& transform;  ///< The collider's own, which lasts as long as it: no need to ask whether it lives.
     // What a refresh reads and writes comes first and together, since in a crowd each line of a proxy is a trip to
     // memory. Marking a moved collider stale touches only the first line.
     Ref<Collider> self;
@@ -52,7 +53,7 @@ public:
     ScaledShape local;
     std::vector<Ref<Collider>> triggerPartners;
 
-    explicit ColliderProxy(Collider& owner) : collider(owner), self(owner) {}
+    explicit ColliderProxy(Collider& owner) : collider(owner), transform(*owner.transform), self(owner) {}
     static ColliderProxy& Of(const Collider& collider) { return *collider.proxy; }
     /// The proxy brought up to date, whether or not the collider is enabled.
     static ColliderProxy& Current(const Collider& collider);
