@@ -53,7 +53,7 @@ Vector3 NavMeshAgent::Destination() const
 {
     if (!destination)
         return transform->Position();
-    return route && !needsPlan ? route->End() : *destination;
+    return route && !needsPlan ? routeEnd : *destination;
 }
 
 bool NavMeshAgent::IsOnNavMesh()
@@ -81,6 +81,7 @@ void NavMeshAgent::Seat(float searchRadius)
     const Vector3 feet = transform->Position() - Vector3::Up * baseOffset;
     if (const auto spot = mesh ? mesh->NearestOnLevel(feet, searchRadius) : std::nullopt) {
         route = std::make_unique<Route>(*mesh, *spot);
+        routeEnd = route->End();
         transform->SetPosition(spot->point + Vector3::Up * baseOffset);
     }
     seenAt = transform->Position();
@@ -90,6 +91,7 @@ void NavMeshAgent::Seat(float searchRadius)
 void NavMeshAgent::Plan()
 {
     route->PlanTo(*destination);
+    routeEnd = route->End();
     needsPlan = false;
 }
 

@@ -46,11 +46,13 @@ private:
     void Walk(float seconds);
     void Face(Vector3 heading, float seconds);
 
+    // Asking for its destination reads these few together and not the route, since in a crowd each is a trip to memory.
     std::unique_ptr<Route> route;  ///< Null while it is off the mesh.
-    std::optional<Vector3> destination;
-    std::optional<Vector3> seenAt;  ///< Where its transform was last left or found.
-    float pace = 0;                 ///< Metres per second just now.
     bool needsPlan = false;
+    float pace = 0;  ///< Metres per second just now.
+    std::optional<Vector3> destination;
+    Vector3 routeEnd;               ///< As of its last seat or plan: walking the route keeps its end.
+    std::optional<Vector3> seenAt;  ///< Where its transform was last left or found.
 };
 
 }  // namespace cw

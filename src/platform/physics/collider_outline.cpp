@@ -79,7 +79,7 @@ ColliderOutline ColliderOutline::Of(const Collider& collider)
     const ColliderProxy& proxy = ColliderProxy::Current(collider);
     if (!proxy.HasShape())
         return {};
-    return std::visit([](const auto& shape) { return Outline(shape); }, proxy.shape);
+    return std::visit([](const auto& shape) { return Outline(shape); }, proxy.Shape());
 }
 
 }  // namespace cw

@@ -77,7 +77,7 @@ int Cast(const Mover& mover, Vector3 direction, float distance, std::span<Raycas
     colliders.ForEachAlong(start, path, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {
         if (!filter.layers.Contains(proxy.layer))
             return true;
-        if (const auto impact = geometry::Cast(mover, path, proxy.shape)) {
+        if (const auto impact = geometry::Cast(mover, path, proxy.Shape())) {
             const RaycastHit hit{proxy.collider, Narrow(impact->point), Narrow(impact->normal),
                                  static_cast<float>(impact->distance)};
             count = InsertByDistance(hit, hits, count);
@@ -97,7 +97,8 @@ void ForEachOverlap(const geometry::Shape& probe, QueryFilter filter, auto found
         return;
     const BroadPhase& colliders = PhysicsWorld::Get().Colliders();
     colliders.ForEachNear(region, TreesFor(colliders, filter), [&](const ColliderProxy& proxy) {
-        return !filter.layers.Contains(proxy.layer) || !geometry::Overlap(probe, proxy.shape) || found(proxy.collider);
+        return !filter.layers.Contains(proxy.layer) || !geometry::Overlap(probe, proxy.Shape()) ||
+               found(proxy.collider);
     });
 }
 

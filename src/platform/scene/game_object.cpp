@@ -80,7 +80,7 @@ std::string GameObject::Path() const
 void GameObject::SetLayer(int value)
 {
     if (value >= 0 && value < Layers::Count && std::exchange(layer, value) != value)
-        OwnTransform().NotifyObservers();
+        OwnTransform().NotifyObservers(true);
 }
 
 void GameObject::SetActive(bool active)

@@ -186,12 +186,20 @@ void Transform::AddObserver(TransformObserver& observer)
 {
     // Reading the pose arms the next notice.
     WorldPose();
-    observers.push_back(&observer);
+    if (firstObserver)
+        moreObservers.push_back(&observer);
+    else
+        firstObserver = &observer;
 }
 
 void Transform::RemoveObserver(TransformObserver& observer)
 {
-    std::erase(observers, &observer);
+    std::erase(moreObservers, &observer);
+    if (firstObserver == &observer) {
+        firstObserver = moreObservers.empty() ? nullptr : moreObservers.front();
+        if (firstObserver)
+            moreObservers.erase(moreObservers.begin());
+    }
 }
 
 void Transform::RefreshWorldPose() const
@@ -216,10 +224,19 @@ void Transform::MarkMoved()
     }
 }
 
-void Transform::NotifyObservers()
+void Transform::NotifyObservers(bool layerChanged)
 {
-    for (TransformObserver* observer : observers)
-        observer->OnTransformChanged();
+    if (!firstObserver)
+        return;
+    const auto notify = [layerChanged](TransformObserver& observer) {
+        if (layerChanged)
+            observer.OnLayerChanged();
+        else
+            observer.OnTransformChanged();
+    };
+    notify(*firstObserver);
+    for (TransformObserver* observer : moreObservers)
+        notify(*observer);
 }
 
 std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const

@@ -8,9 +8,10 @@ namespace cw {
 /// Lets a system follow an object without polling it. Note the change and return: do not read or move transforms here.
 class TransformObserver {
 public:
-    /// The world pose, the parent or the object's layer changed. Further moves go unreported until the world pose has
-    /// been read again.
+    /// The world pose or the parent changed. Further moves go unreported until the world pose has been read again.
     virtual void OnTransformChanged() = 0;
+    /// The object's layer changed; every change of layer is reported. By default it counts as any other change.
+    virtual void OnLayerChanged() { OnTransformChanged(); }
 
 protected:
     ~TransformObserver() = default;
@@ -109,7 +110,7 @@ private:
     }
     void RefreshWorldPose() const;
     void MarkMoved();
-    void NotifyObservers();
+    void NotifyObservers(bool layerChanged = false);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     /// Takes the object out of the list that owns it.
     std::unique_ptr<GameObject> Detach();
@@ -119,7 +120,10 @@ private:
     /// Clear while every child is stale, so that a move need not reach into them: in a crowd each child is a trip to
     /// memory that the move would make for nothing.
     mutable bool anyChildFresh = false;
-    std::vector<TransformObserver*> observers;
+    /// The first observer is kept in place: a transform that has any nearly always has one, and a list of its own would
+    /// be one more trip to memory at each move. The others follow it in the order in which they came.
+    TransformObserver* firstObserver = nullptr;
+    std::vector<TransformObserver*> moreObservers;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One;

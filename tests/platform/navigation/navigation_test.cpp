@@ -61,9 +61,11 @@ TEST_F(Navigation, AgentWalksAtItsSpeedStopsShortAndFollowsATeleport)
     const Ref<NavMeshAgent> agent = AddAgent({-10, 0.5f, 3});
     agent->stoppingDistance = 2;
     agent->SetDestination({10, 0, 3});
+    EXPECT_EQ(agent->Destination(), Vector3(10, 0, 3));
     game.Run(1);
     EXPECT_THAT(agent->transform->Position(), IsNear(Vector3{-5, 0, 3}, 0.1f));
     EXPECT_THAT(agent->transform->Forward(), IsNear(Vector3::Right, 0.01f));
+    EXPECT_THAT(agent->Destination(), IsNear(Vector3{10, 0, 3}, 0.05f));
     agent->isStopped = true;
     game.Run(1);
     EXPECT_THAT(agent->transform->Position(), IsNear(Vector3{-5, 0, 3}, 0.1f));
@@ -72,6 +74,11 @@ TEST_F(Navigation, AgentWalksAtItsSpeedStopsShortAndFollowsATeleport)
     agent->transform->SetPosition({10, 0, -10});
     game.Run(4);
     EXPECT_THAT(agent->transform->Position(), IsNear(Vector3{10, 0, 1}, 0.05f));
+    EXPECT_THAT(agent->Destination(), IsNear(Vector3{10, 0, 3}, 0.05f));
+    agent->SetDestination({-10, 0, -10});
+    EXPECT_EQ(agent->Destination(), Vector3(-10, 0, -10));
+    game.Step();
+    EXPECT_THAT(agent->Destination(), IsNear(Vector3{-10, 0, -10}, 0.05f));
     agent->transform->SetPosition({0, 50, 0});
     EXPECT_FALSE(agent->IsOnNavMesh());
 }

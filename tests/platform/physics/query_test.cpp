@@ -70,8 +70,20 @@ TEST_F(PhysicsQuery, SeesEveryChangeAtOnce)
     box->SetEnabled(false);
     parent->SetPosition({});
     EXPECT_EQ(DistanceAhead({LayerMask::Everything}), -1);
+    // A change of layer while it is away counts when it comes back.
+    box->gameObject->SetLayer(Layers::Default);
     box->SetEnabled(true);
-    EXPECT_FLOAT_EQ(DistanceAhead({LayerMask::Everything}), 7);
+    EXPECT_FLOAT_EQ(DistanceAhead(), 7);
+    // And one made together with a move, between two queries.
+    parent->SetPosition({0, 0, 1});
+    box->gameObject->SetLayer(Layers::IgnoreRaycast);
+    EXPECT_EQ(DistanceAhead(), -1);
+    EXPECT_FLOAT_EQ(DistanceAhead({LayerMask::Everything}), 8);
+    box->gameObject->SetLayer(Layers::Default);
+    box->gameObject->SetLayer(Layers::IgnoreRaycast);
+    EXPECT_EQ(DistanceAhead(), -1);
+    box->gameObject->SetLayer(Layers::Default);
+    EXPECT_FLOAT_EQ(DistanceAhead(), 8);
     DestroyImmediate(parent->gameObject);
     EXPECT_EQ(DistanceAhead({LayerMask::Everything}), -1);
 }

@@ -1,3 +1,4 @@
+#include "platform/scene/layers.h"
 #include "support/running_game.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,69 @@ TEST(TransformPose, AChildThatChangesParentsFollowsTheNewOneAfterItsPoseWasRead)
     EXPECT_EQ(hand->Position(), Vector3(0, 1, 7));
     other->SetPosition({3, 0, 7});
     EXPECT_EQ(hand->Position(), Vector3(3, 1, 7));
+}
+
+/// Observers are told in the order in which they came, whichever of them leave, and a change of layer is told apart.
+TEST(TransformPose, TellsItsObserversOfMovesAndLayersInTheOrderInWhichTheyCameWhicheverLeave)
+{
+    struct Observer final : TransformObserver {
+        std::string name;
+        std::vector<std::string>* heard;
+
+        Observer(std::string label, std::vector<std::string>& log) : name(std::move(label)), heard(&log) {}
+        void OnTransformChanged() override { heard->push_back(name); }
+        void OnLayerChanged() override { heard->push_back(name + " layer"); }
+    };
+    struct Plain final : TransformObserver {
+        int changes = 0;
+        void OnTransformChanged() override { ++changes; }
+    };
+
+    RunningGame game;
+    const Ref<Transform> root = game.Add(Family)->transform;
+    std::vector<std::string> heard;
+    Observer first("first", heard), second("second", heard), third("third", heard);
+    const auto move = [&] {
+        heard.clear();
+        root->SetPosition(root->Position() + Vector3::Right);
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+
+    EXPECT_EQ(move(), Heard{});
+    root->AddObserver(first);
+    root->AddObserver(second);
+    root->AddObserver(third);
+    EXPECT_EQ(move(), (Heard{"first", "second", "third"}));
+    // Until the pose is read again, further moves go untold.
+    root->SetPosition({});
+    EXPECT_EQ(heard, (Heard{"first", "second", "third"}));
+
+    root->RemoveObserver(first);
+    EXPECT_EQ(move(), (Heard{"second", "third"}));
+    root->AddObserver(first);
+    EXPECT_EQ(move(), (Heard{"second", "third", "first"}));
+    root->RemoveObserver(third);
+    EXPECT_EQ(move(), (Heard{"second", "first"}));
+    root->RemoveObserver(second);
+    root->RemoveObserver(first);
+    EXPECT_EQ(move(), Heard{});
+
+    root->AddObserver(second);
+    root->AddObserver(first);
+    heard.clear();
+    root->gameObject->SetLayer(Layers::IgnoreRaycast);
+    root->gameObject->SetLayer(Layers::IgnoreRaycast);
+    EXPECT_EQ(heard, (Heard{"second layer", "first layer"}));
+    root->RemoveObserver(second);
+    root->RemoveObserver(first);
+
+    // One that does not tell a change of layer apart hears it as any other.
+    Plain plain;
+    root->AddObserver(plain);
+    root->gameObject->SetLayer(Layers::Default);
+    EXPECT_EQ(plain.changes, 1);
+    root->RemoveObserver(plain);
 }
 
 }  // namespace

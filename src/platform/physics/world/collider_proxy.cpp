@@ -47,9 +47,11 @@ void ColliderProxy::Join()
 {
     joined = true;
     stale = false;
+    // The layer may have changed unseen while it was away.
+    relayered = true;
     everMoved = false;
     ancestry = 0;
-    collider.transform->AddObserver(*this);
+    transform.AddObserver(*this);
     OnTransformChanged();
 }
 
@@ -57,7 +59,7 @@ void ColliderProxy::Leave()
 {
     joined = false;
     stale = true;
-    collider.transform->RemoveObserver(*this);
+    transform.RemoveObserver(*this);
     InvalidateBodyShape();
     PhysicsWorld::Get().Remove(*this);
 }
@@ -74,10 +76,24 @@ void ColliderProxy::MarkReattached()
     OnTransformChanged();
 }
 
+void ColliderProxy::OnLayerChanged()
+{
+    relayered = true;
+    OnTransformChanged();
+}
+
 void ColliderProxy::OnTransformChanged()
 {
     if (!std::exchange(stale, true))
-        PhysicsWorld::Get().MarkStale(collider);
+        PhysicsWorld::Get().MarkStale(self);
+}
+
+const geometry::Shape& ColliderProxy::Shape() const
+{
+    // The very shape that the refresh measured: the same `local` and `pose` give the same numbers.
+    if (std::exchange(placedStale, false) && HasShape())
+        placed = geometry::Transformed(*local.shape, pose);
+    return placed;
 }
 
 DynamicBody* ColliderProxy::Dynamic() const
@@ -102,8 +118,8 @@ void ColliderProxy::Refresh()
 
     const geometry::Aabb before = bounds;
     if (HasShape()) {
-        shape = geometry::Transformed(*local.shape, pose);
-        bounds = geometry::BoundsOf(shape);
+        bounds = geometry::BoundsOf(geometry::Transformed(*local.shape, pose));
+        placedStale = true;
     }
     everMoved = everMoved || (moved && leaf);
     if (joined)
@@ -112,8 +128,8 @@ void ColliderProxy::Refresh()
 
 bool ColliderProxy::RefreshPose()
 {
-    const Vector3 newPosition = collider.transform->Position();
-    const Quaternion newRotation = collider.transform->Rotation();
+    const Vector3 newPosition = transform.Position();
+    const Quaternion newRotation = transform.Rotation();
     // A pose that is not a number would spoil the broad phase for every other collider too.
     if (!newPosition.IsFinite() || !newRotation.IsFinite())
         return false;
@@ -130,24 +146,25 @@ bool ColliderProxy::RefreshPose()
 
 bool ColliderProxy::RefreshShape()
 {
-    const Vector3 newScale = collider.transform->LossyScale();
-    const int newLayer = collider.gameObject->Layer();
+    const Vector3 newScale = transform.LossyScale();
     if (!newScale.IsFinite())
         return false;
+    // Its object says when its layer changes, but not while it is away.
+    const bool layerMayDiffer = std::exchange(relayered, false) || !joined;
     if (std::exchange(reshaped, false) || !SameScale(newScale, scale)) {
         scale = newScale;
         trigger = collider.isTrigger;
         local = collider.MakeShape(scale);
-    } else if (newLayer == layer) {
+    } else if (!layerMayDiffer || collider.gameObject->Layer() == layer) {
         return false;
     }
-    layer = newLayer;
+    layer = collider.gameObject->Layer();
     return true;
 }
 
 bool ColliderProxy::RefreshBody()
 {
-    const ObjectId newAncestry = AncestryOf(*collider.transform);
+    const ObjectId newAncestry = AncestryOf(transform);
     if (newAncestry == ancestry)
         return false;
     ancestry = newAncestry;

@@ -32,7 +32,7 @@ public:
     void WakeBodiesOn(const Rigidbody& carrier) const;
 
     // For the proxies.
-    void MarkStale(Collider& collider) { stale.emplace_back(collider); }
+    void MarkStale(const Ref<Collider>& collider) { stale.push_back(collider); }
     void Place(ColliderProxy& proxy, const geometry::Aabb& before);
     void Remove(ColliderProxy& proxy);
 

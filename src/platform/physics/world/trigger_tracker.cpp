@@ -47,7 +47,7 @@ bool TriggerTracker::SetOff(const ColliderProxy& first, const ColliderProxy& sec
 {
     const bool sameThing =
         first.collider.gameObject == second.collider.gameObject || (first.body && first.body == second.body);
-    return !sameThing && matrix.Meet(first.layer, second.layer) && geometry::Overlap(first.shape, second.shape);
+    return !sameThing && matrix.Meet(first.layer, second.layer) && geometry::Overlap(first.Shape(), second.Shape());
 }
 
 void TriggerTracker::Examine(const ColliderProxy& proxy)
