@@ -187,6 +187,13 @@ void RequirePointerOn(std::string_view widget)
         Fail(widget, "is covered by " + hit->gameObject->Path());
 }
 
+bool AnyLabelSays(std::string_view words, bool inSight)
+{
+    return std::ranges::any_of(FindObjectsOfType<Text>(), [&](const Ref<Text>& label) {
+        return label->text.find(words) != std::string::npos && IsShown(label, inSight);
+    });
+}
+
 }  // namespace
 
 void SimulatedPlayer::Hover(std::string_view widget)
@@ -231,16 +238,12 @@ std::string SimulatedPlayer::Read(std::string_view label) const
 
 bool SimulatedPlayer::Sees(std::string_view words) const
 {
-    return std::ranges::any_of(FindObjectsOfType<Text>(), [words](const Ref<Text>& label) {
-        return label->text.find(words) != std::string::npos && IsShown(label, /*inSight=*/true);
-    });
+    return AnyLabelSays(words, /*inSight=*/true);
 }
 
 bool SimulatedPlayer::Shows(std::string_view words) const
 {
-    return std::ranges::any_of(FindObjectsOfType<Text>(), [words](const Ref<Text>& label) {
-        return label->text.find(words) != std::string::npos && IsShown(label);
-    });
+    return AnyLabelSays(words, /*inSight=*/false);
 }
 
 Vector3 SimulatedPlayer::WorldPositionOf(std::string_view widget) const
