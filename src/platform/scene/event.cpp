@@ -28,32 +28,42 @@ void Call(const WiredCall& call, const void* argument)
 ListenerId EventBase::Add(Ref<const Object> owner, MemberKey method, Callback callback)
 {
     static std::uint64_t lastId = 0;
-    std::erase_if(listeners, [](const Listener& listener) { return IsOrphaned(listener.owner); });
-    listeners.push_back({ListenerId{++lastId}, owner, method, std::move(callback)});
-    return listeners.back().id;
+    std::vector<Listener>& list = Changed(listeners);
+    std::erase_if(list, [](const Listener& listener) { return IsOrphaned(listener.owner); });
+    list.push_back({ListenerId{++lastId}, owner, method, std::move(callback)});
+    return list.back().id;
 }
 
 void EventBase::Remove(Ref<const Object> owner, MemberKey method)
 {
-    std::erase_if(listeners, [&](const Listener& listener) {
-        return listener.owner.Id() == owner.Id() && listener.method == method;
-    });
+    RemoveIf([&](const Listener& listener) { return listener.owner.Id() == owner.Id() && listener.method == method; });
 }
 
 void EventBase::RemoveListener(ListenerId id)
 {
-    std::erase_if(listeners, [id](const Listener& listener) { return listener.id == id; });
+    RemoveIf([id](const Listener& listener) { return listener.id == id; });
 }
 
 void EventBase::RemoveListeners(Ref<const Object> owner)
 {
-    std::erase_if(listeners, [&](const Listener& listener) { return listener.owner.Id() == owner.Id(); });
+    RemoveIf([&](const Listener& listener) { return listener.owner.Id() == owner.Id(); });
+}
+
+void EventBase::RemoveIf(const std::function<bool(const Listener&)>& doomed)
+{
+    // A list that loses nothing is not copied.
+    if (listeners && std::ranges::any_of(*listeners, doomed))
+        std::erase_if(Changed(listeners), doomed);
 }
 
 void EventBase::CopyWiring(const EventBase& source, const RefRemap& remap)
 {
-    wired = source.wired;
-    for (WiredCall& call : wired) {
+    if (!source.wired) {
+        wired.reset();
+        return;
+    }
+    wired = std::make_shared<std::vector<WiredCall>>(*source.wired);
+    for (WiredCall& call : *wired) {
         call.target = remap(call.target);
         if (!call.constant)
             continue;
@@ -67,12 +77,16 @@ void EventBase::Raise(const void* firstArgument, const void* arguments) const
 {
     if (!HasListeners())
         return;
-    const EventBase snapshot = *this;
-    for (const WiredCall& call : snapshot.wired)
-        Call(call, firstArgument);
-    for (const Listener& listener : snapshot.listeners)
-        if (!IsOrphaned(listener.owner))
-            Guarded(listener.owner.Get(), "An event listener", [&] { listener.callback(arguments); });
+    // Held here, since a listener may change the event or destroy what holds it.
+    const SharedList<WiredCall> wiredNow = wired;
+    const SharedList<Listener> listenersNow = listeners;
+    if (wiredNow)
+        for (const WiredCall& call : *wiredNow)
+            Call(call, firstArgument);
+    if (listenersNow)
+        for (const Listener& listener : *listenersNow)
+            if (!IsOrphaned(listener.owner))
+                Guarded(listener.owner.Get(), "An event listener", [&] { listener.callback(arguments); });
 }
 
 }  // namespace cw

@@ -29,11 +29,11 @@ public:
     /// Removes everything that `owner` added.
     void RemoveListeners(Ref<const Object> owner);
     /// Removes the listeners added in code; wired ones stay.
-    void RemoveAllListeners() { listeners.clear(); }
-    bool HasListeners() const { return !wired.empty() || !listeners.empty(); }
+    void RemoveAllListeners() { listeners.reset(); }
+    bool HasListeners() const { return (wired && !wired->empty()) || (listeners && !listeners->empty()); }
 
-    void ClearWiring() { wired.clear(); }
-    void Wire(WiredCall call) { wired.push_back(std::move(call)); }
+    void ClearWiring() { wired.reset(); }
+    void Wire(WiredCall call) { Changed(wired).push_back(std::move(call)); }
     /// Takes over the wiring of `source` for a copy of its object.
     void CopyWiring(const EventBase& source, const RefRemap& remap);
 
@@ -52,8 +52,26 @@ private:
         Callback callback;
     };
 
-    std::vector<WiredCall> wired;
-    std::vector<Listener> listeners;
+    // A raise walks the lists that it found, and a change while it runs makes new ones. So raising costs no copy, and
+    // copies of an event share their lists until one of them changes.
+    template <class T>
+    using SharedList = std::shared_ptr<std::vector<T>>;
+
+    void RemoveIf(const std::function<bool(const Listener&)>& doomed);
+
+    /// The list, to change: a new one when it is still shared with a raise or another event.
+    template <class T>
+    static std::vector<T>& Changed(SharedList<T>& list)
+    {
+        if (!list)
+            list = std::make_shared<std::vector<T>>();
+        else if (list.use_count() > 1)
+            list = std::make_shared<std::vector<T>>(*list);
+        return *list;
+    }
+
+    SharedList<WiredCall> wired;
+    SharedList<Listener> listeners;
 };
 
 /// Calls its listeners at once and in order: the wired ones, then those added in code.

@@ -308,5 +308,32 @@ TEST_F(Lifetime, AnEventWalksASnapshotAndSkipsTheDead)
     EXPECT_EQ(Journal(), "A.Hear9 S.Tick");
 }
 
+TEST_F(Lifetime, AListenerAddedWhileAnEventIsRaisedOrRemovedFromACopyOfItChangesOnlyThatEventLater)
+{
+    const auto source = AddStarted(R"(
+        - {name: S, components: {Probe: {onNumber: [Probe.Tick]}}}
+        - {name: A, probe: 0}
+        - {name: B, probe: 0})");
+    const auto a = GameObject::Find("A")->GetComponent<Probe>();
+    const auto b = GameObject::Find("B")->GetComponent<Probe>();
+    source->onNumber.AddListener(a.Get(), &Probe::Hear);
+    const Event<int> copy = source->onNumber;
+    Probe::reactions["S.Tick"] = [&](Probe&) {
+        Probe::reactions.erase("S.Tick");
+        source->onNumber.AddListener(b.Get(), &Probe::Hear);
+    };
+    source->onNumber.Invoke(1);
+    EXPECT_EQ(Journal(), "S.Tick A.Hear1");
+    source->onNumber.Invoke(2);
+    EXPECT_EQ(Journal(), "S.Tick A.Hear2 B.Hear2");
+
+    copy.Invoke(3);
+    EXPECT_EQ(Journal(), "S.Tick A.Hear3");
+    source->onNumber.RemoveListener(a.Get(), &Probe::Hear);
+    copy.Invoke(4);
+    source->onNumber.Invoke(5);
+    EXPECT_EQ(Journal(), "S.Tick A.Hear4 S.Tick B.Hear5");
+}
+
 }  // namespace
 }  // namespace cw
