@@ -217,15 +217,15 @@ TEST_F(Playthrough, SettingsDeleteEverythingThatFailsSaysWhyAndCanBeTriedAgain)
     EXPECT_EQ(MoneyWallet::Instance()->Money(), 0);
 }
 
-TEST_F(Playthrough, SettingsDeleteEverythingInACopyOfTheGameThatDoesNotHoldTheFilesSaysSo)
+TEST_F(Playthrough, SettingsDeleteEverythingInACopyOfTheGameThatDoesNotHoldTheFilesSaysSoUntilTheOtherCloses)
 {
     game.Start(2);
     player.Type(MoneyWallet::Instance()->typedCode);
     game.Quit();
     const std::map<std::string, std::string> kept = GameFilesIn(game.options.dataFolder);
     // As a copy of the game that is already running would.
-    const FolderLock first(game.options.dataFolder);
-    ASSERT_EQ(first.Result(), FolderLock::Outcome::Locked);
+    auto first = std::make_optional<FolderLock>(game.options.dataFolder);
+    ASSERT_EQ(first->Result(), FolderLock::Outcome::Locked);
 
     game.Start(2);
     std::exchange(game.warnings, {});
@@ -236,6 +236,17 @@ TEST_F(Playthrough, SettingsDeleteEverythingInACopyOfTheGameThatDoesNotHoldTheFi
     ASSERT_TRUE(game.IsRunning());
     EXPECT_TRUE(player.Sees("Your files could not be deleted: another copy of the game is using the data folder."));
     EXPECT_EQ(GameFilesIn(game.options.dataFolder), kept);
+    player.Click("Try again");
+    ASSERT_TRUE(game.IsRunning());
+    EXPECT_EQ(GameFilesIn(game.options.dataFolder), kept);
+
+    // The other copy has closed.
+    first.reset();
+    player.Click("Try again");
+    ASSERT_FALSE(game.IsRunning());
+    EXPECT_THAT(NamesIn(game.options.dataFolder), Each(AnyOf(StartsWith("log"), "in_use.lock")));
+    game.Start(0);
+    EXPECT_FALSE(LevelProgress::HasProgress());
 }
 
 TEST_F(Playthrough, SettingsOfTheEarlierVersionAreTradedOnceForABonus)

@@ -223,9 +223,15 @@ std::error_code Storage::Wipe()
     // A wipe that failed has sealed the storage already; this one tries its files again.
     if (wiped)
         return {};
-    // Another copy of the game is using the files, and would write them again.
-    if (!OwnsFolder())
-        return std::make_error_code(std::errc::device_or_resource_busy);
+    // Another copy of the game is using the files, and would write them again. Once it has closed, the folder is this
+    // copy's to wipe.
+    if (!OwnsFolder()) {
+        auto again =
+            std::make_unique<FolderLock>(committed->File(CommittedFiles::Side::World).MainPath().parent_path());
+        if (!again->Held())
+            return std::make_error_code(std::errc::device_or_resource_busy);
+        lock = std::move(again);
+    }
     if (const std::error_code error = committed->Delete(true)) {
         Log::Error("The saved game in {} could not be deleted: {}.",
                    committed->File(CommittedFiles::Side::World).MainPath().parent_path().string(), error.message());

@@ -64,7 +64,8 @@ public:
     /// Forgets the world and every preference, and removes all their files as one commit (see CommittedFiles::Delete),
     /// then the copies of them that were set aside (see damaged_copies.h). Nothing more is written in this run. Returns
     /// why the files could not be removed, also when another copy of the game holds them: then none of them is gone,
-    /// or the next start finishes the removal, and calling this again tries again.
+    /// or the next start finishes the removal, and calling this again tries again (in a copy that did not hold the
+    /// folder, by taking it once the other copy has let it go).
     std::error_code Wipe();
 
 private:
