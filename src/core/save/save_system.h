@@ -59,8 +59,9 @@ public:
     /// Nothing more is written in this run. Follows a wipe, so that the quit cannot bring the world back.
     static void Seal();
     /// The wipe: forgets the world and every preference, and removes the player's files of both as one commit, so
-    /// that a crash on the way leaves all of them or none, and then the copies set aside beside them. Nothing more is
-    /// written in this run. Returns why the files could not be removed; calling it again tries again.
+    /// that a crash on the way leaves all of them or none, then the copies set aside beside them, and then a host's
+    /// save that a visit brought, in either slot. Nothing more is written in this run. Returns why the files could not
+    /// be removed; calling it again tries again.
     static std::error_code DeleteEverything();
     /// How the storage reads and writes the player's own world, in step with the preferences.
     static WorldFormat FileFormat();

@@ -39,12 +39,19 @@ struct FileState {
 
 RunStatic<FileState> state;
 
+/// The main file of a slot's world, then its backup.
+std::pair<std::filesystem::path, std::filesystem::path> PathsOf(SaveSlot slot)
+{
+    const std::filesystem::path& folder = Application::PersistentDataPath();
+    const std::string stem = slot == SaveSlot::Own ? "save" : "guest_save";
+    return {folder / (stem + ".json"), folder / (stem + ".backup.json")};
+}
+
 BackedUpFile& File()
 {
     if (!state->file) {
-        const std::filesystem::path& folder = Application::PersistentDataPath();
-        const std::string stem = state->slot == SaveSlot::Own ? "save" : "guest_save";
-        state->file.emplace(Storage::Get().Files(), folder / (stem + ".json"), folder / (stem + ".backup.json"));
+        auto [main, backup] = PathsOf(state->slot);
+        state->file.emplace(Storage::Get().Files(), std::move(main), std::move(backup));
         if (state->slot == SaveSlot::Own && state->ownBackupKept)
             state->file->KeepBackup();
     }
@@ -349,23 +356,28 @@ bool SaveSystem::ReplaceGuestSave(const std::string& text)
 
 std::error_code SaveSystem::DeleteEverything()
 {
-    std::error_code guestError;
-    // Not OwnsFiles: a wipe that failed has sealed them, and a second one must still get to them.
-    if (!IsOwn() && Storage::Get().OwnsFolder()) {
-        guestError = File().Delete();
-        if (guestError)
-            Log::Error("The save at {} could not be deleted: {}.", MainPath().string(), guestError.message());
-        else
-            RemoveAllDamagedCopies(Storage::Get().Files(), MainPath());
-    }
     state->data.emplace();
     state->ownData.reset();
     ForgetRestored();
     state->ownWorldCommitted = false;
     state->sealed = true;
     PlayerPrefs::DeleteAll();
-    const std::error_code error = Storage::Find() ? Storage::Get().Wipe() : std::error_code();
-    return error ? error : guestError;
+    if (!Storage::Find())
+        return {};
+    if (const std::error_code error = Storage::Get().Wipe())
+        return error;
+    // The host's yard that a visit brought goes too, also one that a visit which crashed left behind. After the wipe,
+    // since that is what makes the folder this game's.
+    auto [main, backup] = PathsOf(SaveSlot::Guest);
+    BackedUpFile guest(Storage::Get().Files(), std::move(main), std::move(backup));
+    if (guest.Exists() || guest.BackupExists()) {
+        if (const std::error_code error = guest.Delete()) {
+            Log::Error("The save at {} could not be deleted: {}.", guest.MainPath().string(), error.message());
+            return error;
+        }
+    }
+    RemoveAllDamagedCopies(Storage::Get().Files(), guest.MainPath());
+    return {};
 }
 
 void SaveSystem::Seal()

@@ -309,6 +309,24 @@ TEST_F(Saving, DeletingEverythingOnAVisitTakesTheHostsSaveAndTheDamagedCopyOfIt)
         EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
 }
 
+TEST_F(Saving, DeletingEverythingAtHomeTakesTheHostsSaveThatAVisitWhichCrashedLeft)
+{
+    Enter(Farm);
+    SpawnCrate(1);
+    SaveSystem::SaveActiveScene();
+    const std::string saved = SaveSystem::Data().ToText();
+    SaveSystem::SelectSlot(SaveSlot::Guest);
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    // The visit ends without its clean-up, as in a crash; the next run is on the player's own files.
+    SaveSystem::SelectSlot(SaveSlot::Own);
+    ASSERT_TRUE(std::filesystem::exists(game.options.dataFolder / "guest_save.backup.json"));
+
+    EXPECT_FALSE(SaveSystem::DeleteEverything());
+    for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
+}
+
 TEST_F(Saving, AfterDeletingTheSaveALoadRemakesWhatTheEarlierLoadHadRemade)
 {
     // As on a visit, where each of the host's saves replaces the last.
