@@ -318,9 +318,10 @@ TEST_F(Lifetime, AListenerAddedWhileAnEventIsRaisedOrRemovedFromACopyOfItChanges
     const auto b = GameObject::Find("B")->GetComponent<Probe>();
     source->onNumber.AddListener(a.Get(), &Probe::Hear);
     const Event<int> copy = source->onNumber;
+    bool added = false;
     Probe::reactions["S.Tick"] = [&](Probe&) {
-        Probe::reactions.erase("S.Tick");
-        source->onNumber.AddListener(b.Get(), &Probe::Hear);
+        if (!std::exchange(added, true))
+            source->onNumber.AddListener(b.Get(), &Probe::Hear);
     };
     source->onNumber.Invoke(1);
     EXPECT_EQ(Journal(), "S.Tick A.Hear1");
