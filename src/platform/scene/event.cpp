@@ -3,6 +3,8 @@
 #include "platform/scene/guard.h"
 #include "platform/scene/type_info.h"
 
+#include <algorithm>
+
 namespace cw {
 namespace {
 
