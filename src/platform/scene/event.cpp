@@ -36,6 +36,14 @@ ListenerId EventBase::Add(Ref<const Object> owner, MemberKey method, Callback ca
     return list.back().id;
 }
 
+template <class Doomed>
+void EventBase::RemoveIf(Doomed doomed)
+{
+    // A list that loses nothing is not copied.
+    if (listeners && std::ranges::any_of(*listeners, doomed))
+        std::erase_if(Changed(listeners), doomed);
+}
+
 void EventBase::Remove(Ref<const Object> owner, MemberKey method)
 {
     RemoveIf([&](const Listener& listener) { return listener.owner.Id() == owner.Id() && listener.method == method; });
@@ -49,13 +57,6 @@ void EventBase::RemoveListener(ListenerId id)
 void EventBase::RemoveListeners(Ref<const Object> owner)
 {
     RemoveIf([&](const Listener& listener) { return listener.owner.Id() == owner.Id(); });
-}
-
-void EventBase::RemoveIf(const std::function<bool(const Listener&)>& doomed)
-{
-    // A list that loses nothing is not copied.
-    if (listeners && std::ranges::any_of(*listeners, doomed))
-        std::erase_if(Changed(listeners), doomed);
 }
 
 void EventBase::CopyWiring(const EventBase& source, const RefRemap& remap)

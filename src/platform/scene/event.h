@@ -57,7 +57,8 @@ private:
     template <class T>
     using SharedList = std::shared_ptr<std::vector<T>>;
 
-    void RemoveIf(const std::function<bool(const Listener&)>& doomed);
+    template <class Doomed>
+    void RemoveIf(Doomed doomed);
 
     /// The list, to change: a new one when it is still shared with a raise or another event.
     template <class T>
