@@ -7,6 +7,9 @@
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage_notices.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace cw {
 namespace {
 
