@@ -15,7 +15,27 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using Saving = SaveTest;
+class Saving : public SaveTest {
+protected:
+    /// On a visit, with the host's save and its backup in the guest files.
+    void VisitWithTheHostsSave()
+    {
+        Enter(Farm);
+        SpawnCrate(1);
+        SaveSystem::SaveActiveScene();
+        const std::string saved = SaveSystem::Data().ToText();
+        SaveSystem::SelectSlot(SaveSlot::Guest);
+        // Twice, so that it has a backup too.
+        ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+        ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    }
+
+    void ExpectOnlyTheLogAndTheLockLeft()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
+            EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
+    }
+};
 
 TEST_F(Saving, PlacedGlobalAndSpawnedObjectsComeBackAfterARestart)
 {
@@ -292,39 +312,24 @@ TEST_F(Saving, NothingIsWrittenBackAfterDeletingEverything)
 
 TEST_F(Saving, DeletingEverythingOnAVisitTakesTheHostsSaveAndTheDamagedCopyOfIt)
 {
-    Enter(Farm);
-    SpawnCrate(1);
-    SaveSystem::SaveActiveScene();
-    const std::string saved = SaveSystem::Data().ToText();
-    SaveSystem::SelectSlot(SaveSlot::Guest);
-    // Twice, so that it has a backup too.
-    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
-    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    ASSERT_NO_FATAL_FAILURE(VisitWithTheHostsSave());
     WriteFile(SaveSystem::MainPath(), "?");
     SaveSystem::Reload();
     ASSERT_THAT(game.warnings, Contains(HasSubstr("damaged")));
 
     EXPECT_FALSE(SaveSystem::DeleteEverything());
-    for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
-        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
+    ExpectOnlyTheLogAndTheLockLeft();
 }
 
 TEST_F(Saving, DeletingEverythingAtHomeTakesTheHostsSaveThatAVisitWhichCrashedLeft)
 {
-    Enter(Farm);
-    SpawnCrate(1);
-    SaveSystem::SaveActiveScene();
-    const std::string saved = SaveSystem::Data().ToText();
-    SaveSystem::SelectSlot(SaveSlot::Guest);
-    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
-    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(saved));
+    ASSERT_NO_FATAL_FAILURE(VisitWithTheHostsSave());
     // The visit ends without its clean-up, as in a crash; the next run is on the player's own files.
     SaveSystem::SelectSlot(SaveSlot::Own);
     ASSERT_TRUE(std::filesystem::exists(game.options.dataFolder / "guest_save.backup.json"));
 
     EXPECT_FALSE(SaveSystem::DeleteEverything());
-    for (const auto& entry : std::filesystem::directory_iterator(game.options.dataFolder))
-        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf(testing::StartsWith("log"), "in_use.lock"));
+    ExpectOnlyTheLogAndTheLockLeft();
 }
 
 TEST_F(Saving, AfterDeletingTheSaveALoadRemakesWhatTheEarlierLoadHadRemade)
