@@ -4,8 +4,10 @@
 #include "core/scene_flow/level_progress.h"
 #include "economy/progression/progression_registry.h"
 #include "platform/scene/application.h"
+#include "platform/scene/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/storage_notices.h"
 
 namespace cw {
 
@@ -34,7 +36,14 @@ void AutoSaveController::DeleteEverythingAndQuit()
     if (const Ref<LevelProgress> progress = LevelProgress::Instance())
         progress->DeleteSaved();
     ProgressionRegistry::ResetAllScenes();
-    SaveSystem::DeleteEverything();
+    if (const std::error_code error = SaveSystem::DeleteEverything()) {
+        // Quitting now would look like success. The game stays open with nothing saved, so that another press can try
+        // again; the files are as this try left them.
+        StorageNotices::Post(Format("Your files could not be deleted: {}. Nothing more is saved in this run: try "
+                                    "again, or quit.",
+                                    StorageNotices::Describe(error)));
+        return;
+    }
     Application::Quit();
 }
 

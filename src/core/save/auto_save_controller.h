@@ -18,7 +18,8 @@ public:
 
     static void SaveNow();
     static void LoadNow();
-    /// Erases the save and every preference. Nothing is written after it.
+    /// Erases the save and every preference, and quits. Nothing is written after it. When the files cannot be removed,
+    /// the player is told so and the game stays open, so that a second call can try again.
     static void DeleteEverythingAndQuit();
 
 private:

@@ -16,6 +16,16 @@ namespace {
 /// Seconds between tries while the disk refuses.
 constexpr double RetryInterval = 2;
 
+/// What writes that failed or were cut short left half written, in a folder that this copy holds.
+void RemoveLeftOvers(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (FileSystem::IsLeftOver(entry.path()))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 /// Creates the folder and claims it. What an earlier run left half written goes.
 std::unique_ptr<FolderLock> ClaimFolder(const std::filesystem::path& folder)
 {
@@ -45,10 +55,7 @@ std::unique_ptr<FolderLock> ClaimFolder(const std::filesystem::path& folder)
     case FolderLock::Outcome::Locked:
         break;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (FileSystem::IsLeftOver(entry.path()))
-            std::filesystem::remove(entry.path(), error);
-    }
+    RemoveLeftOvers(folder);
     return lock;
 }
 
@@ -241,9 +248,11 @@ std::error_code Storage::Wipe()
         return error;
     }
     wiped = true;
-    // The yard and the settings in these are the player's as much as the files they were set aside from.
+    // The yard and the settings in these are the player's as much as the files they were set aside from, and a write
+    // that failed may have left part of either behind.
     for (const CommittedFiles::Side side : {CommittedFiles::Side::World, CommittedFiles::Side::Preferences})
         RemoveAllDamagedCopies(Files(), committed->File(side).MainPath());
+    RemoveLeftOvers(committed->File(CommittedFiles::Side::World).MainPath().parent_path());
     return {};
 }
 

@@ -234,8 +234,12 @@ TEST_F(SaveDurability, AWipeCutShortAtAnyOfItsFileOperationsLeavesTheMomentBefor
         files->FailAfter(cut, Outage::ForGood);
         AutoSaveController::DeleteEverythingAndQuit();
         game.Step();
-        ASSERT_FALSE(game.IsRunning());
         const bool wasCut = files->HasFailed();
+        // A wipe that failed keeps the game open to try again; the crash ends it here.
+        if (game.IsRunning()) {
+            ASSERT_TRUE(wasCut);
+            Abandon();
+        }
         files->Repair();
         game.errors.clear();
         if (!wasCut) {

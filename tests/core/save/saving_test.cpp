@@ -5,6 +5,7 @@
 #include "economy/progression/progression_registry.h"
 #include "economy/wallet/money_wallet.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/storage_notices.h"
 
 namespace cw {
 namespace {
@@ -13,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 
 class Saving : public SaveTest {
@@ -308,6 +310,29 @@ TEST_F(Saving, NothingIsWrittenBackAfterDeletingEverything)
     EXPECT_FALSE(game.IsRunning());
     for (const char* name : {"save.json", "save.backup.json", "preferences.json", "preferences.backup.json"})
         EXPECT_FALSE(files->Exists(game.options.dataFolder / name)) << name;
+}
+
+TEST_F(Saving, DeletingEverythingFromAButtonThatCannotRemoveTheFilesSaysSoAndQuitsOnlyOnceItHas)
+{
+    Enter(Farm);
+    SpawnCrate(2);
+    PlayerPrefs::SetInt("coins", 2);
+    SaveSystem::SaveActiveScene();
+    Storage::Get().Flush();
+
+    files->FailAfter(0, FaultyFileSystem::Outage::ForGood);
+    AutoSaveController::DeleteEverythingAndQuit();
+    game.Step();
+    ASSERT_TRUE(game.IsRunning()) << "quit as if the files were gone";
+    EXPECT_THAT(StorageNotices::TakeNext(), Optional(HasSubstr("could not be deleted")));
+    EXPECT_TRUE(files->Exists(mainFile));
+    EXPECT_THAT(std::exchange(game.errors, {}), Contains(HasSubstr("could not be deleted")));
+
+    files->Repair();
+    AutoSaveController::DeleteEverythingAndQuit();
+    game.Step();
+    EXPECT_FALSE(game.IsRunning());
+    ExpectOnlyTheLogAndTheLockLeft();
 }
 
 TEST_F(Saving, DeletingEverythingOnAVisitTakesTheHostsSaveAndTheDamagedCopyOfIt)
