@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace cw {
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/scene/schema.h"
 #include "platform/scene/type_info.h"
 
+#include <utility>
+
 namespace cw {
 namespace {
 

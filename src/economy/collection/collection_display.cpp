@@ -9,6 +9,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+#include <sstream>
+
 namespace cw {
 namespace {
 

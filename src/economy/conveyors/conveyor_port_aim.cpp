@@ -63,6 +63,7 @@ std::vector<AimedPort> ConveyorPortAim::UnderCrosshair(const Transform& aim, flo
     }
     std::ranges::stable_sort(found, {}, [](const auto& each) { return each.first; });
     std::vector<AimedPort> ports;
+    ports.reserve(found.size());
     for (const auto& [off, each] : found)
         ports.push_back(each);
     return ports;

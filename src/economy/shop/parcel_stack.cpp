@@ -68,13 +68,15 @@ Vector3 ParcelStack::PlacePosition(int place) const
     std::vector<int> order(static_cast<std::size_t>(cells));
     std::iota(order.begin(), order.end(), 0);
     const auto offset = [&](int cell) {
-        return Vector2{(static_cast<float>(cell % std::max(1, columns)) - static_cast<float>(columns - 1) / 2) *
-                           spacing,
-                       (static_cast<float>(cell / std::max(1, columns)) - static_cast<float>(rows - 1) / 2) * spacing};
+        const int column = cell % std::max(1, columns);
+        const int row = cell / std::max(1, columns);
+        return Vector2{(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * spacing,
+                       (static_cast<float>(row) - static_cast<float>(rows - 1) / 2) * spacing};
     };
     std::ranges::stable_sort(order, {}, [&](int cell) { return offset(cell).SqrMagnitude(); });
     const Vector2 across = offset(order[static_cast<std::size_t>(place % cells)]);
-    const float up = firstHeight + static_cast<float>(place / cells) * layerHeight;
+    const int layer = place / cells;
+    const float up = firstHeight + static_cast<float>(layer) * layerHeight;
     return transform->TransformPoint({across.x, up, across.y});
 }
 

@@ -77,7 +77,7 @@ void Initialize()
 
 bool IsRunning()
 {
-    return initialized->get() != nullptr;
+    return *initialized != nullptr;
 }
 
 void Shutdown()

@@ -41,7 +41,7 @@ struct CopiedByAssignment {
         if constexpr (std::same_as<T, std::string>)
             return source == copy;
         else if constexpr (std::is_trivially_copyable_v<T>)
-            return std::memcmp(&source, &copy, sizeof(T)) == 0;
+            return std::memcmp(&source, &copy, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
         else
             return false;
     }

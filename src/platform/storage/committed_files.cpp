@@ -5,6 +5,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace cw {
 namespace {
@@ -67,7 +68,7 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
         if (const std::error_code error = FinishDeletion(preferencesGone))
             Log::Error("The saved game could not be deleted: {}.", error.message());
     }
-    const auto text = [](bool gone, std::optional<std::string> text) { return gone ? std::nullopt : text; };
+    const auto text = [](bool gone, std::optional<std::string> text) { return gone ? std::nullopt : std::move(text); };
     Found worldMain = Examine(text(worldGone, world.MainText()), readWorld);
     Found worldBackup = Examine(text(worldGone, world.BackupText()), readWorld);
     Found preferencesMain = Examine(text(preferencesGone, preferences.MainText()), readPreferences);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <ranges>
+#include <span>
 #include <vector>
 
 namespace cw {
@@ -16,24 +16,24 @@ struct Age {
     std::string stamp;
     int attempt = 1;
 
-    auto operator<=>(const Age&) const = default;
+    auto operator<=>(const Age&) const = default;  // NOLINT(modernize-use-nullptr): nothing here is a pointer.
 };
 
 /// Reads what DamagedCopyName put in the name. Nothing for a file that is not a copy of `file` of that kind.
 std::optional<Age> AgeOfCopy(const std::filesystem::path& copy, const std::filesystem::path& file,
                              std::string_view kind)
 {
-    constexpr std::size_t StampLength = std::string_view("2000-01-01_00-00-00").size();
+    constexpr std::size_t stampLength = std::string_view("2000-01-01_00-00-00").size();
     const std::string name = copy.filename().string();
     const std::string start = Format("{}.{}_", file.stem().string(), kind);
     const std::string end = file.extension().string();
-    if (name.size() < start.size() + StampLength + end.size() || !name.starts_with(start) || !name.ends_with(end))
+    if (name.size() < start.size() + stampLength + end.size() || !name.starts_with(start) || !name.ends_with(end))
         return std::nullopt;
     const std::string_view rest = std::string_view(name).substr(start.size(), name.size() - start.size() - end.size());
-    Age age{.stamp = std::string(rest.substr(0, StampLength))};
+    Age age{.stamp = std::string(rest.substr(0, stampLength))};
     if (!std::ranges::all_of(age.stamp, [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '_'; }))
         return std::nullopt;
-    const std::string_view attempt = rest.substr(StampLength);
+    const std::string_view attempt = rest.substr(stampLength);
     if (attempt.empty())
         return age;
     if (!attempt.starts_with('_'))
@@ -67,7 +67,7 @@ void RemoveOldDamagedCopies(FileSystem& files, const std::filesystem::path& file
     if (std::ssize(copies) <= othersKept)
         return;
     std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return copy.first; });
-    for (const auto& [age, copy] : copies | std::views::drop(othersKept)) {
+    for (const auto& [age, copy] : std::span(copies).subspan(static_cast<std::size_t>(othersKept))) {
         if (const std::error_code removal = files.Remove(copy))
             Log::Warning("The old damaged copy {} could not be removed: {}.", copy.string(), removal.message());
     }
