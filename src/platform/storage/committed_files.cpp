@@ -45,6 +45,7 @@ CommittedFiles::CommittedFiles(FileSystem& files, const std::filesystem::path& f
       deletionMark(folder / "deleting.mark"),
       world(files, folder / "save.json", folder / "save.backup.json"),
       preferences(files, folder / "preferences.json", folder / "preferences.backup.json"),
+      nextPreferences(folder / "preferences.next.json"),
       thread([this] { Run(); })
 {}
 
@@ -73,12 +74,17 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
     Found worldBackup = Examine(text(worldGone, world.BackupText()), readWorld);
     Found preferencesMain = Examine(text(preferencesGone, preferences.MainText()), readPreferences);
     Found preferencesBackup = Examine(text(preferencesGone, preferences.BackupText()), readPreferences);
+    std::string waitingText;
+    nextPreferencesOnDisk = !files->Read(nextPreferences, waitingText);
+    Found preferencesNext = Examine(
+        text(preferencesGone, nextPreferencesOnDisk ? std::optional(waitingText) : std::nullopt), readPreferences);
 
-    // Main files first, then the backups, then the two pairs that a commit cut short can leave.
-    const std::array<std::pair<Found*, Found*>, 4> pairs{{{&worldMain, &preferencesMain},
+    // Main files first, then the backups, then the pairs that a commit cut short can leave.
+    const std::array<std::pair<Found*, Found*>, 5> pairs{{{&worldMain, &preferencesMain},
                                                           {&worldBackup, &preferencesBackup},
                                                           {&worldBackup, &preferencesMain},
-                                                          {&worldMain, &preferencesBackup}}};
+                                                          {&worldMain, &preferencesBackup},
+                                                          {&worldMain, &preferencesNext}}};
     const std::pair<Found*, Found*>* chosen = nullptr;
     for (const auto& pair : pairs) {
         if (pair.first->Sound() && pair.second->Sound() && *pair.first->generation == *pair.second->generation &&
@@ -109,7 +115,7 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
 
     const std::int64_t chosenGeneration = chosen ? *chosen->first->generation : 0;
     std::int64_t newest = 0;
-    for (const Found* found : {&worldMain, &worldBackup, &preferencesMain, &preferencesBackup}) {
+    for (const Found* found : {&worldMain, &worldBackup, &preferencesMain, &preferencesBackup, &preferencesNext}) {
         if (found->Sound())
             newest = std::max(newest, *found->generation);
     }
@@ -171,6 +177,7 @@ void CommittedFiles::KeepBackups()
     changed.wait(lock, [this] { return !writing; });
     world.KeepBackup();
     preferences.KeepBackup();
+    backupsKept = true;
 }
 
 std::error_code CommittedFiles::Delete(bool preferencesToo)
@@ -202,7 +209,14 @@ std::error_code CommittedFiles::FinishDeletion(bool preferencesToo)
 {
     unfinishedDeletion = preferencesToo;
     const std::error_code worldError = world.Delete();
-    const std::error_code preferencesError = preferencesToo ? preferences.Delete() : std::error_code();
+    std::error_code preferencesError = preferencesToo ? preferences.Delete() : std::error_code();
+    // Waiting preferences belong to a commit with a world, and go with it.
+    if (files->Exists(nextPreferences)) {
+        if (const std::error_code error = files->Remove(nextPreferences))
+            preferencesError = preferencesError ? preferencesError : error;
+        else
+            nextPreferencesOnDisk = false;
+    }
     if (worldError || preferencesError)
         return worldError ? worldError : preferencesError;
     // Only once every file is gone, so that a crash on the way leaves the mark to finish with.
@@ -248,6 +262,13 @@ std::error_code CommittedFiles::Write(const std::optional<std::string>& worldTex
         if (const std::error_code error = FinishDeletion(*unfinishedDeletion))
             return error;
     }
+    // Kept backups hold no pair of the commit before this one, so the world's main file may only be replaced once
+    // the preferences that go with it are on the disk.
+    if (backupsKept && worldText) {
+        if (const std::error_code error = files->Replace(nextPreferences, preferencesText))
+            return error;
+        nextPreferencesOnDisk = true;
+    }
     if (const std::error_code error = preferences.RefreshBackup())
         return error;
     if (worldText) {
@@ -262,6 +283,11 @@ std::error_code CommittedFiles::Write(const std::optional<std::string>& worldTex
     if (worldText)
         world.Accept(*worldText);
     preferences.Accept(preferencesText);
+    if (nextPreferencesOnDisk) {
+        if (const std::error_code error = files->Remove(nextPreferences))
+            return error;
+        nextPreferencesOnDisk = false;
+    }
     return {};
 }
 

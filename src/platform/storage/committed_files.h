@@ -17,7 +17,9 @@ namespace cw {
 ///
 /// A commit refreshes the preferences' backup, then the world's, then replaces the world's main file and last the
 /// preferences' main file, each in one step. So whichever preferences file survives, the world of its generation is
-/// on the disk too.
+/// on the disk too. While the backups keep what they have, they hold no commit of this run, so the preferences go
+/// first to a file of their own (`preferences.next.json`), which pairs with the world's main file until the
+/// preferences' main file has been replaced too.
 ///
 /// The files are written on a thread of their own, so that no frame waits for the disk. Call everything else from one
 /// thread.
@@ -69,7 +71,7 @@ public:
     /// Finishes what was submitted.
     ~CommittedFiles();
 
-    /// Reads the four files and takes the newest pair that one commit wrote, main files first. A damaged main file is
+    /// Reads the files and takes the newest pair that one commit wrote, main files first. A damaged main file is
     /// set aside when `setAside` is on: the next commit would replace it, and the player may want it back.
     Opened Open(const Reader& readWorld, const Reader& readPreferences, bool setAside);
     /// One more than any generation on the disk when it was opened, and then than every commit since.
@@ -100,6 +102,10 @@ private:
     /// the next start would remove what that commit wrote.
     std::optional<bool> unfinishedDeletion;
     BackedUpFile world, preferences;
+    /// Where a commit's preferences wait for its world while the backups are kept (see above).
+    std::filesystem::path nextPreferences;
+    bool nextPreferencesOnDisk = false;
+    bool backupsKept = false;
     std::int64_t nextGeneration = 1;
 
     std::mutex mutex;

@@ -209,6 +209,38 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
     }
 }
 
+TEST_F(CommittedFilesTest, ACrashAtAnyStepOfACommitWhileTheBackupsAreKeptLeavesTheWholeOfOneCommit)
+{
+    for (int cut = 0;; ++cut) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Run({1, 2});
+        {
+            CommittedFiles committed(files, folder);
+            committed.Open(ReadGeneration, ReadGeneration, true);
+            committed.KeepBackups();
+            for (const std::int64_t generation : {3, 4}) {
+                committed.Submit(CommitOf(generation));
+                committed.WaitUntilIdle();
+            }
+            files.FailAfter(cut, Outage::ForGood);
+            committed.Submit(CommitOf(5));
+            committed.WaitUntilIdle();
+        }
+        const bool wasCut = files.HasFailed();
+        files.Repair();
+        const Pair afterCut = Opened();
+        ASSERT_THAT(afterCut, testing::AnyOf(PairOf(4), PairOf(5))) << cut;
+        // The next run commits on from that moment, which becomes its backup.
+        Run({6});
+        EXPECT_EQ(Opened(), PairOf(6)) << cut;
+        EXPECT_EQ(ReadFile(folder / "preferences.backup.json"), afterCut.second) << cut;
+        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.next.json")) << cut;
+        if (!wasCut)
+            break;
+    }
+}
+
 TEST_F(CommittedFilesTest, KeptBackupsOutlastEveryLaterCommit)
 {
     Run({1, 2});
