@@ -1,12 +1,17 @@
 // What a player may do out of turn, and must come out of with nothing lost.
 
+#include "core/scene_flow/level_progress.h"
 #include "economy/building/placement_ghost.h"
 #include "economy/conveyors/spline_conveyor.h"
 #include "economy/income/slot_income_generator.h"
+#include "economy/progression/progression_registry.h"
+#include "economy/shop/item_pedestal.h"
 #include "economy/shop/item_store.h"
 #include "economy/upgrades/player_level.h"
+#include "economy/wallet/money_wallet.h"
 #include "interaction/controller/hands.h"
 #include "interaction/controller/player_interaction_controller.h"
+#include "platform/storage/player_prefs.h"
 #include "player/controller/player_character_controller.h"
 #include "player/motor/capsule_character_motor.h"
 #include "playthroughs/factory_player.h"
@@ -60,6 +65,36 @@ TEST_F(Playthrough, MishapHoldingLOnContinueLeavesTheSavedYardAndItsCoinsAsTheyW
     yard.QuitAndContinue();
     EXPECT_EQ(yard.Money(), saved);
     EXPECT_EQ(FindObjectsOfType<SlotIncomeGenerator>().size(), 1u);
+}
+
+TEST_F(Playthrough, MishapHoldingLOnContinueWithNoSavedYardOnTheDiskKeepsTheCoinsAsTheyWere)
+{
+    // The coins and hints are there, but the yard is not, as when it was damaged and had no save before it.
+    constexpr float Coins = 100;
+    game.options.headless = true;
+    game.Start(0);
+    PlayerPrefs::SetFloat(MoneyWallet::MoneyKey, Coins);
+    PlayerPrefs::SetInt(ProgressionRegistry::StepKey(YardPlayer::Scene), 9);
+    LevelProgress::Instance()->SetLevel(YardPlayer::Scene);
+    PlayerPrefs::Save();
+    game.Quit();
+    ASSERT_FALSE(std::filesystem::exists(game.options.dataFolder / "save.json"));
+
+    YardPlayer yard{game};
+    game.Start(0);
+    yard.KeyDown(KeyCode::L);
+    yard.Click("Continue");
+    yard.KeyUp(KeyCode::L);
+    game.Run(1);
+    ASSERT_TRUE(yard.Sees("Your saved game was not loaded"));
+    yard.Buy("wheel");
+    ASSERT_EQ(yard.Money(), Coins - 30);
+    // Past an autosave, then out as a player goes.
+    game.Run(12, 0.25f);
+
+    yard.QuitAndContinue();
+    EXPECT_EQ(yard.Money(), Coins);
+    EXPECT_TRUE(FindObjectsOfType<ItemPedestal>().empty());
 }
 
 TEST_F(Playthrough, MishapTabWhilePausedOpensNothing)

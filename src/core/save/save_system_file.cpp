@@ -180,9 +180,7 @@ void SaveSystem::LoadOwn()
 
 std::optional<CommittedFiles::WorldText> SaveSystem::CommitText(long long generation)
 {
-    // In a run that skipped its restore, the world in memory is the one on the disk, while the coins and items have
-    // moved on with a yard that is not saved: committing them with it would tear the two apart.
-    if (state->sealed || SkippedARestore())
+    if (state->sealed)
         return std::nullopt;
     SaveData* world = nullptr;
     if (IsOwn()) {
@@ -211,7 +209,10 @@ WorldFormat SaveSystem::FileFormat()
                     Log::Warning("A saved world is damaged: {}.", SaveData::LastComplaint());
                 return data ? std::optional<std::int64_t>(data->generation) : std::nullopt;
             },
-            .write = [](std::int64_t generation) { return CommitText(generation); }};
+            .write = [](std::int64_t generation) { return CommitText(generation); },
+            // In a run that skipped its restore, the coins and items move on with a yard that is not saved: committing
+            // them, with the world on the disk or with none, would tear the two apart.
+            .withheld = [] { return SkippedARestore(); }};
 }
 
 void SaveSystem::LoadBackup()

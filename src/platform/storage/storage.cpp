@@ -157,7 +157,7 @@ void Storage::Commit()
 {
     commitRequested = false;
     retryAt.reset();
-    if (sealed || !OwnsFolder())
+    if (sealed || !OwnsFolder() || world.withheld())
         return;
     const std::int64_t generation = committed->NextGeneration();
     std::optional<CommittedFiles::WorldText> worldNow;

@@ -20,6 +20,9 @@ struct WorldFormat {
     std::function<std::optional<CommittedFiles::WorldText>(std::int64_t generation)> write = [](std::int64_t) {
         return std::nullopt;
     };
+    /// Whether nothing may be committed for now, not even the preferences alone: what they hold goes with a world
+    /// that is not to be saved.
+    std::function<bool()> withheld = [] { return false; };
 };
 
 /// The player's data folder: the way to its files, the preferences, the world's file and the log.
