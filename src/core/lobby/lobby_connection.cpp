@@ -103,6 +103,8 @@ const char* Wording(Notice notice)
         return "Someone tried to join with a wrong code.";
     case Notice::Busy:
         return "The host had too many callers at once. Try again in a moment.";
+    case Notice::NoAnswer:
+        return "The game at that address never let you in. Check the address, and that the host is hosting.";
     case Notice::WaitingForPlace:
         return "That game already has two players. If one was you before a drop, you get in by yourself as soon as "
                "the host lets that place go.";

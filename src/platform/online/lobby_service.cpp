@@ -59,6 +59,7 @@ void LobbyService::Join(const NetAddress& address, std::string_view givenCode)
     Leave();
     link = PeerLink::Connect(address, LobbyPacket::ProtocolVersion, LobbyPacket::SizeWith(LobbyPacket::MaxFileBytes));
     role = Role::Joining;
+    calledAt = now();
     code = JoinCode::Tidy(givenCode.substr(0, LobbyPacket::MaxTextBytes));
 }
 
@@ -133,6 +134,7 @@ void LobbyService::Poll()
         Handle(std::move(*event));
     }
     WeighCodes();
+    GiveUpUnanswered();
 }
 
 void LobbyService::Handle(PeerLink::Event event)
@@ -211,6 +213,15 @@ void LobbyService::SendAwayLate()
             late.emplace_back(newcomer.id, PeerLink::EndReason::Full);
     for (const auto& [id, reason] : late)
         Refuse(*std::ranges::find(newcomers, id, &Newcomer::id), reason);
+}
+
+void LobbyService::GiveUpUnanswered()
+{
+    // A stranger's program, or a broken game, could otherwise keep the guest calling for ever.
+    if (role != Role::Joining || now() - calledAt <= AnswerWait)
+        return;
+    Notify(Notice::NoAnswer);
+    Leave();
 }
 
 void LobbyService::WeighCodes()

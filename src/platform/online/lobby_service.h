@@ -42,7 +42,7 @@ using ShareHandle = std::uint64_t;
 /// in the order in which they came, at a pace that no crowd can outrun for long and that keeps guessing hopeless (see
 /// CodeTries), so wrong codes never close the lobby nor keep the guest waiting. One with the right code while a guest
 /// is in waits a while for that place, since it may be the guest itself coming back before its old connection is
-/// known to be lost.
+/// known to be lost. A guest gives up on a host that neither lets it in nor sends it away within AnswerWait.
 class LobbyService : public Service<LobbyService> {
 public:
     enum class Role { Alone, Host, Joining, Guest };
@@ -62,12 +62,16 @@ public:
         GuestLeft,
         WrongCodeTried,
         WaitingForPlace,
-        Busy
+        Busy,
+        NoAnswer
     };
     /// How long a newcomer has to give its code.
     static constexpr std::chrono::seconds CodeWait{10};
     /// How long one with the right code waits for a guest's place: longer than a lost connection takes to be known.
     static constexpr std::chrono::seconds PlaceWait{15};
+    /// How long a guest waits to be let in or sent away, from its call: longer than a host that may be reached takes to
+    /// answer, to weigh its code and to free a place for it. What never answers so is not a host to wait for.
+    static constexpr std::chrono::seconds AnswerWait{30};
     /// The host is told of wrong codes once in this while at most, however many come.
     static constexpr std::chrono::seconds WrongCodeNoticeGap{10};
     /// What the service measures its waits and limits by.
@@ -124,6 +128,7 @@ private:
     void ReceiveAsHost(LobbyPacket packet);
     void Hear(PeerLink::CallerId caller, std::string_view packet);
     void SendAwayLate();
+    void GiveUpUnanswered();
     void WeighCodes();
     void Welcome(PeerLink::CallerId guest);
     void Refuse(const Newcomer& newcomer, PeerLink::EndReason reason);
@@ -142,6 +147,7 @@ private:
     std::uint64_t codesHeard = 0;
     std::optional<CodeTries::Clock::time_point> wrongCodeNoticed;
     bool waitingForPlace = false;
+    CodeTries::Clock::time_point calledAt;  ///< When a guest called.
     Clock now = [] { return CodeTries::Clock::now(); };
     std::deque<Notice> notices;
     Entries ownLobbyData, joinedLobbyData, peerData;

@@ -361,6 +361,42 @@ TEST_F(HostilePeer, AsHostCannotCrashTheGuestWithAbsurdMachines)
     TakeErrors();
 }
 
+TEST_F(HostilePeer, AsHostThatNeverLetsTheGuestInIsGivenUpOnAndTheGuestIsTold)
+{
+    clockStopped = true;
+    struct Case {
+        const char* what;
+        std::vector<LobbyPacket> words;  ///< Said after the guest's code has come.
+    };
+    const std::vector<Case> cases{
+        {"silence", {}},
+        {"a place that never comes free", {LobbyPacket{Kind::Waiting}}},
+        {"all but a welcome",
+         {LobbyPacket{Kind::LobbyData, LobbyConnection::LevelKey, "2"}, LobbyPacket{Kind::FileMissing, "1"},
+          LobbyPacket{Kind::Waiting}}},
+    };
+    for (const Case& host : cases) {
+        peer = PeerLink::Listen(0, LobbyPacket::ProtocolVersion, 2000);
+        heard.clear();
+        LobbyService::Get().Join({"127.0.0.1", peer->Port()}, "ABCDE FGHJK");
+        ASSERT_TRUE(Await([&] { return std::ranges::count(heard, Kind::Code, &LobbyPacket::kind) == 1; })) << host.what;
+        for (const LobbyPacket& word : host.words)
+            peer->Send(word.Encode());
+        const bool saysWaiting = !host.words.empty();
+        ASSERT_TRUE(Await([&] { return LobbyService::Get().IsWaitingForPlace() == saysWaiting; })) << host.what;
+
+        // Longer than any host makes a guest wait for its place.
+        serviceTime += LobbyService::PlaceWait + std::chrono::seconds(2);
+        AwaitFrames(5);
+        EXPECT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Joining) << host.what;
+        serviceTime += LobbyService::AnswerWait;
+        AwaitFrames(5);
+        EXPECT_EQ(LobbyService::Get().CurrentRole(), LobbyService::Role::Alone) << host.what;
+        EXPECT_TRUE(player.Sees("never let you in")) << host.what;
+        EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2) << host.what;
+    }
+}
+
 TEST_F(HostilePeer, AsGuestSeesAHostThatHasNoSaveYet)
 {
     SaveSystem::DeleteSave();
