@@ -133,6 +133,23 @@ private:
     using Callers = std::map<ENetPeer*, Caller>;  ///< Their places are the host's.
     using Clock = std::chrono::steady_clock;
 
+    /// A place that may be taken back, in the order in which it would be.
+    struct Held {
+        Clock::time_point since;
+        ENetPeer* place;
+        bool hasSpoken = false;
+
+        auto operator<=>(const Held&) const = default;
+    };
+    using HeldPlaces = std::vector<Held>;  ///< Of one machine, oldest first.
+
+    /// The place that a machine gives up when free places run short: its oldest silent one, or else its oldest.
+    static HeldPlaces::const_iterator Victim(const HeldPlaces& places)
+    {
+        const auto silent = std::ranges::find(places, false, &Held::hasSpoken);
+        return silent == places.end() ? places.begin() : silent;
+    }
+
     /// When a place began to wait for an answer that may never come.
     struct Unanswered {
         enet_uint32 connectId;
@@ -173,13 +190,16 @@ private:
     }
 
     /// ENet would wait half a minute for a handshake that a stranger never finishes, or for the answer to a goodbye,
-    /// and each holds a place meanwhile. When free places run short, the machine that holds most gives up its oldest,
-    /// and so does one that holds more than its share: a guest holds one place, and its call is the newest.
+    /// and each holds a place meanwhile. A machine that holds more than its share gives up its oldest: a guest holds
+    /// one place, and its call is the newest. When free places run short, so does the machine that holds most; of
+    /// machines that hold as many, one with a place that has not spoken gives up the oldest of those. Places that have
+    /// spoken are soon let in or sent away, unless one is a guest that waits for its place, which may wait longer than
+    /// any stranger's silent place lives.
     void TakeBackPlaces()
     {
         const auto now = Clock::now();
         std::size_t free = 0;
-        std::map<enet_uint32, std::vector<std::pair<Clock::time_point, ENetPeer*>>> held;  ///< Oldest first, later.
+        std::map<enet_uint32, HeldPlaces> held;
         for (ENetPeer* place = host->peers; place < host->peers + host->peerCount; ++place) {
             const auto caller = callers.find(place);
             if (!AwaitsAnswer(place->state) || place == peer || caller != callers.end())
@@ -191,7 +211,7 @@ private:
             if (place == peer)
                 continue;
             if (caller != callers.end()) {
-                held[place->address.host].emplace_back(caller->second.since, place);
+                held[place->address.host].push_back({caller->second.since, place, caller->second.hasSpoken});
                 continue;
             }
             // Whatever else a place is doing, it is on its way to being free.
@@ -205,25 +225,30 @@ private:
                 TakeBack(place);
                 ++free;
             } else {
-                held[place->address.host].emplace_back(entry->second.since, place);
+                held[place->address.host].push_back({entry->second.since, place});
             }
         }
         for (auto& [machine, places] : held) {
             std::ranges::sort(places);
             for (; places.size() > PlacesPerMachine; ++free) {
-                TakeBack(places.front().second);
+                TakeBack(places.front().place);
                 places.erase(places.begin());
             }
         }
+        // Of machines that hold as many, one with a silent place comes first.
+        const auto rank = [](const HeldPlaces& places) {
+            return std::pair(places.size(), std::ranges::count(places, false, &Held::hasSpoken) > 0);
+        };
         while (free < FreePlaces) {
-            const auto most = std::ranges::max_element(held, [](const auto& one, const auto& other) {
+            const auto most = std::ranges::max_element(held, [&](const auto& one, const auto& other) {
                 const auto &a = one.second, &b = other.second;
-                return a.size() != b.size() ? a.size() < b.size() : !a.empty() && a.front() > b.front();
+                return rank(a) != rank(b) ? rank(a) < rank(b) : !a.empty() && Victim(a)->since > Victim(b)->since;
             });
             if (most == held.end() || most->second.empty())
                 return;
-            TakeBack(most->second.front().second);
-            most->second.erase(most->second.begin());
+            const auto victim = Victim(most->second);
+            TakeBack(victim->place);
+            most->second.erase(victim);
             ++free;
         }
     }

@@ -26,7 +26,9 @@ struct NetAddress {
 /// A listening link hears callers before it has a peer, and while it has one: several may wait side by side, and the
 /// link's owner lets one in or sends each away. Each machine holds a few places at most, a place whose handshake or
 /// goodbye is not answered soon is taken back, and when free places run short the machine that holds most gives up
-/// the place it has held longest, so that no crowd of callers, silent, half-open or waiting, can fill the host.
+/// the place it has held longest, so that no crowd of callers, silent, half-open or waiting, can fill the host. Of
+/// machines that hold as many, one that holds a place that has not spoken gives up the oldest of those first: a guest
+/// waiting for its place has spoken.
 class PeerLink {
 public:
     enum class EndReason : std::uint32_t {

@@ -515,6 +515,28 @@ TEST_F(HostilePeer, WrongCodesFromAStrangerOnTheGuestsOwnAddressNeverShutOutTheG
     EXPECT_EQ(guesser.Heard(), 0);
 }
 
+TEST_F(HostilePeer, StrangersOnTheGuestsAddressWhoseCodesWaitCannotCrowdOutTheGuestsNewCall)
+{
+    using enum PeerLink::EndReason;
+    clockStopped = true;
+    LobbyService::Get().Host(0);
+    // The codes that the host weighs at once are spent, and the four that come next from the guest's own address wait
+    // until the guest has called: its machine then holds one place more than its share.
+    const Strangers& spenders = AddStrangers(Strangers::Way::WrongCodes, 2, 2, CodeTries::Burst);
+    ASSERT_TRUE(Await([&] { return spenders.HasCalledEnough() && spenders.Held() == 0; }));
+    constexpr int Places = 4;
+    const Strangers& beside = AddStrangers(Strangers::Way::WrongCodes, 1, Places, Places);
+    ASSERT_TRUE(Await([&] { return beside.Held() == Places; }));
+    AwaitFrames(10);
+
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    // The place that the machine gives up is the one it has held longest.
+    ASSERT_TRUE(Await([&] { return beside.Refused(Busy) == 1 || ended; }));
+    serviceTime += Places * CodeTries::Refill;
+    EXPECT_TRUE(IsWelcomed());
+    EXPECT_TRUE(Await([&] { return beside.Refused(WrongCode) == Places - 1; }));
+}
+
 TEST_F(HostilePeer, ManyWrongCodesAreSlowedDownTogetherButNoneComesBeforeTheGuestsThatCameLater)
 {
     using enum PeerLink::EndReason;
@@ -613,6 +635,32 @@ TEST_F(HostilePeer, ForgedHalfOpenCallsCannotHoldUpTheGuestsHandshake)
     EXPECT_TRUE(IsWelcomed());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - setOff;
     std::cout << Format("{} forged calls, {:.0f} a second\n", forged.CallsMade(), forged.CallsMade() / took.count());
+}
+
+TEST_F(HostilePeer, ForgedHalfOpenCallsCannotTakeThePlaceOfAGuestWaitingToComeBack)
+{
+    clockStopped = true;
+    BecomeGuest();
+    // The guest calls again before the host knows that its first connection is lost.
+    std::unique_ptr<PeerLink> lost = std::move(peer);
+    const auto keepLostAlive = [&] {
+        while (lost && lost->Poll()) {
+        }
+        return true;
+    };
+    Call(LobbyPacket{Kind::Code, "", LobbyService::Get().Code()});
+    ASSERT_TRUE(Await([&] { return keepLostAlive() && std::ranges::count(heard, Kind::Waiting, &LobbyPacket::kind); }));
+
+    // Each from an address of its own, as many a frame as the host reads: its places run short long before it takes
+    // back the first. The guest has waited longer than any of them.
+    const Strangers& forged = AddStrangers(Strangers::Way::Forged, "127.1.0.0", 64, 2000);
+    ASSERT_TRUE(Await([&] { return keepLostAlive() && forged.HasCalledEnough(); }));
+    AwaitFrames(20);
+    EXPECT_EQ(ended, std::nullopt);
+
+    lost.reset();
+    EXPECT_TRUE(IsWelcomed());
+    EXPECT_EQ(LobbyService::Get().MemberCount(), 2);
 }
 
 TEST_F(HostilePeer, JoinCodesComeFromNoSeed)
