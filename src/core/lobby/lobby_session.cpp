@@ -3,6 +3,7 @@
 #include "core/lobby/remote_player_avatar.h"
 #include "core/save/save_system.h"
 #include "platform/assets/json.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/storage.h"
@@ -11,6 +12,13 @@ namespace cw {
 namespace {
 
 constexpr float ShareInterval = 20;
+/// A host shares its save once in ShareInterval. One that shares more often would have its guest restore a yard
+/// frame after frame, or never finish fetching one before the next supersedes it, so a guest takes a new share once
+/// in this while at most. It keeps up with the host all the same: the host's pose always names its latest share.
+constexpr double TakeGap = ShareInterval / 2;
+
+/// When the guest last took up a share of its host's, on the game's unscaled clock. Scenes come and go meanwhile.
+RunStatic<std::optional<double>> lastTake;
 
 std::optional<LobbyPoseMessage> ParsePose(const std::string& text)
 {
@@ -91,8 +99,10 @@ void LobbySession::ApplyRemotePoses()
     // Both start a level at its spawn point, so a guest would arrive inside a host that has not moved from it.
     if (!IsHost() && !arrived)
         arrived = avatar->ArriveBeside(message->position, message->euler);
-    if (IsHost() || message->shareHandle == 0 || message->shareHandle == shareHandle)
+    if (IsHost() || message->shareHandle == 0 || message->shareHandle == shareHandle ||
+        (*lastTake && Time::PreciseUnscaledNow() - **lastTake < TakeGap))
         return;
+    *lastTake = Time::PreciseUnscaledNow();
     shareHandle = message->shareHandle;
     StartRoutine(ReceiveSaveRoutine());
 }

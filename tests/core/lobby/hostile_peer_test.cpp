@@ -245,6 +245,35 @@ TEST_F(HostilePeer, AsHostCannotTouchTheGuestsOwnWorld)
     EXPECT_EQ(LobbyService::Get().MemberCount(), 1);
 }
 
+TEST_F(HostilePeer, AsHostThatSharesWithoutPauseCannotKeepTheGuestReloading)
+{
+    BecomeHost();
+    LeadInto(2);
+    // Each save that the guest takes is written and restored within one frame, which a large yard makes long.
+    const std::string save = YardOf(4, "shared");
+    ShareHandle latest = 0;
+    std::size_t answered = 0;
+    const auto answerRequests = [&] {
+        for (; answered < heard.size(); ++answered)
+            if (heard[answered].kind == Kind::FileRequest)
+                Say(Kind::FileContents, heard[answered].key, save);
+        return true;
+    };
+    const auto requests = [&] { return std::ranges::count(heard, Kind::FileRequest, &LobbyPacket::kind); };
+    const float from = Time::Now();
+    ASSERT_TRUE(Await([&] {
+        SayPose("0", ++latest);
+        return answerRequests() && Time::Now() - from >= 30;
+    }));
+    // At once, and then once in ten seconds at most.
+    EXPECT_LE(requests(), 4);
+    EXPECT_EQ(Wheels(), 4u);
+
+    // The latest share is taken when its time comes.
+    const auto requested = [&] { return std::ranges::count(heard, std::to_string(latest), &LobbyPacket::key) > 0; };
+    EXPECT_TRUE(Await([&] { return answerRequests() && requested(); }));
+}
+
 TEST_F(HostilePeer, AsHostThatQuitsLeavesTheGuestANoticeAndNothingOfItsWorld)
 {
     BecomeHost();
