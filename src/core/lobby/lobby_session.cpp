@@ -3,7 +3,6 @@
 #include "core/lobby/remote_player_avatar.h"
 #include "core/save/save_system.h"
 #include "platform/assets/json.h"
-#include "platform/scene/run_static.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/storage.h"
@@ -12,13 +11,11 @@ namespace cw {
 namespace {
 
 constexpr float ShareInterval = 20;
-/// A host shares its save once in ShareInterval. One that shares more often would have its guest restore a yard
-/// frame after frame, or never finish fetching one before the next supersedes it, so a guest takes a new share once
-/// in this while at most. It keeps up with the host all the same: the host's pose always names its latest share.
+/// A host shares its save once in ShareInterval, and at once in each scene. One that shares more often would have its
+/// guest restore a yard frame after frame, or never finish fetching one before the next supersedes it, so in a scene a
+/// guest takes a new share once in this while at most. It keeps up with the host all the same: the host's pose always
+/// names its latest share.
 constexpr double TakeGap = ShareInterval / 2;
-
-/// When the guest last took up a share of its host's, on the game's unscaled clock. Scenes come and go meanwhile.
-RunStatic<std::optional<double>> lastTake;
 
 std::optional<LobbyPoseMessage> ParsePose(const std::string& text)
 {
@@ -100,9 +97,9 @@ void LobbySession::ApplyRemotePoses()
     if (!IsHost() && !arrived)
         arrived = avatar->ArriveBeside(message->position, message->euler);
     if (IsHost() || message->shareHandle == 0 || message->shareHandle == shareHandle ||
-        (*lastTake && Time::PreciseUnscaledNow() - **lastTake < TakeGap))
+        (lastTake && Time::PreciseUnscaledNow() - *lastTake < TakeGap))
         return;
-    *lastTake = Time::PreciseUnscaledNow();
+    lastTake = Time::PreciseUnscaledNow();
     shareHandle = message->shareHandle;
     StartRoutine(ReceiveSaveRoutine());
 }

@@ -45,6 +45,9 @@ private:
     bool sharedThisWindow = false;
     ShareHandle shareHandle = 0;  ///< The host's last share, or the last one that a guest has seen.
     bool arrived = false;         ///< Whether a guest has been put beside its host in this scene.
+    /// When a guest last took up a share of its host's in this scene, on the game's unscaled clock. The first share of
+    /// a scene, which a host makes as the scene starts, is taken at once.
+    std::optional<double> lastTake;
 };
 
 }  // namespace cw

@@ -274,6 +274,22 @@ TEST_F(HostilePeer, AsHostThatSharesWithoutPauseCannotKeepTheGuestReloading)
     EXPECT_TRUE(Await([&] { return answerRequests() && requested(); }));
 }
 
+TEST_F(HostilePeer, AsHostThatSharesWithoutPauseStillHasItsFirstShareOfEachLevelTakenAtOnce)
+{
+    // A host shares as soon as it enters a level, which may be moments after its last share in the level before.
+    BecomeHost();
+    LeadInto(2);
+    OfferSave(YardOf(4, "shared"), 1);
+    ASSERT_EQ(Wheels(), 4u);
+
+    // As a host leaves a level, it stands aside and names no share.
+    SayPose("0", 0);
+    LeadInto(1);
+    const float from = Time::Now();
+    Announce(2);
+    EXPECT_LT(Time::Now() - from, 1) << "the guest waited to take the new level's share";
+}
+
 TEST_F(HostilePeer, AsHostThatQuitsLeavesTheGuestANoticeAndNothingOfItsWorld)
 {
     BecomeHost();
