@@ -7,8 +7,9 @@ namespace cw {
 
 void ProductHolder::Describe(Schema<ProductHolder>& schema)
 {
-    schema.Field("productId", &ProductHolder::productId, SaveFieldAttribute{});
+    schema.Field("productId", &ProductHolder::productId, SaveFieldAttribute{}, SaveCallbackAttribute{"NoteRestored"});
     schema.Action("SetProduct", &ProductHolder::SetProduct);
+    schema.Action("NoteRestored", &ProductHolder::NoteRestored);
     schema.Check([](const ProductHolder& holder) -> std::string {
         return holder.productId < NoProduct ? "productId must be a product's id, or -1 for none" : "";
     });
@@ -22,6 +23,12 @@ void ForwardingProductInput::Describe(Schema<ForwardingProductInput>& schema)
 void ProductHolder::SetProduct(int id)
 {
     productId = id;
+    ProductFlow::Changed(*this);
+}
+
+void ProductHolder::NoteRestored()
+{
+    // A guest takes over each of the host's saves in place, while a belt may wait for this one to empty.
     ProductFlow::Changed(*this);
 }
 

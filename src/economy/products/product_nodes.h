@@ -18,6 +18,10 @@ public:
     void SetProduct(int id);
     bool HasProduct() const override { return productId >= 0; }
     int TakeProduct() override;
+
+private:
+    /// What it holds came from the save file.
+    void NoteRestored();
 };
 
 /// Fills a holder. With a port for each of the two, they make a pass-through with room for one product.

@@ -163,6 +163,29 @@ TEST_F(Conveyor, StandsStillWhileBackedUpAndMovesOnTheFrameAfterItsReceiverTakes
     EXPECT_NEAR(xs()[6], queued[6] + RunningGame::FrameTime, 1e-3f);
 }
 
+TEST_F(Conveyor, BackedUpBehindAPassThroughMovesOnOnceTheHostsSaveEmptiesItOnAVisit)
+{
+    supply = game.Add<ProductQueue>("- {name: Supply, components: {ProductQueue: {}, ConveyorOutputPort: {}}}");
+    supply->ids = std::vector(12, Fluff);
+    const auto passThrough = FactoryBuilder::Place("pass_through", {6, 0, 0});
+    belt = Link(supply->gameObject, passThrough);
+    SaveSystem::SaveActiveScene();
+    const std::string hostsSave = SaveSystem::Data().ToText();
+    ASSERT_TRUE(game.RunUntil([&] { return belt->IsAsleep(); }, 20));
+    const int left = supply->Count();
+
+    // The host's pass-through was empty when it saved, and a guest's takes that over in place.
+    SaveSystem::SelectSlot(SaveSlot::Guest);
+    ASSERT_TRUE(SaveSystem::ReplaceGuestSave(hostsSave));
+    SaveSystem::LoadScene(Scene, true);
+    const auto holder = passThrough->GetComponent<ProductHolder>();
+    ASSERT_FALSE(holder->HasProduct());
+    game.Run(1);
+    // Its leader goes in, and the gap that it leaves is filled from the supply.
+    EXPECT_TRUE(holder->HasProduct());
+    EXPECT_EQ(supply->Count(), left - 1);
+}
+
 TEST_F(Conveyor, CarriesProductsOnItsCurveFacingTheWayItRunsAndFollowsAnEndThatMoves)
 {
     BuildLine(4, std::vector(4, Fluff));
