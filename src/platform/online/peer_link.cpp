@@ -139,7 +139,7 @@ private:
         ENetPeer* place;
         bool hasSpoken = false;
 
-        auto operator<=>(const Held&) const = default;
+        auto operator<=>(const Held&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here.
     };
     using HeldPlaces = std::vector<Held>;  ///< Of one machine, oldest first.
 

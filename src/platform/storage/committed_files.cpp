@@ -5,6 +5,7 @@
 
 #include <array>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace cw {
@@ -13,7 +14,7 @@ namespace {
 /// Half of what the number can hold.
 constexpr std::int64_t HighestGeneration = std::numeric_limits<std::int64_t>::max() / 2;
 
-/// One of the four files as it was found.
+/// One of the files as it was found.
 struct Found {
     std::optional<std::string> text;
     std::optional<std::int64_t> generation;  ///< Only when the text is sound.
@@ -32,6 +33,20 @@ Found Examine(std::optional<std::string> text, const CommittedFiles::Reader& rea
     if (found.generation && (*found.generation < 0 || *found.generation >= HighestGeneration))
         found.generation.reset();
     return found;
+}
+
+using Pair = std::pair<Found*, Found*>;
+
+/// The newest pair whose two files one commit wrote, the first of those as new; null for none.
+const Pair* NewestWhole(std::span<const Pair> pairs)
+{
+    const Pair* chosen = nullptr;
+    for (const Pair& pair : pairs) {
+        if (pair.first->Sound() && pair.second->Sound() && *pair.first->generation == *pair.second->generation &&
+            (!chosen || *pair.first->generation > *chosen->first->generation))
+            chosen = &pair;
+    }
+    return chosen;
 }
 
 /// What the deletion mark holds, for each extent of a removal.
@@ -80,17 +95,12 @@ CommittedFiles::Opened CommittedFiles::Open(const Reader& readWorld, const Reade
         text(preferencesGone, nextPreferencesOnDisk ? std::optional(waitingText) : std::nullopt), readPreferences);
 
     // Main files first, then the backups, then the pairs that a commit cut short can leave.
-    const std::array<std::pair<Found*, Found*>, 5> pairs{{{&worldMain, &preferencesMain},
-                                                          {&worldBackup, &preferencesBackup},
-                                                          {&worldBackup, &preferencesMain},
-                                                          {&worldMain, &preferencesBackup},
-                                                          {&worldMain, &preferencesNext}}};
-    const std::pair<Found*, Found*>* chosen = nullptr;
-    for (const auto& pair : pairs) {
-        if (pair.first->Sound() && pair.second->Sound() && *pair.first->generation == *pair.second->generation &&
-            (!chosen || *pair.first->generation > *chosen->first->generation))
-            chosen = &pair;
-    }
+    const std::array<Pair, 5> pairs{{{&worldMain, &preferencesMain},
+                                     {&worldBackup, &preferencesBackup},
+                                     {&worldBackup, &preferencesMain},
+                                     {&worldMain, &preferencesBackup},
+                                     {&worldMain, &preferencesNext}}};
+    const Pair* chosen = NewestWhole(pairs);
 
     Opened opened;
     const auto soundOne = [](Found& main, Found& backup) -> Found* {

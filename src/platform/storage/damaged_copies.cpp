@@ -16,7 +16,7 @@ struct Age {
     std::string stamp;
     int attempt = 1;
 
-    auto operator<=>(const Age&) const = default;  // NOLINT(modernize-use-nullptr): nothing here is a pointer.
+    auto operator<=>(const Age&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here.
 };
 
 /// Reads what DamagedCopyName put in the name. Nothing for a file that is not a copy of `file` of that kind.
