@@ -52,6 +52,15 @@ ConveyorLinkRecord ConveyorLinkRecord::Between(const ConveyorOutputPort& output,
     return {inputRoot->Id(), IndexOf(input), outputRoot->Id(), IndexOf(output)};
 }
 
+bool ConveyorLinkRecord::EndsExist() const
+{
+    try {
+        return !IsEmpty() && FindInputPort() && FindOutputPort();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 Ref<ConveyorInputPort> ConveyorLinkRecord::FindInputPort() const
 {
     return FindPort<ConveyorInputPort>(inputRootId, inputPortIndex);

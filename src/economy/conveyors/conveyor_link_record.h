@@ -22,6 +22,8 @@ struct ConveyorLinkRecord {
     static ConveyorLinkRecord Between(const ConveyorOutputPort& output, const ConveyorInputPort& input);
 
     bool IsEmpty() const { return inputRootId.empty() || outputRootId.empty(); }
+    /// Whether both ports can be found now.
+    bool EndsExist() const;
     /// These two throw a std::runtime_error that says why there is no such port.
     Ref<ConveyorInputPort> FindInputPort() const;
     Ref<ConveyorOutputPort> FindOutputPort() const;

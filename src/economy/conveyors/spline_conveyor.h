@@ -127,6 +127,7 @@ private:
     ConveyorLinkRecord linkRecord;
     ConveyorCargo cargo;
     bool placed = false;
+    bool endsFoundOnRestore = false;  ///< Whether both ends were there when its restore began.
     RoutineHandle restoring;
     RoutineHandle checking;
 };

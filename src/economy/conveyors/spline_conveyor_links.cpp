@@ -64,6 +64,7 @@ void SplineConveyor::BeginRestore()
     if (std::exchange(placed, true))
         return;
     cargo.waiting = true;
+    endsFoundOnRestore = linkRecord.EndsExist();
     restoring = StartRoutine(RestoreRoutine(++*restoreCounter));
 }
 
@@ -141,6 +142,12 @@ bool SplineConveyor::TryReattach()
         }
         Log::Warning("{} gives way to a belt that was drawn while it waited", DebugName());
     } catch (const std::runtime_error& failure) {
+        // Ends that were there as the belt came back went in this run, as a belt's ends do when a machine is pulled
+        // down or destroyed: nothing of the save is lost.
+        if (endsFoundOnRestore) {
+            Log::Warning("{} goes with its end, which went before the belt was back: {}", DebugName(), failure.what());
+            return false;
+        }
         Log::Error("{} cannot be restored: {}", DebugName(), failure.what());
         SaveSystem::ReportLoss(Format("The belt {}", DebugName()), "belt");
     }

@@ -22,6 +22,7 @@ using FactoryBuilder::Link;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Optional;
 
 class Conveyor : public FactoryTest {
@@ -393,6 +394,21 @@ TEST_F(Conveyor, KeepsItsRecordThroughASaveBeforeItsRestoreButGivesWayToANewerBe
     EXPECT_EQ(LinkedBelts(), 2);
     EXPECT_EQ(Belts().size(), 2u);
     EXPECT_EQ(newer->inputPort->LinkedPort(), newer->outputPort);
+}
+
+TEST_F(Conveyor, GoesWithoutATaleOfLossWhenItsMachineIsRemovedBeforeItsRestoreComesRound)
+{
+    BuildSavedChain(3);
+    game.Restart(Scene);
+    // The belt into the last machine waits longest to find its ends, and the player pulls that machine down first.
+    const auto machines = FindObjectsOfType<ProductHolder>();
+    const auto last = std::ranges::max(machines, {}, [](const auto& each) { return each->transform->Position().x; });
+    Destroy(last->transform->Root()->gameObject);
+    game.Run(1);
+    EXPECT_EQ(Belts().size(), 2u);
+    EXPECT_EQ(LinkedBelts(), 2);
+    EXPECT_THAT(game.warnings, Not(Contains(HasSubstr("could not be restored"))));
+    EXPECT_EQ(StorageNotices::TakeNext(), std::nullopt);
 }
 
 TEST_F(Conveyor, RemovesItselfAndItsRecordWhenItCannotBeRestored)
