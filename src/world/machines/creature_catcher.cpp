@@ -47,9 +47,10 @@ void CreatureCatcher::LoadFlag()
 
 void CreatureCatcher::SaveFlag() const
 {
-    PlayerPrefs::SetInt(FlagKey(), holding ? 1 : 0);
+    const bool hasCatch = HasCatch();
+    PlayerPrefs::SetInt(FlagKey(), hasCatch ? 1 : 0);
     PlayerPrefs::Save();
-    Log::Info("{} is stored {}", DebugName(), holding ? "with a catch" : "empty");
+    Log::Info("{} is stored {}", DebugName(), hasCatch ? "with a catch" : "empty");
 }
 
 void CreatureCatcher::DeleteFlag() const
@@ -102,6 +103,8 @@ void CreatureCatcher::ShootHook()
         return;
     Play(catchClip);
     armed = false;
+    // The critter has left the world, so a game that ends before the hook is back must not lose it.
+    SaveFlag();
 }
 
 void CreatureCatcher::ReelIn()

@@ -42,6 +42,8 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { OnApplicationPause(true); }
 
+    /// Holding one, or reeling one in: the hook comes back only with a catch.
+    bool HasCatch() const { return holding || (flagLoaded && !armed); }
     void ShootHook();
     void ReelIn();
     void FindTarget();

@@ -156,6 +156,22 @@ TEST_F(HuntingMachines, TwoCatchersShareNoCritterAndEachRemembersItsOwnByItsPath
     EXPECT_TRUE(loserAgain->armed);
 }
 
+TEST_F(HuntingMachines, CatcherKeepsACritterItIsReelingInWhenTheGameEndsBeforeTheHookIsBack)
+{
+    const auto critter = AddCritter(4);
+    const auto catcher = AddBareCatcher("Catcher");
+    ASSERT_TRUE(game.RunUntil([&] { return !critter; }, 3));
+    game.Run(0.2f);
+    ASSERT_FALSE(catcher->armed);
+    ASSERT_FALSE(catcher->Holding()) << "the hook is still on its way back";
+
+    game.Restart();
+    const auto again = AddBareCatcher("Catcher");
+    game.Step();
+    EXPECT_TRUE(again->Holding());
+    EXPECT_FALSE(again->armed);
+}
+
 TEST_F(HuntingMachines, HunterSetsOutAgainAfterAFruitlessHuntButNotWhileItsCatchWaits)
 {
     const auto station = AddMachine<LoadableStation>("hunter");
