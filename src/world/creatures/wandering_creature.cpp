@@ -290,11 +290,9 @@ void WanderingCreature::Wander()
 {
     if (!agent)
         return;
-    if (goHome) {
-        if (home)
-            agent->SetDestination(home->Position());
-        return;
-    }
+    // One whose nest has been taken down roams like any other, rather than stand where it was for good.
+    if (goHome && home)
+        return agent->SetDestination(home->Position());
     const Vector3 here = transform->Position();
     const float range = Random::Range(ShortestWander, LongestWander);
     agent->SetDestination(

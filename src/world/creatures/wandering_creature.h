@@ -42,7 +42,7 @@ public:
     float Health = 100;
     bool Claimed = false;            ///< Set by a hunter that has chosen it, to keep the others off.
     bool killedByPlayer = false;     ///< Set before Die to leave `playerDeathPrefab` behind.
-    bool goHome = false;             ///< Wanders to `home` instead of at random.
+    bool goHome = false;             ///< Wanders to `home`, while there is one, instead of at random.
     Ref<Material> emissionMaterial;  ///< Glows at night.
     Ref<GameObject> flashObject;     ///< Carries a BriefFlash; found by FlashTag when not set.
     Ref<GameObject> deathPrefab;

@@ -242,6 +242,21 @@ TEST_F(Critters, NestGrowsWithItsUpgradeAndKeepsItsCrittersHome)
     }
 }
 
+TEST_F(Critters, WanderFreelyOnceTheirNestIsGone)
+{
+    const auto nest = game.Add<CreatureSpawner>(
+        "- {name: Nest, prefab: creatures/spawner, position: [5, 0, 5], components: {CreatureSpawner: "
+        "{linkedToUpgrades: true, spawnInterval: 1, maxAlive: 4}}}");
+    game.Run(30, 0.1f);
+    ASSERT_EQ(Population(), 4);
+    Destroy(nest->gameObject);
+
+    game.Run(60, 0.1f);
+    ASSERT_EQ(Population(), 4);
+    for (const Ref<WanderingCreature>& critter : FindObjectsOfType<WanderingCreature>())
+        EXPECT_GT(Vector3::Distance(critter->transform->Position(), {5, 0, 5}), 2) << "it stands where its nest was";
+}
+
 TEST_F(Critters, TheOldestBonkedOnesMakeWayOnceAHundredLieAbout)
 {
     std::vector<Ref<GameObject>> bonked;
