@@ -100,6 +100,10 @@ void WanderingCreature::Start()
     if (!DayNightCycle::Instance())
         Log::Warning("{} will stand still: the scene has no day and night cycle", gameObject->Path());
     lastIsNight = DayNightCycle::IsNightNow();
+    // The glow is shared by every critter, and those that last set it may all be gone since the phase changed.
+    emissionOn = lastIsNight;
+    if (emissionMaterial)
+        emissionMaterial->SetKeyword(Material::EmissionKeyword, emissionOn);
     // Those spawned together should not all set off together.
     if (!lastIsNight)
         wanderTimer = Random::Range(0.0f, wanderInterval);

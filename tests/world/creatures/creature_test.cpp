@@ -168,6 +168,27 @@ TEST_F(Critters, MoveOnToDistantFoodAndRunAtDawn)
     EXPECT_FALSE(critter->emissionMaterial->IsKeywordEnabled(Material::EmissionKeyword));
 }
 
+TEST_F(Critters, BornByDayWithDimEyesAfterTheLastOfTheNightsCrittersIsGone)
+{
+    DayNightCycle::Instance()->SetNight();
+    const Ref<WanderingCreature> nightOwl = AddCritter();
+    game.Step();
+    const Ref<Material> eyes = nightOwl->emissionMaterial;
+    ASSERT_TRUE(eyes->IsKeywordEnabled(Material::EmissionKeyword));
+    nightOwl->Take();
+    game.Step();
+
+    DayNightCycle::Instance()->SetDay();
+    game.Step();
+    AddCritter();
+    game.Step(2);
+    EXPECT_FALSE(eyes->IsKeywordEnabled(Material::EmissionKeyword));
+
+    DayNightCycle::Instance()->SetNight();
+    game.Step();
+    EXPECT_TRUE(eyes->IsKeywordEnabled(Material::EmissionKeyword));
+}
+
 TEST_F(Critters, DieOrAreTakenOnlyOnce)
 {
     const Ref<WanderingCreature> bonked = AddCritter();
