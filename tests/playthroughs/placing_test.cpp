@@ -75,5 +75,30 @@ TEST_F(Playthrough, PlacingIsEndedByNightfallWhichSaysSoAndKeepsTheMachine)
     EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
 }
 
+TEST_F(Playthrough, PlacingRefusesAClickInTheFrameThePreviewSwingsOntoAMachine)
+{
+    YardPlayer yard{game};
+    yard.Start({.owned = {"wheel", "wheel"}});
+    yard.Place("wheel", BuildFloor);
+    const std::size_t standing = Machines();
+    yard.ChooseFromCollection("wheel");
+    yard.LookAt(BuildFloor + Vector3{3, 0, 0});
+    game.Step(3);
+    ASSERT_FALSE(yard.Shows("Too close to a machine"));
+
+    yard.LookAt(BuildFloor + Vector3{0.9f, 0, 0});
+    yard.Press(KeyCode::Mouse0);
+    game.Step(3);
+    EXPECT_EQ(Machines(), standing) << "placed against the first wheel";
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 1);
+
+    // As quick a click on a free spot is not lost.
+    yard.LookAt(BuildFloor + Vector3{-3, 0, 0});
+    yard.Press(KeyCode::Mouse0);
+    game.Step(3);
+    EXPECT_EQ(Machines(), standing + 1);
+    EXPECT_EQ(ItemStore::Instance()->OwnedCount(), 0);
+}
+
 }  // namespace
 }  // namespace cw

@@ -113,6 +113,9 @@ private:
     Ref<ItemDefinition> placingItem;
     Ref<GameObject> preview;
     Ref<GameObject> placementSource;
+    /// A click that found the spot free, waiting for the clear zone to judge where the preview has moved to.
+    bool placeWhenJudged = false;
+    double previewMovedAt = 0;  ///< The latest physics step before the preview last moved.
     InteractionViewMode savedViewMode = InteractionViewMode::None;
     bool hasSavedView = false;
 };

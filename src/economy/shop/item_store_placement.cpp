@@ -45,6 +45,8 @@ void ItemStore::StartPlacement(Ref<ItemDefinition> item, Ref<GameObject> source)
     placingItem = item;
     placementSource = source;
     isPlacing = true;
+    placeWhenJudged = false;
+    previewMovedAt = Time::FixedNow();
     if (!item->previewPrefab)
         return;
     preview = Instantiate(item->previewPrefab);
@@ -65,6 +67,7 @@ void ItemStore::EndPlacement(bool restoreView)
         player->OpenView(savedViewMode);
     SetActive(placementUi, false);
     isPlacing = false;
+    placeWhenJudged = false;
     placingItem = nullptr;
     placementSource = nullptr;
     hasSavedView = false;
@@ -93,16 +96,28 @@ void ItemStore::UpdatePlacement()
         return;
     const auto hit =
         Physics::Raycast(placementCamera->Position(), placementCamera->Forward(), placementRange, {placementMask});
-    // Off the floor the preview waits where it was last, and says why it goes no further.
-    if (preview && hit && hit->collider->CompareTag(PlacementSurfaceTag)) {
+    // Off the floor the preview waits where it was last, and says why it goes no further. It also waits where a click
+    // left it, until the clear zone has said whether that spot is free.
+    if (preview && !placeWhenJudged && hit && hit->collider->CompareTag(PlacementSurfaceTag)) {
+        const Vector3 wasAt = preview->transform->Position();
+        const Quaternion wasTurned = preview->transform->Rotation();
         preview->transform->SetPosition(hit->point);
         TurnPreview();
+        if (preview->transform->Position() != wasAt || preview->transform->Rotation() != wasTurned)
+            previewMovedAt = Time::FixedNow();
     }
     const std::string reason = WhyNotHere(hit);
     ShowReason(reason);
     if (previewMaterial)
         previewMaterial->color = (reason.empty() ? Color::Green : Color::Red).WithAlpha(0.5f);
     if (Input::GetMouseButtonDown(0) && reason.empty())
+        placeWhenJudged = true;
+    // The clear zone learns what the preview touches at a physics step, so until one has passed since the preview
+    // last moved, its word is about the spot the preview came from.
+    if (!placeWhenJudged || Time::FixedNow() <= previewMovedAt)
+        return;
+    placeWhenJudged = false;
+    if (reason.empty())
         Place();
 }
 
