@@ -11,6 +11,7 @@
 #include "economy/wallet/money_wallet.h"
 #include "interaction/controller/hands.h"
 #include "interaction/controller/player_interaction_controller.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "player/controller/player_character_controller.h"
 #include "player/motor/capsule_character_motor.h"
@@ -95,6 +96,29 @@ TEST_F(Playthrough, MishapHoldingLOnContinueWithNoSavedYardOnTheDiskKeepsTheCoin
     yard.QuitAndContinue();
     EXPECT_EQ(yard.Money(), Coins);
     EXPECT_TRUE(FindObjectsOfType<ItemPedestal>().empty());
+}
+
+TEST_F(Playthrough, MishapHoldingLOnANewGameSkipsNothingAndTheGameIsSaved)
+{
+    // With nothing saved there is nothing to leave unloaded: the new game must be saved as any other.
+    game.options.headless = true;
+    game.Start(0);
+    ASSERT_EQ(player.Read("Continue"), "New game");
+    player.KeyDown(KeyCode::L);
+    player.Click("Continue");
+    player.KeyUp(KeyCode::L);
+    game.Run(1);
+    ASSERT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_FALSE(player.Shows("Your saved game was not loaded"));
+    MoneyWallet::Instance()->AddMoney(25);
+    game.Run(12, 0.25f);
+
+    game.Quit();
+    game.Start(0);
+    EXPECT_EQ(player.Read("Continue"), "Continue");
+    player.Click("Continue");
+    game.Run(1);
+    EXPECT_EQ(MoneyWallet::Instance()->Money(), 25);
 }
 
 TEST_F(Playthrough, MishapTabWhilePausedOpensNothing)

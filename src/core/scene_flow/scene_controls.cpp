@@ -28,7 +28,8 @@ void ContinueButton::Continue()
         Log::Error("There is no LevelProgress to continue from.");
         return;
     }
-    if (Input::GetKey(KeyCode::L))
+    // A new game has nothing to leave unloaded, and skipping would leave all of it unsaved.
+    if (Input::GetKey(KeyCode::L) && LevelProgress::HasProgress())
         *AutoSaveController::SkipRestoreOnStart = true;
     progress->Continue();
 }

@@ -10,7 +10,7 @@ class Text;
 
 inline constexpr int MenuScene = 0;
 
-/// Goes on in the stored level. Holding L at the time skips restoring the world, for the rest of the run.
+/// Goes on in the stored level. Holding L at the time skips restoring the saved world, for the rest of the run.
 class ContinueButton : public Behaviour {
 public:
     Ref<Text> label;  ///< Optional. Reads "New game" while there is nothing to continue.
