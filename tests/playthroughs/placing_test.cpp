@@ -18,13 +18,20 @@ std::size_t Machines()
     return FindObjectsOfType<Damageable>().size();
 }
 
-TEST_F(Playthrough, PlacingSaysBesideARedPreviewWhyItCannotGoThere)
+/// With a wheel on the build floor and a second one chosen from the collection. Returns how many machines stand.
+std::size_t PlaceAWheelAndChooseAnother(YardPlayer& yard)
 {
-    YardPlayer yard{game};
     yard.Start({.owned = {"wheel", "wheel"}});
     yard.Place("wheel", BuildFloor);
     const std::size_t standing = Machines();
     yard.ChooseFromCollection("wheel");
+    return standing;
+}
+
+TEST_F(Playthrough, PlacingSaysBesideARedPreviewWhyItCannotGoThere)
+{
+    YardPlayer yard{game};
+    const std::size_t standing = PlaceAWheelAndChooseAnother(yard);
 
     struct Spot {
         const char* what;
@@ -78,10 +85,7 @@ TEST_F(Playthrough, PlacingIsEndedByNightfallWhichSaysSoAndKeepsTheMachine)
 TEST_F(Playthrough, PlacingRefusesAClickInTheFrameThePreviewSwingsOntoAMachine)
 {
     YardPlayer yard{game};
-    yard.Start({.owned = {"wheel", "wheel"}});
-    yard.Place("wheel", BuildFloor);
-    const std::size_t standing = Machines();
-    yard.ChooseFromCollection("wheel");
+    const std::size_t standing = PlaceAWheelAndChooseAnother(yard);
     yard.LookAt(BuildFloor + Vector3{3, 0, 0});
     game.Step(3);
     ASSERT_FALSE(yard.Shows("Too close to a machine"));

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <unistd.h>
 
@@ -38,6 +39,11 @@ Pair PairOf(std::int64_t generation)
     return {Format("w{}", generation), Format("p{}", generation)};
 }
 
+struct RunOptions {
+    int failAfter = -1;  ///< The last commit fails for good after that many file operations.
+    bool keepBackups = false;
+};
+
 class CommittedFilesTest : public testing::Test {
 protected:
     std::filesystem::path folder = MakeFolder();
@@ -53,20 +59,45 @@ protected:
         return name;
     }
 
-    /// Opens the folder as a new run would, and commits each of `generations` in turn, each to the end or to the first
-    /// failure.
-    CommittedFiles::Opened Run(std::initializer_list<std::int64_t> generations, int failAfter = -1)
+    /// Opens the folder as a new run would, and makes each commit in turn, each to the end or to the first failure.
+    CommittedFiles::Opened Run(const std::vector<CommittedFiles::Commit>& commits, RunOptions options = {})
     {
         CommittedFiles committed(files, folder);
         CommittedFiles::Opened opened = committed.Open(ReadGeneration, ReadGeneration, true);
-        for (const std::int64_t generation : generations) {
-            if (failAfter >= 0 && generation == *std::rbegin(generations))
-                files.FailAfter(failAfter, Outage::ForGood);
-            committed.Submit(CommitOf(generation));
+        if (options.keepBackups)
+            committed.KeepBackups();
+        for (std::size_t index = 0; index < commits.size(); ++index) {
+            if (options.failAfter >= 0 && index + 1 == commits.size())
+                files.FailAfter(options.failAfter, Outage::ForGood);
+            committed.Submit(commits[index]);
             committed.WaitUntilIdle();
         }
         files.Repair();
         return opened;
+    }
+
+    CommittedFiles::Opened Run(std::initializer_list<std::int64_t> generations, RunOptions options = {})
+    {
+        std::vector<CommittedFiles::Commit> commits;
+        for (const std::int64_t generation : generations)
+            commits.push_back(CommitOf(generation));
+        return Run(commits, options);
+    }
+
+    /// A failure for good stands for a crash: nothing after it reaches the disk. From an empty folder, `run` is cut
+    /// short after each number of file operations in turn, until one lets the whole of it through, and `check` looks
+    /// at what each left.
+    void ForEachCrash(const std::function<void(int cut)>& run, const std::function<void(int cut)>& check)
+    {
+        for (int cut = 0; !testing::Test::HasFatalFailure(); ++cut) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            run(cut);
+            const bool wasCut = files.HasFailed();
+            check(cut);
+            if (!wasCut)
+                return;
+        }
     }
 
     Pair Opened()
@@ -86,12 +117,12 @@ TEST_F(CommittedFilesTest, ACrashAtAnyStepOfACommitLeavesTheWholeOfOneCommit)
             std::filesystem::remove_all(folder);
             std::filesystem::create_directories(folder);
             Run({1, 2});
-            Run({3}, first);
+            Run({3}, {.failAfter = first});
             const bool firstWasCut = files.HasFailed();
             const Pair afterFirst = Opened();
             ASSERT_THAT(afterFirst, testing::AnyOf(PairOf(2), PairOf(3))) << first;
 
-            Run({4}, second);
+            Run({4}, {.failAfter = second});
             const bool secondWasCut = files.HasFailed();
             ASSERT_THAT(Opened(), testing::AnyOf(afterFirst, PairOf(4))) << first << ", " << second;
             if (!secondWasCut) {
@@ -106,24 +137,11 @@ TEST_F(CommittedFilesTest, ACrashAtAnyStepOfACommitLeavesTheWholeOfOneCommit)
 
 TEST_F(CommittedFilesTest, ACrashInTheFirstCommitToWriteAWorldLeavesThePreferencesBeforeIt)
 {
-    for (int cut = 0;; ++cut) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        {
-            CommittedFiles committed(files, folder);
-            committed.Open(ReadGeneration, ReadGeneration, true);
-            committed.Submit({1, std::nullopt, "p1"});
-            committed.WaitUntilIdle();
-            files.FailAfter(cut, Outage::ForGood);
-            committed.Submit(CommitOf(2));
-            committed.WaitUntilIdle();
-        }
-        const bool wasCut = files.HasFailed();
-        files.Repair();
-        ASSERT_THAT(Opened(), testing::AnyOf(Pair(std::nullopt, "p1"), PairOf(2))) << cut;
-        if (!wasCut)
-            break;
-    }
+    ForEachCrash(
+        [&](int cut) {
+            Run({{1, std::nullopt, "p1"}, CommitOf(2)}, {.failAfter = cut});
+        },
+        [&](int cut) { ASSERT_THAT(Opened(), testing::AnyOf(Pair(std::nullopt, "p1"), PairOf(2))) << cut; });
 }
 
 TEST_F(CommittedFilesTest, MakesTheWorldsTextOnItsWriterAndCommitsNothingWhenThatFails)
@@ -211,34 +229,20 @@ TEST_F(CommittedFilesTest, TakeTheNewestPairThatOneCommitWroteAndCountOnFromTheN
 
 TEST_F(CommittedFilesTest, ACrashAtAnyStepOfACommitWhileTheBackupsAreKeptLeavesTheWholeOfOneCommit)
 {
-    for (int cut = 0;; ++cut) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Run({1, 2});
-        {
-            CommittedFiles committed(files, folder);
-            committed.Open(ReadGeneration, ReadGeneration, true);
-            committed.KeepBackups();
-            for (const std::int64_t generation : {3, 4}) {
-                committed.Submit(CommitOf(generation));
-                committed.WaitUntilIdle();
-            }
-            files.FailAfter(cut, Outage::ForGood);
-            committed.Submit(CommitOf(5));
-            committed.WaitUntilIdle();
-        }
-        const bool wasCut = files.HasFailed();
-        files.Repair();
-        const Pair afterCut = Opened();
-        ASSERT_THAT(afterCut, testing::AnyOf(PairOf(4), PairOf(5))) << cut;
-        // The next run commits on from that moment, which becomes its backup.
-        Run({6});
-        EXPECT_EQ(Opened(), PairOf(6)) << cut;
-        EXPECT_EQ(ReadFile(folder / "preferences.backup.json"), afterCut.second) << cut;
-        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.next.json")) << cut;
-        if (!wasCut)
-            break;
-    }
+    ForEachCrash(
+        [&](int cut) {
+            Run({1, 2});
+            Run({3, 4, 5}, {.failAfter = cut, .keepBackups = true});
+        },
+        [&](int cut) {
+            const Pair afterCut = Opened();
+            ASSERT_THAT(afterCut, testing::AnyOf(PairOf(4), PairOf(5))) << cut;
+            // The next run commits on from that moment, which becomes its backup.
+            Run({6});
+            EXPECT_EQ(Opened(), PairOf(6)) << cut;
+            EXPECT_EQ(ReadFile(folder / "preferences.backup.json"), afterCut.second) << cut;
+            EXPECT_FALSE(std::filesystem::exists(folder / "preferences.next.json")) << cut;
+        });
 }
 
 TEST_F(CommittedFilesTest, KeptBackupsOutlastEveryLaterCommit)
